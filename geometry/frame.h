@@ -7,6 +7,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "geometry/vector3.h"
 
@@ -54,12 +55,23 @@ void LookFrameHorizontal(const vector3& dir, const point3& origin, frame& f);
 void LookFrameUpright(const vector3& dir, const point3& origin, frame& f);
 
 // --- applying frames ---
-point3 ApplyToPoint(const frame& f, const point3& p);     // R p + origin
-vector3 ApplyToVector(const frame& f, const vector3& v);  // R v
-point4 ApplyHomogeneous(const frame& f, const point3& p);  // M (p, 1)
-point4 ApplyToHomogeneous(const frame& f, const point4& q);  // x, y, z of M q; w copied
+// R p + origin
+inline point3 ApplyToPoint(const frame& f, const point3& p) {
+    return {
+        static_cast<float>(double(f[0]) * p.x + double(f[4]) * p.y + double(f[8]) * p.z + f[12]),
+        static_cast<float>(double(f[1]) * p.x + double(f[5]) * p.y + double(f[9]) * p.z + f[13]),
+        static_cast<float>(double(f[2]) * p.x + double(f[6]) * p.y + double(f[10]) * p.z + f[14])};
+}
+// R v
+inline vector3 ApplyToVector(const frame& f, const vector3& v) {
+    return {static_cast<float>(double(f[0]) * v.x + double(f[4]) * v.y + double(f[8]) * v.z),
+            static_cast<float>(double(f[1]) * v.x + double(f[5]) * v.y + double(f[9]) * v.z),
+            static_cast<float>(double(f[2]) * v.x + double(f[6]) * v.y + double(f[10]) * v.z)};
+}
+point4 ApplyHomogeneous(const frame& f, const point3& p);     // M (p, 1)
+point4 ApplyToHomogeneous(const frame& f, const point4& q);   // x, y, z of M q; w copied
 point3 InverseApplyToPoint(const frame& f, const point3& p);  // R^T (p - origin)
-// out = a b with the bottom row forced to (0, 0, 0, 1); out must not alias a or b.
+// out = a b with the bottom row forced to (0, 0, 0, 1). out may alias a or b.
 void Compose(const frame& a, const frame& b, frame& out);
 // Inverse of an orthonormal frame; out may alias f.
 void InvertRigid(const frame& f, frame& out);
@@ -74,6 +86,10 @@ void RotateAboutOwnX(frame& f, float theta);
 void RotateAboutOwnY(frame& f, float theta);
 // Gram-Schmidt with z as master: z normalised, x made orthogonal to z, y = z x x. Origin kept.
 void Renormalize(frame& f);
+// The renormalisation rule of a shape's frame, called just before each transform or translation
+// is composed into it: when counter exceeds 10 the frame is renormalised and counter reset to 0;
+// then counter is incremented. Setting a frame outright does not call it.
+void UpdateWithRenormalize(frame& f, int& counter);
 // Camera moves in its own viewing space (f is a world-to-camera matrix).
 void DollyInverse(frame& f, float s);
 void TurnInverseY(frame& f, float theta);
@@ -89,13 +105,24 @@ matrix3 Transposed(const matrix3& m);
 void RowsTimesMatrix3(const vector3 rows[3], const matrix3& m, vector3 out[3]);
 
 // --- text input and output ---
+// AskVector3 of the dialogue on the three components of v: the default is v formatted as by
+// FormatVector; false when cancelled or empty.
+bool AskVector3(const std::string& text, vector3& v);
 // Asks for the four columns of a frame (AskVector3); false when any prompt is cancelled.
 bool EnterFrameColumns(frame& f);
 // Asks for roll, pitch, yaw in degrees and x, y, z; false on cancel or an empty answer.
 bool EnterRpyFrame(const char* prompt, frame& out);
-// Writes the six values into text (at least 81 characters).
+// Angles (radians) in whole degrees "%-15.0f", coordinates "%-15.1f", trailing blanks of each
+// field removed, fields separated by one blank: "90 0 0 1.0 2.0 3.0".
+std::string FormatRpy(float roll, float pitch, float yaw, float x, float y, float z);
+// As above into text, which holds kRpyTextSize characters; longer texts (only for absurdly
+// large values) are cut to fit.
+inline constexpr int kRpyTextSize = 81;
 void FormatRpy(float roll, float pitch, float yaw, float x, float y, float z, char* text);
-// "1.000,0.000,0.000": the default text of every vector prompt. text holds at least 64 characters.
+// "1.000,0.000,0.000": each coordinate "%-15.3f" without trailing blanks, joined by ",".
+std::string FormatVector(const vector3& v);
+// As above into text, which holds kVectorTextSize characters; cut to fit like FormatRpy.
+inline constexpr int kVectorTextSize = 64;
 void FormatVector(const vector3& v, char* text);
 // Segments for an arc from a to b when a full turn has n segments; at least 1.
 int ArcSegments(float a, float b, int n);
