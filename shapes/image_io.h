@@ -1,0 +1,85 @@
+// Little-endian field writer and reader for world images.
+//
+// Every record of a world image is written and read field by field through these two classes:
+// bytes, 32-bit integers and floats in little-endian order, runs of zero bytes for reserved
+// places, and text records (a signed 32-bit length, -1 for no text, then the characters and a
+// terminating zero byte). Both classes remember the first failure: once a field fails, every
+// later call fails too, so a record can be written or read as a chain of calls and checked once.
+//
+// The reader knows how many bytes are left when its stream can tell its size (files and string
+// streams can). It refuses a text or array whose length cannot fit in what is left before
+// allocating anything; on a stream of unknown size a text is read in bounded chunks, so a forged
+// length never allocates more than the bytes actually present.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace tarn {
+
+class imageWriter {
+public:
+    explicit imageWriter(std::ostream& out) : out_(out) {}
+
+    // Each call returns whether every write so far succeeded.
+    bool U8(std::uint8_t v);
+    bool Bool(bool v);  // one byte, 0 or 1
+    bool I32(std::int32_t v);
+    bool U32(std::uint32_t v);
+    bool F32(float v);
+    bool Floats(int n, const float* v);
+    bool Zeros(int n);
+    // A reference field whose only meaning is its nullness: 1 when set, 0 when null.
+    bool Link(bool set) { return U32(set ? 1u : 0u); }
+    // Text record: null writes the length -1 and nothing else.
+    bool Text(const std::string* text);
+    bool Text(const std::optional<std::string>& text) { return Text(text ? &*text : nullptr); }
+    bool Bytes(const void* data, std::size_t n);
+
+    bool Ok() const { return ok_; }
+
+private:
+    std::ostream& out_;
+    bool ok_ = true;
+};
+
+class imageReader {
+public:
+    explicit imageReader(std::istream& in);
+
+    // Each call returns false, leaving its output unchanged, once anything has failed.
+    bool U8(std::uint8_t& v);
+    bool Bool(bool& v);  // any non-zero byte is true
+    bool I32(std::int32_t& v);
+    bool U32(std::uint32_t& v);
+    bool F32(float& v);
+    bool Floats(int n, float* v);
+    bool Skip(std::int64_t n);
+    // A reference field: true in set when its stored value is non-zero.
+    bool Link(bool& set);
+    // Text record: length -1 gives no text; a length below -1 or one longer than the rest of
+    // the input fails without allocating.
+    bool Text(std::optional<std::string>& text);
+    bool Bytes(void* data, std::size_t n);
+
+    // Whether count elements of elementSize bytes can still follow (count >= 0 and, when the
+    // size of the input is known, not more than is left). Use it before allocating an array.
+    bool CanHold(std::int64_t count, std::int64_t elementSize) const;
+
+    bool Ok() const { return ok_; }
+    void Fail() { ok_ = false; }
+    // Bytes left in the input, or -1 when the stream cannot tell.
+    std::int64_t Remaining() const { return remaining_; }
+
+private:
+    bool ReadChunked(std::int64_t n, std::string& text);
+
+    std::istream& in_;
+    bool ok_ = true;
+    std::int64_t remaining_ = -1;
+};
+
+}  // namespace tarn

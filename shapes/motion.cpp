@@ -1,0 +1,32 @@
+#include "shapes/motion.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "shapes/image_io.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+
+namespace {
+
+motionReader& InstalledReader() {
+    static motionReader reader;
+    return reader;
+}
+
+}  // namespace
+
+void SetMotionReader(motionReader reader) { InstalledReader() = std::move(reader); }
+
+std::unique_ptr<motion> ReadMotionRecord(imageReader& in) {
+    std::uint8_t code = 0;
+    if (!in.U8(code)) return nullptr;
+    if (!InstalledReader()) {
+        Message("Unknown motion code in Restore!");
+        return nullptr;
+    }
+    return InstalledReader()(code, in);
+}
+
+}  // namespace tarn

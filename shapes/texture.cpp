@@ -1,0 +1,85 @@
+#include "shapes/texture.h"
+
+#include <optional>
+#include <utility>
+
+#include "shapes/image_io.h"
+
+namespace tarn {
+
+namespace {
+
+texturePixelRestorer& PixelRestorer() {
+    static texturePixelRestorer restorer;
+    return restorer;
+}
+
+void ReadTextureFields(imageReader& in, texture& t) {
+    bool unused = false;
+    in.Skip(4);       // type tag
+    in.Link(unused);  // name reference
+    in.I32(t.width);
+    in.I32(t.height);
+    in.I32(t.byteSize);
+    in.Link(unused);  // pixel data reference
+    in.I32(t.ownsPixels);
+    in.I32(t.level);
+    in.I32(t.internalFormat);
+    in.I32(t.border);
+    in.I32(t.format);
+    in.I32(t.type);
+    in.U32(t.glName);
+    in.I32(t.envMode);
+    in.I32(t.wrapS);
+    in.I32(t.wrapT);
+    in.I32(t.magFilter);
+    in.I32(t.minFilter);
+}
+
+}  // namespace
+
+std::unique_ptr<texture> texture::Copy() const {
+    auto copy = std::make_unique<texture>(*this);
+    if (ownsPixels != 0 && pixels)
+        copy->pixels = std::make_shared<std::vector<std::uint8_t>>(*pixels);
+    return copy;
+}
+
+bool WriteTextureRecord(imageWriter& out, const texture& t) {
+    out.U32(0);      // type tag
+    out.Link(true);  // name reference: the name record always follows
+    out.I32(t.width);
+    out.I32(t.height);
+    out.I32(t.byteSize);
+    out.Link(t.pixels != nullptr);
+    out.I32(t.ownsPixels);
+    out.I32(t.level);
+    out.I32(t.internalFormat);
+    out.I32(t.border);
+    out.I32(t.format);
+    out.I32(t.type);
+    out.U32(t.glName);
+    out.I32(t.envMode);
+    out.I32(t.wrapS);
+    out.I32(t.wrapT);
+    out.I32(t.magFilter);
+    out.I32(t.minFilter);
+    return out.Text(&t.name);
+}
+
+std::unique_ptr<texture> ReadTextureRecord(imageReader& in) {
+    auto t = std::make_unique<texture>();
+    ReadTextureFields(in, *t);
+    std::optional<std::string> name;
+    if (!in.Text(name)) return nullptr;
+    t->name = name.value_or(std::string());
+    t->pixels.reset();
+    if (PixelRestorer() && !PixelRestorer()(*t)) return nullptr;
+    return t;
+}
+
+void SetTexturePixelRestorer(texturePixelRestorer restorer) {
+    PixelRestorer() = std::move(restorer);
+}
+
+}  // namespace tarn

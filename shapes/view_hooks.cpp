@@ -1,0 +1,48 @@
+#include "shapes/view_hooks.h"
+
+#include <utility>
+
+#include "shapes/shape.h"
+
+namespace tarn {
+
+namespace {
+
+struct installedHooks {
+    std::function<void()> refresh;
+    std::function<bool(camera&)> activeCamera;
+    boundShapeMaker boundMaker;
+    bool noOpenGL = false;
+};
+
+installedHooks& Hooks() {
+    static installedHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void SetRefreshViewsHook(std::function<void()> refresh) { Hooks().refresh = std::move(refresh); }
+
+void RefreshViews() {
+    if (Hooks().refresh) Hooks().refresh();
+}
+
+void SetActiveCameraHook(std::function<bool(camera&)> activeCamera) {
+    Hooks().activeCamera = std::move(activeCamera);
+}
+
+bool ActiveCamera(camera& cam) { return Hooks().activeCamera && Hooks().activeCamera(cam); }
+
+void SetNoOpenGL(bool noOpenGL) { Hooks().noOpenGL = noOpenGL; }
+
+bool NoOpenGL() { return Hooks().noOpenGL; }
+
+void SetBoundShapeMaker(boundShapeMaker maker) { Hooks().boundMaker = std::move(maker); }
+
+std::unique_ptr<shape> MakeBoundShape(const vector3& lengths, const frame& placement) {
+    if (!Hooks().boundMaker) return nullptr;
+    return Hooks().boundMaker(lengths, placement);
+}
+
+}  // namespace tarn

@@ -1,0 +1,43 @@
+// What the world and the views provide to the shapes, installed by the layers above.
+//
+// The shapes refresh the views after changes made to shapes in the world, fit bounds with the
+// active view's camera, and make bounding blocks, but the views, the world and the polyhedral
+// bodies live in later layers. Each of those services is a function installed here; with
+// nothing installed the shapes work alone: refreshing does nothing, there is no active camera,
+// no bounding shape can be made and OpenGL counts as available.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "display/display.h"
+#include "geometry/frame.h"
+#include "geometry/vector3.h"
+
+namespace tarn {
+
+class shape;
+
+// Redraws every view (the inactive one first).
+void SetRefreshViewsHook(std::function<void()> refresh);
+void RefreshViews();
+
+// The camera of the active view; false when there is no view.
+void SetActiveCameraHook(std::function<bool(camera&)> activeCamera);
+bool ActiveCamera(camera& cam);
+
+// Set by the views when no OpenGL context could be made: shapes entering the world then
+// prepare and project their bodies for 2-D drawing.
+void SetNoOpenGL(bool noOpenGL);
+bool NoOpenGL();
+
+// Makes the bounding shape of MakeBound: a box with the edge lengths given, placed by the frame
+// (its corner at the origin, its edges along the frame's axes). Installed with the polyhedral
+// bodies, where it makes a `block`.
+using boundShapeMaker =
+    std::function<std::unique_ptr<shape>(const vector3& lengths, const frame& placement)>;
+void SetBoundShapeMaker(boundShapeMaker maker);
+// Null when no maker is installed.
+std::unique_ptr<shape> MakeBoundShape(const vector3& lengths, const frame& placement);
+
+}  // namespace tarn

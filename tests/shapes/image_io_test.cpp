@@ -1,0 +1,109 @@
+// Text records and bounded reading of world image fields.
+#include "shapes/image_io.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+namespace tarn {
+namespace {
+
+std::string Le32(std::int32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i)
+        s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff));
+    return s;
+}
+
+struct textCase {
+    const char* name;
+    std::string input;
+    bool ok;
+    std::optional<std::string> text;
+};
+
+TEST(TextRecord, ReadsAndRefuses) {
+    const textCase cases[] = {
+        {"no text", Le32(-1), true, std::nullopt},
+        {"empty text", Le32(0) + std::string(1, '\0'), true, std::string()},
+        {"three characters", Le32(3) + std::string("abc\0", 4), true, std::string("abc")},
+        {"length below -1", Le32(-2) + "abc", false, std::string("untouched")},
+        {"length beyond the input", Le32(1000000000) + std::string("abc\0", 4), false,
+         std::string("untouched")},
+        {"no terminating zero", Le32(3) + "abc", false, std::string("untouched")},
+    };
+    for (const textCase& c : cases) {
+        std::istringstream in(c.input);
+        imageReader reader(in);
+        std::optional<std::string> text = "untouched";
+        EXPECT_EQ(reader.Text(text), c.ok) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+        if (!c.ok) {
+            // Refused on its length: nothing after the length word was consumed or kept.
+            EXPECT_FALSE(reader.Ok()) << c.name;
+        }
+    }
+}
+
+TEST(TextRecord, RefusalConsumesNothingBeyondTheLength) {
+    std::istringstream in(Le32(1 << 30) + "abc");
+    imageReader reader(in);
+    std::optional<std::string> text;
+    EXPECT_FALSE(reader.Text(text));
+    EXPECT_EQ(reader.Remaining(), 3);
+    EXPECT_EQ(in.tellg(), 4);
+}
+
+// A stream that cannot tell its size or seek.
+class forwardOnlyBuffer : public std::streambuf {
+public:
+    explicit forwardOnlyBuffer(std::string data) : data_(std::move(data)) {
+        setg(data_.data(), data_.data(), data_.data() + data_.size());
+    }
+
+private:
+    std::string data_;
+};
+
+TEST(TextRecord, UnknownSizeStreamFailsOnAForgedLength) {
+    forwardOnlyBuffer buffer(Le32(0x7fffffff) + "abc");
+    std::istream in(&buffer);
+    imageReader reader(in);
+    EXPECT_EQ(reader.Remaining(), -1);
+    std::optional<std::string> text;
+    EXPECT_FALSE(reader.Text(text));
+    EXPECT_FALSE(text.has_value());
+}
+
+TEST(ImageFields, LittleEndianRoundTripAndStickyFailure) {
+    std::ostringstream out;
+    imageWriter writer(out);
+    writer.I32(-2);
+    writer.F32(1.0f);
+    writer.Link(true);
+    EXPECT_TRUE(writer.Text(nullptr));
+    EXPECT_EQ(out.str(),
+              std::string("\xfe\xff\xff\xff\x00\x00\x80\x3f\x01\x00\x00\x00\xff\xff\xff\xff", 16));
+
+    std::istringstream in(out.str());
+    imageReader reader(in);
+    std::int32_t i = 0;
+    float f = 0;
+    bool link = false;
+    EXPECT_TRUE(reader.I32(i) && reader.F32(f) && reader.Link(link));
+    EXPECT_EQ(i, -2);
+    EXPECT_EQ(f, 1.0f);
+    EXPECT_TRUE(link);
+    EXPECT_TRUE(reader.CanHold(1, 4));
+    EXPECT_FALSE(reader.CanHold(2, 4));
+    EXPECT_FALSE(reader.CanHold(-1, 4));
+    EXPECT_FALSE(reader.Skip(5));
+    // Once failed, even a field that is there is not read.
+    EXPECT_FALSE(reader.I32(i));
+    EXPECT_EQ(i, -2);
+}
+
+}  // namespace
+}  // namespace tarn
