@@ -9,15 +9,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
 
 namespace tarn {
 
+class displayHost;
 class frmObj;
 class gdiDevice;
 class light;
+
+// The view's light. The lighting layer makes it together with the function that frees it, so
+// that the display can own a light without knowing its class.
+using lightHolder = std::unique_ptr<light, void (*)(light*)>;
 
 // The camera record a view keeps: world-to-camera matrix and focal length (68 bytes).
 struct camera {
@@ -96,6 +102,20 @@ public:
     int width = 640, height = 480;
     float aspect = 0.75f;
     float nearDist = 0.1f, farDist = 1000.0f;
+
+    // --- lighting switches of this view (the lighting commands act on them) ---
+    uint8_t lightingOn = 1;
+    float ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f};  // RGBA
+    uint8_t localViewer = 0;
+    uint8_t spare = 0;
+    uint8_t lightOn = 1;
+    lightHolder lightP{nullptr, nullptr};  // owned; a point light once the lighting layer sets it
+    uint8_t colourMaterial = 0;
+    int shadingMode = 0;
+
+    // The view that owns this display: camera moves and refreshes go through it. Null for a
+    // display used alone, which then applies its camera moves to itself.
+    displayHost* hostP = nullptr;
 };
 
 }  // namespace tarn

@@ -1,0 +1,73 @@
+// The area of the main window that holds the views: view 0 (perspective) and view 1
+// (orthographic), one of them active, shown one at a time or stacked, view 0 on top.
+//
+// Layout, activation and refreshing go through the window ports; drawing a view's world is the
+// views' drawing hook. The world itself (shape tree, lists, current object) joins the area
+// with the world-tree code.
+#pragma once
+
+#include <memory>
+
+#include "display/vuport.h"
+
+namespace tarn {
+
+class viewArea {
+public:
+    viewArea();
+    viewArea(const viewArea&) = delete;
+    viewArea& operator=(const viewArea&) = delete;
+
+    // Ports of the window layer (nullptr: do nothing, contexts always current).
+    void SetPorts(viewAreaPort* area, viewWindowPort* view0, viewWindowPort* view1);
+    // Installs the drawing of a view's world on both views.
+    void SetDrawHook(const tarnVuport::drawHook& hook);
+    // The window layer reports the client size of the area, then the views are laid out.
+    void Resize(int clientWidth, int clientHeight);
+
+    // --- layout and activation ---
+    void ResetViewSizes();
+    void SetNumberOfViews(int n);
+    // The "V" control: asks for 1 or 2 views (a beep while views may not change).
+    void ChooseNumberOfViews();
+    void ActivateView(int i);
+    // False (and nothing changes) while views may not change; the caller beeps.
+    bool ActivateNextView();
+    bool ActivateClickedView(int i);
+    // One x-y view for commands taking points in the plane; views may not change until
+    // RestoreViews. False when refused.
+    bool UseXYViewOnly();
+    void RestoreViews();
+    // StdVw: view 0 gets the standard camera. False (with a beep) while views may not change.
+    bool RestoreStandardView();
+    // Draws the views shown, the inactive one first, so the active context stays current.
+    void Refresh();
+
+    tarnVuport& View(int i) { return *views[i]; }
+    tarnVuport& ActiveView() { return *views[active]; }
+    int ActiveIndex() const { return active; }
+    int NumberOfViews() const { return numViews; }
+    bool ViewsMayChange() const { return viewsMayChange != 0; }
+
+    std::unique_ptr<tarnVuport> views[2];
+    int active = 0;
+    int numViews = 1;
+    int savedNumViews = 1;
+    int savedActive = 0;
+    uint8_t viewsMayChange = 1;
+    uint8_t repaintAll = 0;
+    int clientWidth = 640, clientHeight = 480;
+
+private:
+    void LayOutOne();
+    void LayOutTwo();
+    void SaveViews();
+    viewAreaPort* areaPort_;
+};
+
+// Lets the shapes refresh the views and read the active view's camera (the shapes' view hooks);
+// the area must outlive the connection.
+void ConnectShapesToViews(viewArea& area);
+void DisconnectShapesFromViews();
+
+}  // namespace tarn
