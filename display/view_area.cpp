@@ -25,6 +25,8 @@ viewArea::viewArea() : areaPort_(&gNullArea) {
     views[1] =
         std::make_unique<tarnVuport>(1, std::make_unique<orthoDpy>(640, 480), OrthographicCamera());
     for (auto& v : views) v->areaP = this;
+    world.SetViewDisplays(
+        [this](const std::function<void(display&)>& project) { ForEachShownDisplay(project); });
 }
 
 void viewArea::SetPorts(viewAreaPort* area, viewWindowPort* view0, viewWindowPort* view1) {
@@ -182,6 +184,11 @@ void viewArea::Refresh() {
     current = ActiveView().Window().MakeCurrent() && current;
     ActiveView().Redraw();
     if (!current) Message("OpenGL error in Refresh!");
+}
+
+void viewArea::ForEachShownDisplay(const std::function<void(display&)>& project) {
+    if (numViews == 2) project(views[1 - active]->Display());
+    project(ActiveView().Display());
 }
 
 }  // namespace tarn

@@ -2,13 +2,15 @@
 // (orthographic), one of them active, shown one at a time or stacked, view 0 on top.
 //
 // Layout, activation and refreshing go through the window ports; drawing a view's world is the
-// views' drawing hook. The world itself (shape tree, lists, current object) joins the area
-// with the world-tree code.
+// views' drawing hook. The area owns the world (shape tree, lists, current object, motion
+// timer), made with the area, and re-projects the world's shapes in its views.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "display/vuport.h"
+#include "shapes/world.h"
 
 namespace tarn {
 
@@ -42,6 +44,8 @@ public:
     bool RestoreStandardView();
     // Draws the views shown, the inactive one first, so the active context stays current.
     void Refresh();
+    // Calls project with the display of each view shown, the inactive one first.
+    void ForEachShownDisplay(const std::function<void(display&)>& project);
 
     tarnVuport& View(int i) { return *views[i]; }
     tarnVuport& ActiveView() { return *views[active]; }
@@ -57,6 +61,8 @@ public:
     uint8_t viewsMayChange = 1;
     uint8_t repaintAll = 0;
     int clientWidth = 640, clientHeight = 480;
+    // Declared after the views, so the shapes go before the displays they were projected for.
+    tarn::world world;
 
 private:
     void LayOutOne();

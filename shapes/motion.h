@@ -30,6 +30,10 @@ public:
     // The motion's own record: its code byte, its raw image and what it owns.
     virtual bool Save(imageWriter& out) const = 0;
 
+    // One tick of the motion timer for the shape carrying the motion, which is visible and in
+    // the world. Frame and path motions count down their delay and then move the shape.
+    virtual void Tick(shape& s) { (void)s; }
+
     // --- path motions ---
     // The shape of the path the motion follows; null for motions without a path.
     virtual shape* GetPathShape() const { return nullptr; }

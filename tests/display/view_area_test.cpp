@@ -1,10 +1,12 @@
-// The view area: layout of one or two views, activation, the x-y-only mode, StdVw, Refresh.
+// The view area: layout of one or two views, activation, the x-y-only mode, StdVw, Refresh,
+// and the world it owns.
 #include "display/view_area.h"
 
 #include <gtest/gtest.h>
 
 #include "display/display_math.h"
 #include "recorders.h"
+#include "shapes/dummy_shape.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -189,6 +191,36 @@ TEST(ViewArea, NumberOfViewsChoice) {
     EXPECT_EQ(f.area.NumberOfViews(), 2);
     EXPECT_EQ(f.dialogue.Messages(), std::vector<std::string>{"Bad input.  Please reenter!"});
     EXPECT_EQ(f.dialogue.Questions().front(), "Enter number of views (1 or 2): ");
+}
+
+// A shape with a body that records the displays it is re-projected for.
+class reprojectedShape : public dummyShape {
+public:
+    explicit reprojectedShape(std::vector<display*>& log) : log_(log) {}
+    bool HasBody() const override { return true; }
+    void ReProject(display& d) override { log_.push_back(&d); }
+
+private:
+    std::vector<display*>& log_;
+};
+
+TEST(ViewArea, OwnsTheWorldAndReprojectsInTheInactiveViewFirst) {
+    areaFixture f;
+    EXPECT_EQ(f.area.world.RootNode().name, "world");
+    EXPECT_EQ(f.area.world.Current(), &f.area.world.Root());
+
+    std::vector<display*> projected;
+    std::unique_ptr<shape> s = std::make_unique<reprojectedShape>(projected);
+    shape* added = s.get();
+    ASSERT_EQ(f.area.world.AddToWorld(s, "ball"), kAdded);
+    f.area.world.RemakeInViews(*added);
+    EXPECT_EQ(projected, std::vector<display*>{&f.area.View(0).Display()});
+
+    f.area.SetNumberOfViews(2);
+    projected.clear();
+    f.area.world.RemakeInViews(*added);
+    EXPECT_EQ(projected,
+              (std::vector<display*>{&f.area.View(1).Display(), &f.area.View(0).Display()}));
 }
 
 }  // namespace
