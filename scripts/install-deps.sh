@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf libgtest-dev libgmock-dev libbenchmark-dev
           libfltk1.3-dev fluid libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri
-          libglx-mesa0 libegl-mesa0 libosmesa6-dev xvfb xauth xdotool x11-utils imagemagick)
+          libglx-mesa0 libegl-mesa0 libosmesa6-dev zlib1g-dev libx11-dev xvfb xauth xdotool x11-utils imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do
