@@ -5,27 +5,26 @@
 #include <cmath>
 
 #include "display/display_math.h"
-#include "display/frame_object_seam.h"
 #include "display/projection_port.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
 
-perspDpy::perspDpy(int width, int height) {
+perspDpy::perspDpy(int width, int height)
+    : axesP(std::make_unique<frmObj>(kIdentityFrame, kFrameAxisLength)),
+      userFrameP(std::make_unique<frmObj>(kIdentityFrame, kFrameAxisLength)) {
     identifier = 0;
     SetViewport(1, width, height);
-    if (frameObjectSeam* seam = FrameObjectSeam()) {
-        axesP = seam->NewFrameObject(kFrameAxisLength, true, nullptr);
-        userFrameP = seam->NewFrameObject(kFrameAxisLength, false, &kUserFrameColour);
-    }
+    axesP->showShaded = true;  // the axes stay when lighting is on
+    axesP->MakeBody();
+    axesP->DpyAdd(*this);
+    userFrameP->SetTreeHue(kUserFrameColour);
+    userFrameP->visible = false;
+    userFrameP->MakeBody();
+    userFrameP->DpyAdd(*this);
 }
 
-perspDpy::~perspDpy() {
-    if (frameObjectSeam* seam = FrameObjectSeam()) {
-        if (axesP) seam->Delete(axesP);
-        if (userFrameP) seam->Delete(userFrameP);
-    }
-}
+perspDpy::~perspDpy() = default;
 
 void perspDpy::SetGLProjection() {
     projectionPort& gl = ProjectionPort();

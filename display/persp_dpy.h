@@ -3,14 +3,30 @@
 // The camera looks along its own -z axis; the view-plane window [-1, 1] x [-a, a] lies at the
 // focal distance f in front of the eye. WclipTr = P V maps the view frustum between the near
 // and far distances onto the unit cube of clip space: x/w and y/w in [0, 1] across the window,
-// z/w = 0 on the near plane and 1 on the far plane. The display also keeps the coordinate axes
-// and the user frame (frame objects reached through frameObjectSeam).
+// z/w = 0 on the near plane and 1 on the far plane. The display also owns two frame objects:
+// the coordinate axes (shown, and shown when lit) and the user frame (cyan, hidden at start).
+// They are drawn with OpenGL into the decoration context the renderer installs while it draws
+// a view (SetDecorationContext); without one, DrawDecorations draws nothing.
 #pragma once
+
+#include <cstdint>
+#include <memory>
 
 #include "display/clip_pen.h"
 #include "display/display.h"
+#include "shapes/discrete/frm_obj.h"
 
 namespace tarn {
+
+class renderContext;
+
+inline constexpr std::uint32_t kUserFrameColour = 0x00FFFF00;  // cyan: red 0, green 255, blue 255
+inline constexpr float kFrameAxisLength = 3.0f;
+
+// Installs the context DrawDecorations and DrawAxes draw into and returns the previous one
+// (nullptr: none).
+renderContext* SetDecorationContext(renderContext* context);
+renderContext* DecorationContext();
 
 class perspDpy final : public display {
 public:
@@ -30,11 +46,18 @@ public:
     void SetViewDistance(float d) override { eyeDist = d; }
 
     // --- axes and user frame ---
+    // Both take ownership of the object given and free the one replaced.
     void SetAxesShape(frmObj* axes) override;
     void SetUserFrame(frmObj* userFrame) override;
-    frmObj* GetUserFrame() const override { return userFrameP; }
+    frmObj* GetUserFrame() const override { return userFrameP.get(); }
+    frmObj* GetAxesShape() const { return axesP.get(); }
+    // Unless the user frame is in the world: it and the shapes below it, bodies made first.
     void DrawUserFrameGdi(gdiDevice& device) override;
+    // Shows or hides the user frame, then refreshes the views; nothing when already so.
     void ShowUserFrame(gdiDevice& device, bool on) override;
+    // The axes when shown and the user frame when visible, into the given context.
+    void DrawDecorations(renderContext& context);
+    void DrawAxes(renderContext& context, int mode);
 
     // --- window and mappings ---
     void GetWindow(float& xmin, float& ymin, float& xmax, float& ymax) const override;
@@ -87,8 +110,8 @@ public:
     frame view;     // world to camera
     frame WclipTr;  // world to clip: view first, then the projection
     uint8_t axesShown = 1;
-    frmObj* axesP = nullptr;       // owned
-    frmObj* userFrameP = nullptr;  // owned
+    std::unique_ptr<frmObj> axesP;
+    std::unique_ptr<frmObj> userFrameP;
 
 private:
     void RebuildWclipTr();

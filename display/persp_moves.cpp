@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "display/display_host.h"
-#include "display/frame_object_seam.h"
 #include "display/persp_dpy.h"
 #include "shell/dialogue/dialogue.h"
 
@@ -74,15 +73,20 @@ void perspDpy::Pointing(int px, int py) {
 // --- axes and user frame ---
 
 void perspDpy::DrawDecorations() {
-    frameObjectSeam* seam = FrameObjectSeam();
-    if (!seam) return;
-    if (axesShown && axesP) seam->Draw(axesP, *this, 0);
-    if (userFrameP && seam->IsVisible(userFrameP)) seam->Draw(userFrameP, *this, 0);
+    if (renderContext* context = DecorationContext()) DrawDecorations(*context);
+}
+
+void perspDpy::DrawDecorations(renderContext& context) {
+    if (axesShown && axesP) axesP->Draw(context);
+    if (userFrameP && userFrameP->visible) userFrameP->Draw(context);
 }
 
 void perspDpy::DrawAxes(int mode) {
-    frameObjectSeam* seam = FrameObjectSeam();
-    if (seam && axesShown && axesP) seam->Draw(axesP, *this, mode);
+    if (renderContext* context = DecorationContext()) DrawAxes(*context, mode);
+}
+
+void perspDpy::DrawAxes(renderContext& context, int) {
+    if (axesShown && axesP) axesP->Draw(context);
 }
 
 void perspDpy::ToggleAxes() {
@@ -91,29 +95,26 @@ void perspDpy::ToggleAxes() {
     RefreshViews();
 }
 
-// The display owns its frame objects: a replaced one is freed.
 void perspDpy::SetAxesShape(frmObj* axes) {
-    frameObjectSeam* seam = FrameObjectSeam();
-    if (seam && axesP && axesP != axes) seam->Delete(axesP);
-    axesP = axes;
+    if (axes != axesP.get()) axesP.reset(axes);
 }
 
 void perspDpy::SetUserFrame(frmObj* userFrame) {
-    frameObjectSeam* seam = FrameObjectSeam();
-    if (seam && userFrameP && userFrameP != userFrame) seam->Delete(userFrameP);
-    userFrameP = userFrame;
+    if (userFrame != userFrameP.get()) userFrameP.reset(userFrame);
 }
 
 void perspDpy::DrawUserFrameGdi(gdiDevice& device) {
-    frameObjectSeam* seam = FrameObjectSeam();
-    if (seam && userFrameP && !seam->IsInWorldTree(userFrameP))
-        seam->DrawGdiTree(userFrameP, *this, device);
+    if (!userFrameP || userFrameP->InWorld()) return;
+    userFrameP->ForEachInSubtree([this, &device](shape& s) {
+        if (!s.HasBody()) s.MakeBody();
+        s.DrawGdi(device, *this);
+    });
 }
 
-void perspDpy::ShowUserFrame(gdiDevice& device, bool on) {
-    frameObjectSeam* seam = FrameObjectSeam();
-    if (!seam || !userFrameP || seam->IsVisible(userFrameP) == on) return;
-    seam->Show(userFrameP, *this, device, on);
+void perspDpy::ShowUserFrame(gdiDevice&, bool on) {
+    if (!userFrameP || userFrameP->visible == on) return;
+    if (on && !userFrameP->HasBody()) userFrameP->MakeBody();
+    userFrameP->SetVisible(on);
     RefreshViews();
 }
 

@@ -1,5 +1,5 @@
-// The installed projection port and frame-object seam.
-#include "display/frame_object_seam.h"
+// The installed projection port and decoration context.
+#include "display/persp_dpy.h"
 #include "display/projection_port.h"
 
 namespace tarn {
@@ -17,7 +17,7 @@ public:
 
 nullProjectionPort gNullProjection;
 projectionPort* gProjection = nullptr;
-frameObjectSeam* gFrameSeam = nullptr;
+renderContext* gDecorationContext = nullptr;
 
 }  // namespace
 
@@ -29,12 +29,12 @@ projectionPort* SetProjectionPort(projectionPort* port) {
 
 projectionPort& ProjectionPort() { return gProjection ? *gProjection : gNullProjection; }
 
-frameObjectSeam* SetFrameObjectSeam(frameObjectSeam* seam) {
-    frameObjectSeam* old = gFrameSeam;
-    gFrameSeam = seam;
+renderContext* SetDecorationContext(renderContext* context) {
+    renderContext* old = gDecorationContext;
+    gDecorationContext = context;
     return old;
 }
 
-frameObjectSeam* FrameObjectSeam() { return gFrameSeam; }
+renderContext* DecorationContext() { return gDecorationContext; }
 
 }  // namespace tarn
