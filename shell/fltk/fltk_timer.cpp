@@ -1,0 +1,39 @@
+#include "shell/fltk/fltk_timer.h"
+
+#include <FL/Fl.H>
+
+namespace tarn {
+
+fltkTimer::~fltkTimer() {
+    for (auto& [id, e] : running_) {
+        Fl::remove_timeout(OnTimeout, e);
+        delete e;
+    }
+}
+
+bool fltkTimer::Start(int id, int periodMs) {
+    if (periodMs < 0) return false;
+    Stop(id);
+    auto* e = new entry{this, id, periodMs / 1000.0};
+    running_[id] = e;
+    Fl::add_timeout(e->period, OnTimeout, e);
+    return true;
+}
+
+bool fltkTimer::Stop(int id) {
+    auto it = running_.find(id);
+    if (it == running_.end()) return true;
+    Fl::remove_timeout(OnTimeout, it->second);
+    delete it->second;
+    running_.erase(it);
+    return true;
+}
+
+// The next timeout is set before the tick, so a tick that stops its own timer removes it.
+void fltkTimer::OnTimeout(void* data) {
+    auto* e = static_cast<entry*>(data);
+    Fl::repeat_timeout(e->period, OnTimeout, e);
+    e->owner->tick_(e->id);
+}
+
+}  // namespace tarn

@@ -1,0 +1,243 @@
+// Construction, showing, the event filter and closing of the main window. The children are
+// built and laid out in main_window_layout.cpp, the fixed controls bound in
+// main_window_controls.cpp.
+#include "shell/fltk/main_window.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Browser_.H>
+#include <FL/Fl_Input_.H>
+
+#include "shell/fixed_controls.h"
+#include "shell/fltk/fltk_fonts.h"
+#include "shell/fltk/menu_column.h"
+#include "shell/fltk/pointer_control.h"
+#include "shell/fltk/prompt_windows.h"
+#include "shell/fltk/selection_list.h"
+
+namespace tarn {
+
+namespace {
+
+mainWindow* gMainWindow = nullptr;
+
+int DispatchToMain(int event, Fl_Window* window) {
+    if (gMainWindow) return gMainWindow->Dispatch(event, window);
+    return Fl::handle_(event, window);
+}
+
+bool IsMouseEvent(int event) {
+    return event == FL_PUSH || event == FL_RELEASE || event == FL_DRAG || event == FL_MOVE;
+}
+
+}  // namespace
+
+mainWindow::mainWindow(commandTree& tree, viewArea& area)
+    : Fl_Double_Window(800, 600, kMainWindowTitle),
+      tree_(tree),
+      area_(area),
+      timer_([&area](int id) {
+          if (id == kMotionTimerId) area.world.MotionTick();
+      }) {
+    color(FL_BACKGROUND_COLOR);
+    BuildObjectStrip();
+    BuildViewControls();
+    BuildCommandBar();
+    BuildPromptArea();
+    statusBar_ = new Fl_Box(FL_THIN_DOWN_BOX, 0, 0, 10, 10, nullptr);
+    statusBar_->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+    statusBar_->labelsize(kButtonFontSize + 1);
+    BuildViewArea();
+    column_ = new menuColumn(0, 0, 10, 10, tree_);
+    list_ = new selectionList(*column_);
+    end();
+    resizable(nullptr);
+    navigator_ = std::make_unique<panelNavigator>(tree_, *column_);
+    column_->SetNavigator(navigator_.get());
+    list_->SetVisibilityListener(
+        [this](bool shown) { navigator_->SetSelectionListVisible(shown); });
+    SetDialoguePort(prompts_.get());
+    BindControls();
+    callback(OnClose);
+    SetStatusLine(StatusText(kReadyStatus));
+    gMainWindow = this;
+    Fl::event_dispatch(DispatchToMain);
+}
+
+mainWindow::~mainWindow() {
+    Fl::event_dispatch(nullptr);
+    gMainWindow = nullptr;
+    area_.world.SetTimerPort(nullptr);
+    area_.world.SetListChooser(nullptr);
+    area_.world.SetCurrentObjectField(nullptr);
+    area_.SetPorts(nullptr, nullptr, nullptr);
+    area_.SetDrawHook(nullptr);
+    SetDialoguePort(nullptr);
+}
+
+void mainWindow::ShowMaximised() {
+    int x = 0, y = 0, w = 800, h = 600;
+    Fl::screen_work_area(x, y, w, h);
+    resize(x, y, w, h);
+    show();
+    views_[area_.ActiveIndex()]->DrawCaption(true);
+    navigator_->ShowPanel(*tree_.Root());
+    Fl::flush();
+}
+
+bool mainWindow::GlUsable() const { return views_[0]->GlUsable() && views_[1]->GlUsable(); }
+
+void mainWindow::SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay) {
+    for (viewWindow* v : views_) v->SetDrawing(scene, overlay);
+}
+
+void mainWindow::SetViewEventSink(viewEventSink* sink) {
+    for (viewWindow* v : views_) v->SetEventSink(sink);
+    sink_ = sink;
+}
+
+overlayAccess mainWindow::Overlays() {
+    overlayAccess access;
+    access.device = [this](int view) -> gdiDevice* { return &views_[view]->Device(); };
+    access.done = [this](int view) { views_[view]->Gl().redraw(); };
+    return access;
+}
+
+void mainWindow::SetStatusLine(const std::string& text) {
+    statusText_ = text;
+    statusBar_->label(statusText_.c_str());
+    statusBar_->redraw();
+}
+
+void mainWindow::SetObjectName(const std::string& name) {
+    objectText_ = name;
+    objectName_->label(objectText_.c_str());
+    objectName_->redraw();
+}
+
+void mainWindow::SetFrameText(const std::string& text) {
+    frameTextShown_ = text.substr(0, kFrameTextMaxDrawn);
+    frameText_->label(frameTextShown_.c_str());
+    frameText_->redraw();
+}
+
+void mainWindow::resize(int x, int y, int w, int h) {
+    Fl_Double_Window::resize(x, y, w, h);
+    LayOut();
+}
+
+void mainWindow::RepaintNow() {
+    viewGroup_->redraw();
+    for (viewWindow* v : views_) v->Invalidate();
+    Fl::flush();
+}
+
+// --- keys ---
+
+bool mainWindow::FocusTakesKeys() const {
+    Fl_Widget* f = Fl::focus();
+    if (!f || !f->visible_r()) return false;
+    return dynamic_cast<Fl_Input_*>(f) != nullptr || dynamic_cast<Fl_Browser_*>(f) != nullptr;
+}
+
+bool mainWindow::RouteKey(int key) {
+    if (sink_) {
+        viewEvent e;
+        e.kind = viewEventKind::key;
+        e.key = ViewKeyCode(key);
+        if (e.key != 0 && sink_->HandleViewEvent(area_.ActiveIndex(), e)) return true;
+    }
+    switch (key) {
+        case FL_Escape:
+            navigator_->GoBack();
+            return true;
+        case FL_Up:
+            area_.ActiveView().CameraKey(cameraKey::kUp);
+            return true;
+        case FL_Down:
+            area_.ActiveView().CameraKey(cameraKey::kDown);
+            return true;
+        case FL_Right:
+            area_.ActiveView().CameraKey(cameraKey::kRight);
+            return true;
+        case FL_Left:
+            area_.ActiveView().CameraKey(cameraKey::kLeft);
+            return true;
+        case FL_Page_Up:
+            area_.ActiveView().CameraKey(cameraKey::kPageUp);
+            return true;
+        case FL_Page_Down:
+            area_.ActiveView().CameraKey(cameraKey::kPageDown);
+            return true;
+        case FL_Home:
+            area_.ActiveView().CameraKey(cameraKey::kHome);
+            return true;
+        case FL_End:
+            area_.ActiveView().CameraKey(cameraKey::kEnd);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// While a question waits, keys go to its controls only and clicks outside its window are
+// dropped (a right click cancels the input line); a view holding the capture gets every mouse
+// event; otherwise the key tables come first.
+int mainWindow::Dispatch(int event, Fl_Window* window) {
+    if (event == FL_KEYBOARD) {
+        if (prompts_->Waiting() || FocusTakesKeys()) return Fl::handle_(event, window);
+        if (RouteKey(Fl::event_key())) return 1;
+        return Fl::handle_(event, window);
+    }
+    if (prompts_->Waiting() && IsMouseEvent(event) && event != FL_MOVE) {
+        if (event == FL_PUSH && Fl::event_button() == FL_RIGHT_MOUSE) {
+            prompts_->CancelInput();
+            return 1;
+        }
+        Fl_Widget* w = prompts_->WaitingWidget();
+        if (window != this || !w || !Fl::event_inside(w)) return 1;
+        return Fl::handle_(event, window);
+    }
+    if (captureView_ >= 0 && IsMouseEvent(event)) {
+        glView& gl = views_[captureView_]->Gl();
+        if (window != &gl && gl.shown()) {
+            Fl::e_x = Fl::event_x_root() - gl.x_root();
+            Fl::e_y = Fl::event_y_root() - gl.y_root();
+            return gl.handle(event);
+        }
+    }
+    return Fl::handle_(event, window);
+}
+
+// --- pointer services of the mouse modes ---
+
+void mainWindow::MovePointerToCentre(int view) {
+    glView& gl = views_[view]->Gl();
+    MovePointerTo(view, gl.w() / 2, gl.h() / 2);
+}
+
+void mainWindow::MovePointerTo(int view, int x, int y) {
+    glView& gl = views_[view]->Gl();
+    if (gl.shown()) MovePointer(gl.x_root() + x, gl.y_root() + y);
+}
+
+void mainWindow::CaptureMouse(int view) { captureView_ = view; }
+void mainWindow::ReleaseCapture() { captureView_ = -1; }
+
+void mainWindow::ConfineToView(int view) {
+    glView& gl = views_[view]->Gl();
+    ConfinePointer(&gl, 0, 0, gl.w(), gl.h());
+}
+
+void mainWindow::ReleaseConfinement() { ReleasePointer(); }
+
+// --- closing ---
+
+void mainWindow::OnClose(Fl_Widget* w, void*) {
+    auto* self = static_cast<mainWindow*>(w);
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+    if (self->prompts_->Waiting()) return;
+    if (!MayExit(self->area_.world.CountShapes() > 0)) return;
+    self->hide();
+}
+
+}  // namespace tarn

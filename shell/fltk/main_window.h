@@ -1,0 +1,128 @@
+// The main window "Tarn": the menu column on the right, the object strip at the top, the view
+// controls and the view area in the middle, the command bar, the prompt area and the status bar
+// at the bottom, and the hidden selection list over the menu column.
+//
+// The window owns its widgets; the command tree and the view area (with its world) belong to
+// the caller and must outlive it. Clicks on panel items go to the panelNavigator, fixed buttons
+// run their commandId through the command table, keys of the "main" table move the active
+// view's camera, Escape goes back one panel, and closing asks first when the world holds
+// objects.
+#pragma once
+
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+
+#include <memory>
+#include <string>
+
+#include "display/view_area.h"
+#include "shell/fltk/fltk_timer.h"
+#include "shell/fltk/view_events.h"
+#include "shell/fltk/view_window.h"
+#include "shell/menu_panel.h"
+#include "shell/panel_navigator.h"
+
+namespace tarn {
+
+class menuColumn;
+class promptWindows;
+class selectionList;
+class statusButton;
+class stepScrollbar;
+
+class mainWindow final : public Fl_Double_Window, public viewAreaPort, public viewPointerPort {
+public:
+    // tree must be built (BuildCommandTree); area's views get this window's view windows.
+    mainWindow(commandTree& tree, viewArea& area);
+    ~mainWindow() override;
+
+    // Shows the window over the screen's work area, lays it out, shows MAIN and puts the
+    // pointer on its first item.
+    void ShowMaximised();
+    // Whether the views could make GL contexts (valid after the window has been drawn).
+    bool GlUsable() const;
+
+    panelNavigator& Navigator() { return *navigator_; }
+    promptWindows& Prompts() { return *prompts_; }
+    selectionList& List() { return *list_; }
+    viewWindow& ViewWindow(int i) { return *views_[i]; }
+    fltkTimer& Timer() { return timer_; }
+    const std::string& StatusLine() const { return statusText_; }
+
+    // The renderer's drawing of a view's world, and the 2-D overlay drawn over it.
+    void SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay);
+    // The mouse modes' receiver of view events (null: views only activate on click).
+    void SetViewEventSink(viewEventSink* sink);
+    // The views' 2-D overlays for the mouse modes (crosses, rubber bands); what is drawn on
+    // them shows with the next repaint, which drawing asks for by itself.
+    overlayAccess Overlays();
+
+    void SetStatusLine(const std::string& text);
+    void SetObjectName(const std::string& name);
+    // Shows at most 36 characters of text in the current frame's box.
+    void SetFrameText(const std::string& text);
+    void ShowAbout();
+
+    // --- Fl_Window ---
+    void resize(int x, int y, int w, int h) override;
+
+    // --- viewAreaPort ---
+    void RepaintNow() override;
+    void ResetCameraControls() override;
+
+    // --- viewPointerPort ---
+    void MovePointerToCentre(int view) override;
+    void MovePointerTo(int view, int x, int y) override;
+    void CaptureMouse(int view) override;
+    void ReleaseCapture() override;
+    void ConfineToView(int view) override;
+    void ReleaseConfinement() override;
+
+    // The event filter in front of every window: keys of the tables, and the mouse while a
+    // question waits or a view holds the capture.
+    int Dispatch(int event, Fl_Window* window);
+
+private:
+    void BuildObjectStrip();
+    void BuildViewControls();
+    void BuildCommandBar();
+    void BuildViewArea();
+    void BuildPromptArea();
+    void BindControls();
+    void LayOut();
+    void LayOutObjectStrip(int x, int y, int w);
+    void LayOutViewControls(int x, int y, int w, int h);
+    void LayOutCommandBar(int x, int y, int w);
+    bool RouteKey(int key);
+    bool FocusTakesKeys() const;
+    static void OnClose(Fl_Widget* w, void*);
+
+    commandTree& tree_;
+    viewArea& area_;
+    std::unique_ptr<panelNavigator> navigator_;
+    menuColumn* column_ = nullptr;
+    Fl_Group* objectStrip_ = nullptr;
+    statusButton* stripButtons_[3] = {};
+    Fl_Box* objectName_ = nullptr;
+    Fl_Box* frameText_ = nullptr;
+    Fl_Group* viewControls_ = nullptr;
+    statusButton* controlButtons_[3] = {};
+    stepScrollbar* zoomBar_ = nullptr;
+    stepScrollbar* vSpinBar_ = nullptr;
+    Fl_Group* viewGroup_ = nullptr;
+    viewWindow* views_[2] = {};
+    Fl_Group* commandBar_ = nullptr;
+    statusButton* barButtons_[7] = {};
+    stepScrollbar* hSpinBar_ = nullptr;
+    Fl_Group* promptArea_ = nullptr;
+    std::unique_ptr<promptWindows> prompts_;
+    Fl_Box* statusBar_ = nullptr;
+    selectionList* list_ = nullptr;
+    fltkTimer timer_;
+    std::string statusText_, objectText_, frameTextShown_;
+    int captureView_ = -1;
+    viewEventSink* sink_ = nullptr;
+};
+
+}  // namespace tarn

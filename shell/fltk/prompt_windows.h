@@ -1,0 +1,106 @@
+// The prompt area's three windows, which realise the dialogue port: the message window (text
+// and "OK"), the question window ("YES" / "NO") and the input window (text and a single-line
+// input). A question shows its window and runs a nested Fl::wait() loop until it is answered,
+// so timer ticks and repaints go on meanwhile; other controls of the main window ignore the
+// mouse while a question waits (the pointer is held on the message's and question's buttons,
+// and the input line holds the mouse as a capture would).
+//
+// The input window also serves the choosers without waiting (modelessInputPort).
+#pragma once
+
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+
+#include <functional>
+#include <string>
+
+#include "shell/dialogue/dialogue.h"
+#include "shell/selection_list_port.h"
+
+namespace tarn {
+
+// The single-line input of the input window.
+class promptInput final : public Fl_Input {
+public:
+    promptInput(int x, int y, int w, int h) : Fl_Input(x, y, w, h) {}
+    // A new question: the default text, the caret at its end, the first-key rule armed.
+    void Begin(const std::string& defaultText);
+    // Called with kAnswered (Enter) or kCancelled (Escape, right click).
+    std::function<void(int result)> onDone;
+    // Called on a left click while the line is not taking keys (the modeless input).
+    std::function<void()> onClick;
+    bool taking = false;  // keys and clicks go to the line
+
+    int handle(int event) override;
+
+private:
+    int keysTyped_ = 0;
+};
+
+// One of the three windows: a button-face panel with the prompt text at (8, 4).
+class promptPanel final : public Fl_Group {
+public:
+    promptPanel(int x, int y, int w, int h);
+    void SetText(const std::string& text);
+    // x where the controls start: text width + text height + 4.
+    int ControlsX() const;
+    void draw() override;
+
+    bool done = false;
+    int result = 0;
+
+private:
+    std::string text_;
+};
+
+class promptWindows final : public dialoguePort, public modelessInputPort {
+public:
+    // Builds the windows inside the current FLTK group at (x, y), w wide; all hidden.
+    // showStatus writes the status pane.
+    promptWindows(int x, int y, int w, std::function<void(const std::string&)> showStatus);
+
+    // Moves the windows with the prompt area.
+    void LayOut(int x, int y, int w);
+    // Whether a question (or the modeless line while typing) holds the mouse and keyboard.
+    bool Waiting() const { return waiting_ != nullptr || input_->taking; }
+    // The window that may take mouse clicks while waiting.
+    Fl_Widget* WaitingWidget() const;
+    // Cancels the line while it holds the mouse (a right click anywhere does that).
+    void CancelInput();
+
+    // --- dialoguePort ---
+    void ShowMessage(const std::string& text) override;
+    void ShowStatus(const std::string& text) override;
+    void Beep() override;
+    int AskYesNo(const std::string& text) override;
+    int AskLine(const std::string& text, std::string& answer) override;
+    bool CanAnswer() const override;
+
+    // --- modelessInputPort ---
+    void Open(const std::string& prompt, const std::string& defaultText,
+              modelessInputPort::answerFn answer) override;
+    void Close() override;
+    bool IsOpen() const override;
+
+private:
+    int RunUntilDone(promptPanel& panel);
+    void PlaceInput(const std::string& text, const std::string& defaultText);
+    void StartModelessTyping();
+    void FinishModeless(int result);
+
+    std::function<void(const std::string&)> showStatus_;
+    promptPanel* message_;
+    Fl_Button* ok_;
+    promptPanel* question_;
+    Fl_Button* yes_;
+    Fl_Button* no_;
+    promptPanel* inputPanel_;
+    promptInput* input_;
+    promptPanel* waiting_ = nullptr;
+    modelessInputPort::answerFn modelessAnswer_;
+    Fl_Widget* focusBefore_ = nullptr;
+};
+
+}  // namespace tarn

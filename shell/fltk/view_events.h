@@ -1,0 +1,48 @@
+// Mouse and key events of a view window as the mouse modes see them, and the pointer services
+// the modes ask for. Toolkit-free: the FLTK view windows translate their events into these
+// records and hand them to the installed sink; the modes reach the pointer through the
+// viewPointerPort that the main window implements.
+#pragma once
+
+#include "shell/chooser_ports.h"
+
+namespace tarn {
+
+enum class viewEventKind {
+    leftDown,     // left button pressed (not the second press of a double click)
+    leftUp,       // left button released
+    doubleClick,  // second press of a left double click
+    move,         // pointer moved, buttons up or down
+    rightDown,    // right button pressed; leftHeld tells whether the left one is down
+    key,          // a key pressed while the view area has the keyboard; key holds its code
+};
+
+// Key codes passed with viewEventKind::key (the window system's virtual-key numbers).
+inline constexpr int kViewKeyEnter = 13;
+inline constexpr int kViewKeyEscape = 27;
+inline constexpr int kViewKeySpace = 32;
+inline constexpr int kViewKeyInsert = 45;
+inline constexpr int kViewKeyDelete = 46;
+// Letters and digits pass their upper-case character code; other keys pass 0.
+
+struct viewEvent {
+    viewEventKind kind = viewEventKind::move;
+    int x = 0;  // pixel in the view window, y growing downwards
+    int y = 0;
+    bool leftHeld = false;
+    int key = 0;
+};
+
+class viewEventSink {
+public:
+    virtual ~viewEventSink() = default;
+    // view: 0 or 1. Key events go to the active view. True when the event was used; an
+    // unused key goes on to the panels (Escape: GoBack) and the camera keys.
+    virtual bool HandleViewEvent(int view, const viewEvent& e) = 0;
+};
+
+// The pointer services of the mouse modes (shell/chooser_ports.h); the main window implements
+// them.
+using viewPointerPort = pointerPort;
+
+}  // namespace tarn

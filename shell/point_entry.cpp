@@ -1,0 +1,215 @@
+// One point or a sequence of points picked with the mouse in the active view.
+#include "shell/point_entry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "display/display.h"
+#include "display/gdi_device.h"
+#include "shapes/pick_record.h"
+#include "shapes/shape.h"
+#include "shell/dialogue/dialogue.h"
+#include "shell/mouse_mode.h"
+
+namespace tarn {
+
+namespace {
+
+pointEntryState theEntry;
+polylineMaker theMaker;
+uint32_t crossColour = 0xFFFFFF;
+
+void PickPointEvent(interaction& in, int view, int type, int px, int py) {
+    if (type != kMouseClick && type != kMouseCancel) return;
+    ResetPickRecord();
+    pickRecord& r = PickRecord();
+    if (type == kMouseClick) {
+        point3 p;
+        in.ViewDisplay(view).ScreenRayOrigin(px, py, p);
+        r.pixelX = px;
+        r.pixelY = py;
+        r.planeX = p.x;
+        r.planeY = p.y;
+        r.cancelled = false;
+    } else {
+        r.cancelled = true;
+    }
+    in.EndAndContinue(view);
+}
+
+// --- point sequence ---
+
+void FinishPoints(interaction& in) {
+    pointEntryState& e = theEntry;
+    if (!e.points.empty()) {
+        if (e.close) {
+            e.points.push_back(e.points.front());
+            ++e.count;
+        }
+        e.result = std::move(e.points);
+        e.points.clear();
+    }
+    in.EndAndContinue(e.view);
+}
+
+void AddPoint(interaction& in, int px, int py) {
+    pointEntryState& e = theEntry;
+    const display& d = in.ViewDisplay(e.view);
+    if (gdiDevice* device = in.Overlay(e.view)) {
+        DrawCross(*device, d.width, d.height, px, py, crossColour);
+        in.OverlayDone(e.view);
+    }
+    point3 p;
+    d.ScreenRayOrigin(px, py, p);
+    e.points.push_back(p);
+    if (++e.count >= e.maxCount) FinishPoints(in);
+}
+
+void CancelPoints(interaction& in) {
+    pointEntryState& e = theEntry;
+    in.Release(e.view);
+    if (e.count > 0) {
+        DialoguePort().Beep();
+        if (!Confirm("Sure you want to abort? ")) {
+            in.MovePointerToCentre(e.view);
+            in.Capture(e.view);
+            return;
+        }
+    }
+    e.cancelled = true;
+    e.count = 0;
+    e.points.clear();
+    in.EndAndContinue(e.view);
+}
+
+void PointsEvent(interaction& in, int type, int px, int py) {
+    switch (type) {
+        case kMouseClick:
+            AddPoint(in, px, py);
+            break;
+        case kMouseFinish:
+            theEntry.finished = true;
+            FinishPoints(in);
+            break;
+        case kMouseCancel:
+            CancelPoints(in);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+pointEntryState& PointEntry() { return theEntry; }
+
+// --- single point ---
+
+void PickPoint(int statusId, std::function<void()> callback) {
+    interaction* in = Interaction();
+    if (!in) {
+        ResetPickRecord();
+        PickRecord().cancelled = true;
+        if (callback) callback();
+        return;
+    }
+    int view = in->ActiveView();
+    modeStart start;
+    start.statusId = statusId;
+    start.endOnClick = false;
+    start.continuation = std::move(callback);
+    start.callback = [in, view](int type, int px, int py) {
+        PickPointEvent(*in, view, type, px, py);
+    };
+    in->StartMode(start);
+}
+
+bool PickedPixel(int& x, int& y) {
+    const pickRecord& r = PickRecord();
+    if (r.cancelled) return false;
+    x = r.pixelX;
+    y = r.pixelY;
+    return true;
+}
+
+// --- point sequence ---
+
+void PickPoints(int maxCount, bool close, int statusId, std::function<void()> continuation,
+                std::function<void()> secondContinuation) {
+    theEntry = pointEntryState{};
+    theEntry.maxCount = maxCount > 0 ? maxCount : kDefaultMaxPoints;
+    theEntry.close = close;
+    interaction* in = Interaction();
+    if (!in) {
+        theEntry.cancelled = true;
+        if (continuation) continuation();
+        if (secondContinuation) secondContinuation();
+        return;
+    }
+    theEntry.view = in->ActiveView();
+    modeStart start;
+    start.statusId =
+        statusId >= 0 ? statusId : (close ? kPickClosedPointsStatus : kPickPointsStatus);
+    start.endOnClick = false;
+    start.continuation = std::move(continuation);
+    start.secondContinuation = std::move(secondContinuation);
+    start.callback = [in](int type, int px, int py) { PointsEvent(*in, type, px, py); };
+    in->StartMode(start);
+}
+
+const std::vector<point3>& PickedPoints(int& count) {
+    count = theEntry.cancelled ? 0 : static_cast<int>(theEntry.result.size());
+    return theEntry.result;
+}
+
+bool PointsCancelled() { return theEntry.cancelled; }
+
+// --- polyline form ---
+
+void SetPolylineMaker(polylineMaker maker) { theMaker = std::move(maker); }
+
+void PickPolyline(int maxCount, bool close, int statusId,
+                  std::function<void(std::unique_ptr<shape> curve)> receive) {
+    auto makeCurve = [receive = std::move(receive)] {
+        std::unique_ptr<shape> curve;
+        if (theEntry.cancelled) {
+            if (interaction* in = Interaction()) in->RedrawView(theEntry.view);
+        } else if (theMaker && !theEntry.result.empty()) {
+            curve = theMaker(theEntry.result);
+        }
+        if (receive) receive(std::move(curve));
+    };
+    PickPoints(maxCount, close, statusId, std::move(makeCurve));
+}
+
+// --- crosses ---
+
+namespace {
+
+// The part of [a, b] inside [0, limit]; false when none is left.
+bool ClampSpan(int& a, int& b, int limit) {
+    if (b < 0 || a > limit) return false;
+    a = std::max(a, 0);
+    b = std::min(b, limit);
+    return true;
+}
+
+}  // namespace
+
+void DrawCross(gdiDevice& device, int width, int height, int px, int py, uint32_t colour) {
+    device.SetPen(kPenSolid, 1, colour);
+    int y0 = py - 3, y1 = py + 3;
+    if (px >= 0 && px <= width && ClampSpan(y0, y1, height)) {
+        device.MoveTo(px, y0);
+        device.LineTo(px, y1);
+    }
+    int x0 = px - 3, x1 = px + 3;
+    if (py >= 0 && py <= height && ClampSpan(x0, x1, width)) {
+        device.MoveTo(x0, py);
+        device.LineTo(x1, py);
+    }
+}
+
+void SetCrossColour(uint32_t colour) { crossColour = colour; }
+
+}  // namespace tarn

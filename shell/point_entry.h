@@ -1,0 +1,69 @@
+// Picking points in the active view: one point (PickPoint) or a sequence marked with crosses
+// (PickPoints), and the polyline form that turns a sequence into a curve.
+//
+// A picked point is the view-plane point of its pixel (the display's ScreenRayOrigin): the
+// window point (wx, wy, 0) in the orthographic view, the eye (0, 0, 0) in the perspective one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "geometry/vector3.h"
+
+namespace tarn {
+
+class gdiDevice;
+class shape;
+
+inline constexpr int kDefaultMaxPoints = 1999;
+inline constexpr int kPickPointsStatus = 458;        // "Use mouse to pick points"
+inline constexpr int kPickClosedPointsStatus = 459;  // "... (1st will become last)"
+
+// The program's point sequence, reset by every PickPoints.
+struct pointEntryState {
+    std::vector<point3> points;
+    int count = 0;
+    int maxCount = kDefaultMaxPoints;
+    bool close = false;
+    bool finished = false;
+    bool cancelled = false;
+    std::vector<point3> result;  // the finished sequence
+    int view = 0;                // the view the points are picked in
+};
+pointEntryState& PointEntry();
+
+// Single-point pick in the active view, without end-on-click. A click resets the pick record
+// and stores the pixel and its view-plane x and y; a cancel sets the record's cancelled flag.
+// Either way the mode ends, the capture is released and callback runs.
+void PickPoint(int statusId, std::function<void()> callback);
+// The picked pixel; false when the pick was cancelled.
+bool PickedPixel(int& x, int& y);
+
+// Point sequence in the active view: each click draws a cross and appends its view-plane point;
+// the maxCount-th point (<= 0: 1999) or a finish ends it, with close a copy of the first point
+// appended. A cancel with points asks "Sure you want to abort? " first; NO goes on picking.
+// statusId -1: 458, or 459 with close. continuation runs when the sequence has ended, then
+// secondContinuation when given.
+void PickPoints(int maxCount, bool close, int statusId, std::function<void()> continuation,
+                std::function<void()> secondContinuation = nullptr);
+// The finished points (empty when cancelled); count gets their number.
+const std::vector<point3>& PickedPoints(int& count);
+bool PointsCancelled();
+
+// The polyline form. The curves layer installs the maker of a piecewise-linear curve from the
+// points; without one no curve is made.
+using polylineMaker = std::function<std::unique_ptr<shape>(const std::vector<point3>& points)>;
+void SetPolylineMaker(polylineMaker maker);
+// PickPoints whose continuation makes the curve (unless cancelled; a cancel redraws the view to
+// take the crosses away) and hands it to receive: null when cancelled or nothing was made.
+void PickPolyline(int maxCount, bool close, int statusId,
+                  std::function<void(std::unique_ptr<shape> curve)> receive);
+
+// A cross of 7 by 7 pixels centred on (px, py), strokes kept inside the view of the given size.
+void DrawCross(gdiDevice& device, int width, int height, int px, int py, uint32_t colour);
+// Colour of the crosses (the views' foreground colour); white unless set.
+void SetCrossColour(uint32_t colour);
+
+}  // namespace tarn
