@@ -1,0 +1,143 @@
+#include "render/gl_render_context.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "render/gl_state.h"
+#include "render/lighting.h"
+#include "render/textures.h"
+
+namespace tarn {
+
+static_assert(sizeof(point3) == 3 * sizeof(float), "vertex arrays are tightly packed floats");
+
+namespace {
+
+GLenum Mode(primitive kind) {
+    switch (kind) {
+        case primitive::kPoints:
+            return GL_POINTS;
+        case primitive::kLines:
+            return GL_LINES;
+        case primitive::kLineStrip:
+            return GL_LINE_STRIP;
+        case primitive::kLineLoop:
+            return GL_LINE_LOOP;
+        case primitive::kTriangles:
+            return GL_TRIANGLES;
+        case primitive::kTriangleFan:
+            return GL_TRIANGLE_FAN;
+        case primitive::kQuads:
+            return GL_QUADS;
+    }
+    return GL_POINTS;
+}
+
+int Nearest(float x) { return static_cast<int>(std::floor(x + 0.5f)); }
+
+}  // namespace
+
+void PickColour(int k, float rgb[3]) {
+    const frameBufferDepths& d = FrameBufferDepths();
+    rgb[0] = static_cast<float>((k >> (d.blueBits + d.greenBits)) & d.redMask) / d.redMaskF;
+    rgb[1] = static_cast<float>((k >> d.blueBits) & d.greenMask) / d.greenMaskF;
+    rgb[2] = static_cast<float>(k & d.blueMask) / d.blueMaskF;
+}
+
+int PickNumber(const float rgb[3]) {
+    const frameBufferDepths& d = FrameBufferDepths();
+    return (Nearest(rgb[0] * d.redMaskF) << (d.blueBits + d.greenBits)) +
+           (Nearest(rgb[1] * d.greenMaskF) << d.blueBits) + Nearest(rgb[2] * d.blueMaskF);
+}
+
+void glRenderContext::PushFrame(const frame& f) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadMatrixf(f.m);
+}
+
+void glRenderContext::PopFrame() {
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+void glRenderContext::SetColour(std::uint32_t hue) {
+    glColor3ub(static_cast<GLubyte>(hue & 0xff), static_cast<GLubyte>((hue >> 8) & 0xff),
+               static_cast<GLubyte>((hue >> 16) & 0xff));
+}
+
+void glRenderContext::SetLineWidth(float width) { glLineWidth(width); }
+
+void glRenderContext::SetLineStipple(int factor, int lnStyle) {
+    glLineStipple(factor < 1 ? 1 : factor > 256 ? 256 : factor, StipplePattern(lnStyle));
+}
+
+void glRenderContext::SetPointSize(float size) { glPointSize(size); }
+
+void glRenderContext::SetUnlit(bool on) {
+    if (on) {
+        glDisable(GL_LIGHTING);
+        DisableTexturingGL();
+    } else if (display_.lightingOn) {
+        glEnable(GL_LIGHTING);
+    }
+}
+
+void glRenderContext::DisableTexturing() { DisableTexturingGL(); }
+
+bool glRenderContext::BindTexture(texture& t) { return tarn::BindTexture(t); }
+
+void glRenderContext::LoadMaterial(const material& m) { LoadMaterialGL(m); }
+
+void glRenderContext::SetColourSource(std::uint32_t hue, const material& m) {
+    if (ColourMaterialOff())
+        LoadMaterialGL(m);
+    else
+        SetColour(hue);
+}
+
+void glRenderContext::SetPickColour(int k) {
+    float rgb[3];
+    PickColour(k, rgb);
+    glColor3f(rgb[0], rgb[1], rgb[2]);
+}
+
+void glRenderContext::DrawArrays(primitive kind, const point3* pts, int first, int count) {
+    if (!pts || count <= 0) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, pts);
+    glDrawArrays(Mode(kind), first, count);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void glRenderContext::DrawElements(primitive kind, const point3* pts, int count,
+                                   const std::int32_t* indices) {
+    if (!pts || !indices || count <= 0) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, pts);
+    glDrawElements(Mode(kind), count, GL_UNSIGNED_INT, indices);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void glRenderContext::DrawElementsWithNormals(primitive kind, const point3* pts,
+                                              const vector3* normals, int count,
+                                              const std::int32_t* indices) {
+    if (!normals) {
+        DrawElements(kind, pts, count, indices);
+        return;
+    }
+    if (!pts || !indices || count <= 0) return;
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, 0, normals);
+    DrawElements(kind, pts, count, indices);
+    glDisableClientState(GL_NORMAL_ARRAY);
+}
+
+void glRenderContext::Begin(primitive kind) { glBegin(Mode(kind)); }
+void glRenderContext::End() { glEnd(); }
+void glRenderContext::Normal(const vector3& n) { glNormal3f(n.x, n.y, n.z); }
+void glRenderContext::TexCoord(float s, float t) { glTexCoord2f(s, t); }
+void glRenderContext::Vertex(const point3& p) { glVertex3f(p.x, p.y, p.z); }
+
+}  // namespace tarn

@@ -1,0 +1,60 @@
+// The shapes' drawing context on OpenGL 1.1, for one display being drawn.
+//
+// Vertices come from client arrays that point straight into the shapes' arrays; per-face
+// normals and texture coordinates go through immediate mode. The context reads the display's
+// lighting switches; the pass that uses it (view drawing or the pick pass) has set the GL
+// state they imply.
+#pragma once
+
+#include "display/display.h"
+#include "shapes/render_context.h"
+
+namespace tarn {
+
+class glRenderContext final : public renderContext {
+public:
+    explicit glRenderContext(display& d) : display_(d) {}
+
+    display& Display() override { return display_; }
+    bool LightingOn() const override { return display_.lightingOn != 0; }
+    bool Lit() const override { return display_.lightingOn != 0 && display_.lightOn != 0; }
+    int ShadingMode() const override { return display_.shadingMode; }
+    // The display's colourMaterial byte is its colour-material-off switch.
+    bool ColourMaterialOff() const override { return display_.colourMaterial != 0; }
+
+    void PushFrame(const frame& f) override;
+    void PopFrame() override;
+
+    void SetColour(std::uint32_t hue) override;
+    void SetLineWidth(float width) override;
+    void SetLineStipple(int factor, int lnStyle) override;
+    void SetPointSize(float size) override;
+    void SetUnlit(bool on) override;
+    void DisableTexturing() override;
+    bool BindTexture(texture& t) override;
+    void LoadMaterial(const material& m) override;
+    void SetColourSource(std::uint32_t hue, const material& m) override;
+    void SetPickColour(int k) override;
+
+    void DrawArrays(primitive kind, const point3* pts, int first, int count) override;
+    void DrawElements(primitive kind, const point3* pts, int count,
+                      const std::int32_t* indices) override;
+    void DrawElementsWithNormals(primitive kind, const point3* pts, const vector3* normals,
+                                 int count, const std::int32_t* indices) override;
+
+    void Begin(primitive kind) override;
+    void End() override;
+    void Normal(const vector3& n) override;
+    void TexCoord(float s, float t) override;
+    void Vertex(const point3& p) override;
+
+private:
+    display& display_;
+};
+
+// The red, green and blue (0 to 1) that code pick number k for the frame buffer's depths, and
+// the number a read-back colour codes.
+void PickColour(int k, float rgb[3]);
+int PickNumber(const float rgb[3]);
+
+}  // namespace tarn

@@ -1,0 +1,147 @@
+#include "render/textures.h"
+
+#include <GL/gl.h>
+
+#include <fstream>
+#include <vector>
+
+#include "render/bitmap.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+
+namespace {
+
+constexpr const char* kBuiltinFiles[kBuiltinTextureCount] = {"checker.bmp", "sky.bmp", "rock.bmp"};
+constexpr int kBuiltinSide = 128;
+
+using pixelShare = std::shared_ptr<std::vector<std::uint8_t>>;
+
+struct builtinTable {
+    std::string directory = "res/";
+    pixelShare pixels[kBuiltinTextureCount];
+};
+
+builtinTable& Table() {
+    static builtinTable table;
+    return table;
+}
+
+bool FileExists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+// The bitmap of path into t's size and pixel fields; false when it cannot be read.
+bool LoadPixels(texture& t, const std::string& path) {
+    std::optional<bitmap> b = ReadBmp(path);
+    if (!b) return false;
+    t.width = b->width;
+    t.height = b->height;
+    t.byteSize = b->byteSize;
+    t.pixels = std::make_shared<std::vector<std::uint8_t>>(std::move(b->pixels));
+    return true;
+}
+
+bool PixelsCover(const texture& t) {
+    // Fields restored from a world image are untrusted: only the layout the pixels were read
+    // in may be handed to OpenGL.
+    if (!t.pixels || t.width < 1 || t.height < 1) return false;
+    if (t.format != kGlRgb || t.type != kGlUnsignedByte || t.border != 0) return false;
+    const long long need = static_cast<long long>(BmpRowBytes(t.width)) * t.height;
+    return static_cast<long long>(t.pixels->size()) >= need;
+}
+
+}  // namespace
+
+void SetTextureDirectory(const std::string& directory) {
+    Table() = builtinTable{};
+    Table().directory = directory;
+}
+
+const std::string& TextureDirectory() { return Table().directory; }
+
+std::string BuiltinTextureName(int i) {
+    if (i < 0 || i >= kBuiltinTextureCount) return "";
+    return Table().directory + kBuiltinFiles[i];
+}
+
+std::unique_ptr<texture> TextureFromFile(const std::string& path) {
+    if (!FileExists(path)) {
+        Message("File named " + path + " does not exist!");
+        return nullptr;
+    }
+    auto t = std::make_unique<texture>();
+    t->name = path;
+    if (!LoadPixels(*t, path)) return nullptr;
+    return t;
+}
+
+std::unique_ptr<texture> BuiltinTexture(int i) {
+    if (i < 0 || i >= kBuiltinTextureCount) return nullptr;
+    pixelShare& share = Table().pixels[i];
+    if (share) {
+        auto t = std::make_unique<texture>();
+        t->name = BuiltinTextureName(i);
+        t->width = t->height = kBuiltinSide;
+        t->byteSize = kBuiltinSide * kBuiltinSide * 3;
+        t->pixels = share;
+        return t;
+    }
+    std::unique_ptr<texture> t = TextureFromFile(BuiltinTextureName(i));
+    if (!t) {
+        Message("Unable to create new texture instance!");
+        return nullptr;
+    }
+    share = t->pixels;
+    return t;
+}
+
+bool RestoreTexturePixels(texture& t) {
+    for (int i = 0; i < kBuiltinTextureCount; ++i) {
+        if (t.name == BuiltinTextureName(i) && Table().pixels[i]) {
+            t.pixels = Table().pixels[i];
+            return true;
+        }
+    }
+    if (!FileExists(t.name)) {
+        Message("File named " + t.name + " does not exist!");
+        return false;
+    }
+    // The stored fields are kept; only the pixels come from the file.
+    std::optional<bitmap> b = ReadBmp(t.name);
+    if (!b) return false;
+    t.pixels = std::make_shared<std::vector<std::uint8_t>>(std::move(b->pixels));
+    return true;
+}
+
+void InstallTexturePixelRestorer() { SetTexturePixelRestorer(RestoreTexturePixels); }
+
+void DisableTexturingGL() {
+    glDisable(GL_TEXTURE_1D);
+    glDisable(GL_TEXTURE_2D);
+}
+
+bool BindTexture(texture& t) {
+    if (!PixelsCover(t)) {
+        DisableTexturingGL();
+        return false;
+    }
+    if (t.glName == 0) glGenTextures(1, &t.glName);
+    const GLenum target = t.height < 2 ? GL_TEXTURE_1D : GL_TEXTURE_2D;
+    glDisable(target == GL_TEXTURE_1D ? GL_TEXTURE_2D : GL_TEXTURE_1D);
+    glEnable(target);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, t.envMode);
+    glBindTexture(target, t.glName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, t.wrapS);
+    if (target == GL_TEXTURE_2D) glTexParameteri(target, GL_TEXTURE_WRAP_T, t.wrapT);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, t.magFilter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, t.minFilter);
+    if (target == GL_TEXTURE_1D)
+        glTexImage1D(target, t.level, t.internalFormat, t.width, t.border, t.format, t.type,
+                     t.pixels->data());
+    else
+        glTexImage2D(target, t.level, t.internalFormat, t.width, t.height, t.border, t.format,
+                     t.type, t.pixels->data());
+    return true;
+}
+
+}  // namespace tarn

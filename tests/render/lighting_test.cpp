@@ -1,0 +1,160 @@
+// Lighting set-up, lights, textures and the RENDER commands and diagnostics.
+#include "render/lighting.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "display/view_area.h"
+#include "render/render_commands.h"
+#include "render/textures.h"
+#include "tests/render/gl_fixture.h"
+
+namespace tarn {
+namespace {
+
+using lightingTest = glWorldTest;
+
+TEST_F(lightingTest, ApplyLightingSetsTheSwitchesOfTheDisplay) {
+    display& d = OrthoView().Display();
+    const struct {
+        int lightingOn, colourMaterialOff, lightOn, shading;
+        bool lighting, colourMaterial, light0;
+        GLint shadeModel;
+    } kCases[] = {
+        {1, 0, 1, 2, true, true, true, GL_SMOOTH},
+        {1, 1, 1, 1, true, false, true, GL_FLAT},
+        {1, 0, 0, 0, true, true, false, GL_FLAT},
+        {0, 0, 1, 2, false, false, false, GL_SMOOTH},
+    };
+    for (const auto& c : kCases) {
+        d.lightingOn = static_cast<uint8_t>(c.lightingOn);
+        d.colourMaterial = static_cast<uint8_t>(c.colourMaterialOff);
+        d.lightOn = static_cast<uint8_t>(c.lightOn);
+        d.shadingMode = c.shading;
+        glDisable(GL_COLOR_MATERIAL);
+        ApplyLighting(d);
+        GLint shadeModel = 0;
+        glGetIntegerv(GL_SHADE_MODEL, &shadeModel);
+        EXPECT_EQ(glIsEnabled(GL_LIGHTING) == GL_TRUE, c.lighting);
+        EXPECT_EQ(glIsEnabled(GL_COLOR_MATERIAL) == GL_TRUE, c.colourMaterial);
+        EXPECT_EQ(glIsEnabled(GL_LIGHT0) == GL_TRUE, c.light0);
+        EXPECT_EQ(shadeModel, c.shadeModel);
+    }
+}
+
+// Each kind loads its own parameters into light 0 (identity model-view: camera coordinates).
+TEST_F(lightingTest, NewLightReplacesTheLightByAPrototypeClone) {
+    display& d = OrthoView().Display();
+    const struct {
+        int index;
+        float position[4];
+        float cutoff;
+    } kCases[] = {
+        {0, {5, 10, 10, 1}, 180},
+        {1, {0.218218f, 0.872872f, 0.436436f, 0}, 180},
+        {2, {5, 10, 10, 1}, 10},
+    };
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(NewLight(d, c.index));
+        EXPECT_EQ(LightIndex(d), c.index);
+        EXPECT_NE(d.lightP.get(), PrototypeLight(c.index));
+        d.lightP->Apply();
+        float position[4], cutoff = 0;
+        glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+        glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &cutoff);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(position[i], c.position[i], 1e-5) << c.index;
+        EXPECT_FLOAT_EQ(cutoff, c.cutoff);
+    }
+    EXPECT_FALSE(NewLight(d, 3));
+    EXPECT_EQ(LightIndex(d), 2);
+}
+
+std::unique_ptr<texture> PlainTexture(int width, int height, std::size_t bytes) {
+    auto t = std::make_unique<texture>();
+    t->width = width, t->height = height, t->byteSize = width * height * 3;
+    t->pixels = std::make_shared<std::vector<std::uint8_t>>(bytes, 128);
+    return t;
+}
+
+// One row is a 1-D texture, more rows 2-D; pixels that do not cover the rows are refused.
+TEST_F(lightingTest, BindTextureChoosesOneOrTwoDimensions) {
+    const struct {
+        int width, height;
+        std::size_t bytes;
+        bool bound, tex1d, tex2d;
+    } kCases[] = {
+        {4, 1, 12, true, true, false},
+        {3, 2, 24, true, false, true},    // rows of 12 bytes: 9 and 3 padding
+        {3, 2, 18, false, false, false},  // unpadded rows do not cover the picture
+    };
+    for (const auto& c : kCases) {
+        std::unique_ptr<texture> t = PlainTexture(c.width, c.height, c.bytes);
+        glEnable(GL_TEXTURE_1D);
+        glEnable(GL_TEXTURE_2D);
+        EXPECT_EQ(BindTexture(*t), c.bound) << c.width << "x" << c.height;
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_1D) == GL_TRUE, c.tex1d);
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, c.tex2d);
+        EXPECT_EQ(t->glName != 0, c.bound);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
+
+TEST(textureTest, BuiltinTexturesShareTheirPixelsAndMissingFilesAreReported) {
+    scriptedDialogue dialogue;
+    SetTextureDirectory(TARN_RES_DIR);
+    std::unique_ptr<texture> first = BuiltinTexture(1), second = BuiltinTexture(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->name, std::string(TARN_RES_DIR) + "sky.bmp");
+    EXPECT_EQ(first->pixels, second->pixels);
+    EXPECT_EQ(second->width, 128);
+    texture restored;
+    restored.name = first->name;
+    EXPECT_TRUE(RestoreTexturePixels(restored));
+    EXPECT_EQ(restored.pixels, first->pixels);
+
+    SetTextureDirectory("no-such-dir/");
+    EXPECT_EQ(BuiltinTexture(0), nullptr);
+    restored.name = "no-such-dir/x.bmp";
+    EXPECT_FALSE(RestoreTexturePixels(restored));
+    EXPECT_EQ(dialogue.Messages(),
+              (std::vector<std::string>{"File named no-such-dir/checker.bmp does not exist!",
+                                        "Unable to create new texture instance!",
+                                        "File named no-such-dir/x.bmp does not exist!"}));
+    SetTextureDirectory("res/");
+}
+
+TEST_F(lightingTest, DiagnosticsReportBitPlanesAndStatus) {
+    SetFrameBufferDepths(8, 8, 8, 8);
+    EXPECT_EQ(BitPlanesText(), "The number of R,G,B,Alpha bit planes:  8,8,8,8");
+    SetOpenGLUsable(false);
+    EXPECT_EQ(BitPlanesText(), "OpenGL not initialized or active!");
+    SetOpenGLUsable(true);
+
+    glGetError();
+    StatusCommand();
+    const std::string noError = reinterpret_cast<const char*>(gluErrorString(GL_NO_ERROR));
+    EXPECT_EQ(dialogue.Messages(),
+              (std::vector<std::string>{noError, "Double buffering, Num Aux buffers:  no, 0"}));
+}
+
+TEST(renderCommandTest, LightKindAndShadingAreAskedAgainAfterBadAnswers) {
+    scriptedDialogue dialogue;
+    viewArea area;
+    display& d = area.ActiveView().Display();
+    d.lightP = DefaultLight();
+    dialogue.Answer("5").Answer("2").Answer("x").Answer("smooth").Answer("S");
+    NewLightCommand(area);
+    EXPECT_EQ(LightIndex(d), 2);
+    ShadingCommand(area);
+    EXPECT_EQ(d.shadingMode, 2);
+    ShadingCommand(area);  // already smooth: nothing changes
+    EXPECT_EQ(d.shadingMode, 2);
+    EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{"Invalid input! Reenter value.",
+                                                             "Invalid input! Reenter value."}));
+    EXPECT_EQ(dialogue.Defaults().front(), "0");
+}
+
+}  // namespace
+}  // namespace tarn
