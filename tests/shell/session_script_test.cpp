@@ -1,0 +1,351 @@
+// Session scripts: the format read and written back, its errors, the runner against a fake
+// host whose buttons ask real dialogue questions, and the recorder.
+#include "shell/session_script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "shell/dialogue/dialogue.h"
+#include "tests/support/scripted_dialogue.h"
+
+namespace tarn {
+namespace {
+
+using ::testing::ElementsAre;
+using V = sessionVerb;
+
+// --- format ---
+
+struct lineCase {
+    const char* name;
+    const char* line;
+    sessionAction action;
+};
+
+const lineCase kLines[] = {
+    {"panel button", "press MAIN/Create/Block", {.verb = V::press, .text = "MAIN/Create/Block"}},
+    {"label with blanks", "press  About ", {.verb = V::press, .text = " About "}},
+    {"answer text", "answer 2 3  4", {.verb = V::answer, .text = "2 3  4"}},
+    {"keep default", "answer", {.verb = V::keepDefault}},
+    {"empty answer", "answer-empty", {.verb = V::answerEmpty}},
+    {"cancel", "cancel", {.verb = V::cancel}},
+    {"yes", "yes", {.verb = V::yes}},
+    {"no", "no", {.verb = V::no}},
+    {"choose row", "choose box", {.verb = V::choose, .text = "box"}},
+    {"close list", "choose", {.verb = V::choose}},
+    {"click active view", "click 320 240", {.verb = V::click, .x = 320, .y = 240}},
+    {"click view 1", "click 5 -3 view 1", {.verb = V::click, .x = 5, .y = -3, .view = 1}},
+    {"double click",
+     "double-click 1 2 view 0",
+     {.verb = V::doubleClick, .x = 1, .y = 2, .view = 0}},
+    {"right click", "right-click 7 8", {.verb = V::rightClick, .x = 7, .y = 8}},
+    {"drag",
+     "drag 1 2 30 40 view 1",
+     {.verb = V::drag, .x = 1, .y = 2, .x2 = 30, .y2 = 40, .view = 1}},
+    {"click world", "click-world -1.5 0.1", {.verb = V::clickWorld, .wx = -1.5f, .wy = 0.1f}},
+    {"key", "key PageDown", {.verb = V::key, .text = "PageDown"}},
+    {"expect status with trailing blank",
+     "expect-status Enter block name: ",
+     {.verb = V::expectStatus, .text = "Enter block name: "}},
+    {"expect empty status", "expect-status", {.verb = V::expectStatus}},
+    {"expect message",
+     "expect-message Error adding block!",
+     {.verb = V::expectMessage, .text = "Error adding block!"}},
+    {"screenshot", "screenshot out/views.png", {.verb = V::screenshot, .text = "out/views.png"}},
+    {"quit", "quit", {.verb = V::quit}},
+};
+
+TEST(SessionFormatTest, EachLineReadsAndWritesBack) {
+    for (const lineCase& c : kLines) {
+        SCOPED_TRACE(c.name);
+        parsedScript script = ParseSessionScript(std::string_view(c.line));
+        ASSERT_TRUE(script.Ok()) << script.error;
+        ASSERT_EQ(script.actions.size(), 1u);
+        EXPECT_EQ(script.actions[0], c.action);
+        EXPECT_EQ(script.actions[0].line, 1);
+        EXPECT_EQ(SessionLine(c.action), c.line);
+    }
+}
+
+TEST(SessionFormatTest, WholeScriptRoundTripsWithLineNumbers) {
+    std::vector<sessionAction> actions;
+    for (const lineCase& c : kLines) actions.push_back(c.action);
+    // An odd float and an answer given as empty text survive too.
+    actions.push_back({.verb = V::clickWorld, .wx = 0.3f, .wy = 1e-7f});
+    actions.push_back({.verb = V::answer, .text = ""});
+
+    parsedScript back = ParseSessionScript(WriteSessionScript(actions));
+    ASSERT_TRUE(back.Ok()) << back.error;
+    ASSERT_EQ(back.actions.size(), actions.size());
+    for (size_t i = 0; i + 1 < actions.size(); ++i) EXPECT_EQ(back.actions[i], actions[i]) << i;
+    EXPECT_EQ(back.actions.back().verb, V::answerEmpty);
+    EXPECT_EQ(back.actions.back().line, static_cast<int>(actions.size()));
+}
+
+TEST(SessionFormatTest, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
+    parsedScript script =
+        ParseSessionScript(std::string_view("# demo\r\n\n   \t\n  press VwAll\r\n  # x\nquit\n"));
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 2u);
+    EXPECT_EQ(script.actions[0].text, "VwAll");
+    EXPECT_EQ(script.actions[0].line, 4);
+    EXPECT_EQ(script.actions[1].line, 6);
+}
+
+TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
+    struct errorCase {
+        const char* line;
+        const char* error;
+    };
+    const errorCase kErrors[] = {
+        {"prss MAIN", "unknown action 'prss'"},
+        {"Press MAIN", "unknown action 'Press'"},
+        {"press", "'press' needs a button"},
+        {"screenshot", "'screenshot' needs a file name"},
+        {"click 1", "'click' needs X Y [view 0|1]"},
+        {"click 1 2 3", "'click' needs X Y [view 0|1]"},
+        {"click 1 2 view 2", "bad view '2'"},
+        {"click 1.5 2", "bad number '1.5'"},
+        {"drag 1 2 3", "'drag' needs X1 Y1 X2 Y2 [view 0|1]"},
+        {"click-world 1 x", "bad number 'x'"},
+        {"click-world 1", "'click-world' needs X Y"},
+        {"key Tab", "unknown key 'Tab'"},
+        {"key up", "unknown key 'up'"},
+        {"key Up Down", "unknown key 'Up Down'"},
+        {"yes please", "'yes' takes no arguments"},
+        {"quit now", "'quit' takes no arguments"},
+    };
+    for (const errorCase& c : kErrors) {
+        SCOPED_TRACE(c.line);
+        const std::string text =
+            "# header\npress VwAll\n\n\n\n\n" + std::string(c.line) + "\nquit\n";
+        parsedScript script = ParseSessionScript(text);
+        EXPECT_EQ(script.error, std::string("line 7: ") + c.error);
+        EXPECT_EQ(script.actions.size(), 1u);  // the lines before it
+    }
+}
+
+// --- runner ---
+
+// A host whose buttons run functions; it logs what it was asked to do.
+class fakeHost : public sessionHost {
+public:
+    bool Press(const std::string& path) override {
+        auto found = buttons.find(path);
+        if (found == buttons.end()) return false;
+        log.push_back("press " + path);
+        found->second();
+        return true;
+    }
+    bool Choose(const std::string& name) override {
+        if (!list) return false;
+        auto command = std::move(list);
+        list = nullptr;
+        log.push_back("choose " + name);
+        command(name);
+        return true;
+    }
+    void Click(int view, int x, int y) override { Log("click", view, x, y); }
+    void DoubleClick(int view, int x, int y) override { Log("double", view, x, y); }
+    void RightClick(int view, int x, int y) override { Log("right", view, x, y); }
+    void Drag(int view, int x1, int y1, int x2, int y2) override {
+        Log("drag", view, x1, y1);
+        Log("to", view, x2, y2);
+    }
+    bool OrthographicPixel(float x, float y, int& px, int& py) override {
+        px = static_cast<int>(100 + 10 * x);
+        py = static_cast<int>(100 - 10 * y);
+        return orthographicShown;
+    }
+    void Key(const std::string& name) override { log.push_back("key " + name); }
+    bool Screenshot(const std::string& path) override {
+        log.push_back("screenshot " + path);
+        return path.ends_with(".png");
+    }
+    bool Quit() override {
+        log.push_back("quit");
+        return Confirm("Sure you want to exit the Tarn program? ");
+    }
+    void ShowStatus(const std::string& text) override { shownStatus = text; }
+
+    void Log(const char* what, int view, int x, int y) {
+        log.push_back(std::string(what) + " " + std::to_string(view) + " " + std::to_string(x) +
+                      " " + std::to_string(y));
+    }
+
+    std::map<std::string, std::function<void()>> buttons;
+    std::function<void(const std::string&)> list;
+    std::vector<std::string> log;
+    std::string shownStatus;
+    bool orthographicShown = true;
+};
+
+class SessionRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A block-like command: dimensions, a refusal on the status line, then a name.
+        host.buttons["MAIN/Create/Block"] = [this] {
+            float x = 1, y = 1, z = 1;
+            if (!AskVector3("Enter dimensions of block:  x y z = ", x, y, z)) return;
+            if (x == 0) return SetStatusMessage("Degenerate dimensions for block: 0");
+            std::string name;
+            if (!AskText("Enter block name: ", name)) return;
+            made.push_back(name + " " + std::to_string(static_cast<int>(x * y * z)));
+            SetStatusMessage("Created " + name);
+        };
+        // A copy-like command: a deferred list whose answer asks a question.
+        host.buttons["MAIN/Create/Copy"] = [this] {
+            host.list = [this](const std::string& chosen) {
+                std::string name;
+                if (AskText("Enter new shape name:  ", name)) made.push_back(chosen + ">" + name);
+            };
+        };
+        host.buttons["VwAll"] = [] { Message("Fitted"); };
+    }
+
+    int Run(const std::string& text) {
+        parsedScript script = ParseSessionScript(text);
+        EXPECT_TRUE(script.Ok()) << script.error;
+        return runner.Run(script.actions);
+    }
+
+    scriptedDialogue outside;  // the port in place before and after a session
+    fakeHost host;
+    sessionRunner runner{host};
+    std::vector<std::string> made;
+};
+
+TEST_F(SessionRunnerTest, QuestionsAreAnsweredFromTheFollowingLines) {
+    const int result =
+        Run("press MAIN/Create/Block\n"
+            "answer 2 3 4\n"
+            "answer box\n"
+            "expect-status Created box\n"
+            "press MAIN/Create/Block\n"
+            "answer\n"
+            "answer cube\n"
+            "press MAIN/Create/Copy\n"
+            "choose box\n"
+            "answer box2\n"
+            "press VwAll\n"
+            "expect-message Fitted\n");
+    EXPECT_EQ(result, 0) << runner.Error();
+    EXPECT_THAT(made, ElementsAre("box 24", "cube 1", "box>box2"));
+    EXPECT_EQ(host.shownStatus, "Created cube");
+    EXPECT_EQ(&DialoguePort(), &outside);
+    EXPECT_TRUE(outside.Log().empty());
+}
+
+struct stopCase {
+    const char* name;
+    const char* script;
+    const char* error;
+};
+
+const stopCase kStops[] = {
+    {"question met by a press", "press MAIN/Create/Block\nanswer 1 1 1\npress VwAll\n",
+     "line 3: 'press VwAll' does not answer the question 'Enter block name: ' (answer or "
+     "cancel expected)"},
+    {"question at the end", "press MAIN/Create/Block\n# no answer\n",
+     "line 1: the question 'Enter dimensions of block:  x y z = ' has no answer"},
+    {"yes for a typed question", "press MAIN/Create/Block\nyes\n",
+     "line 2: 'yes' does not answer the question 'Enter dimensions of block:  x y z = ' (answer "
+     "or cancel expected)"},
+    {"answer with no question", "press VwAll\nanswer box\n",
+     "line 2: no question is open for 'answer box'"},
+    {"no with no question", "no\n", "line 1: no question is open for 'no'"},
+    {"unknown button", "press MAIN/Create/Blok\n", "line 1: unknown button 'MAIN/Create/Blok'"},
+    {"status differs", "press MAIN/Create/Block\nanswer 0 1 1\nexpect-status Created\n",
+     "line 3: the status is 'Degenerate dimensions for block: 0', expected 'Created'"},
+    {"no message yet", "expect-message Fitted\n",
+     "line 1: the last message is '', expected 'Fitted'"},
+    {"no list open", "choose box\n", "line 1: no selection list holds 'box'"},
+    {"screenshot fails", "screenshot views.bmp\n", "line 1: cannot write screenshot 'views.bmp'"},
+    {"lines after quit", "quit\nyes\npress VwAll\n",
+     "line 3: the program has quit before this line"},
+};
+
+TEST_F(SessionRunnerTest, LinesThatDoNotFitStopTheSession) {
+    for (const stopCase& c : kStops) {
+        SCOPED_TRACE(c.name);
+        made.clear();
+        sessionRunner fresh{host};  // the last status and message start empty
+        EXPECT_EQ(fresh.Run(ParseSessionScript(std::string_view(c.script)).actions), 1);
+        EXPECT_EQ(fresh.Error(), c.error);
+        EXPECT_TRUE(made.empty());
+        EXPECT_EQ(&DialoguePort(), &outside);
+    }
+}
+
+TEST_F(SessionRunnerTest, QuestionsAfterAStopAreCancelledWithoutTakingLines) {
+    host.buttons["Two"] = [this] {
+        std::string a, b;
+        const bool first = AskText("First: ", a);
+        const bool second = AskText("Second: ", b);
+        const bool sure = Confirm("Sure? ");
+        made.push_back(std::to_string(first) + std::to_string(second) + std::to_string(sure));
+    };
+    EXPECT_EQ(Run("press Two\nkey Up\nanswer x\n"), 1);
+    EXPECT_EQ(runner.Error().substr(0, 7), "line 2:");
+    EXPECT_THAT(made, ElementsAre("000"));
+    EXPECT_THAT(host.log, ElementsAre("press Two"));
+}
+
+TEST_F(SessionRunnerTest, PointerLinesReachTheHost) {
+    EXPECT_EQ(Run("click 1 2\ndouble-click 3 4 view 0\nright-click 5 6 view 1\n"
+                  "drag 1 2 3 4\nclick-world 1.5 -2\nkey Escape\nscreenshot a.png\n"),
+              0)
+        << runner.Error();
+    EXPECT_THAT(host.log,
+                ElementsAre("click -1 1 2", "double 0 3 4", "right 1 5 6", "drag -1 1 2",
+                            "to -1 3 4", "click 1 115 120", "key Escape", "screenshot a.png"));
+    host.orthographicShown = false;
+    EXPECT_EQ(Run("click-world 0 0\n"), 1);
+    EXPECT_EQ(runner.Error(), "line 1: the x-y orthographic view is not shown");
+}
+
+TEST_F(SessionRunnerTest, QuitEndsTheSessionOnlyWhenTheExitQuestionSaysYes) {
+    EXPECT_EQ(Run("quit\nno\npress VwAll\nquit\nyes\n"), 0) << runner.Error();
+    EXPECT_TRUE(runner.Quitted());
+    EXPECT_THAT(host.log, ElementsAre("quit", "press VwAll", "quit"));
+}
+
+TEST_F(SessionRunnerTest, ParseErrorRunsNothing) {
+    std::istringstream in("press VwAll\nprss VwAll\n");
+    EXPECT_EQ(runner.RunScript(in), 1);
+    EXPECT_EQ(runner.Error(), "line 2: unknown action 'prss'");
+    EXPECT_TRUE(host.log.empty());
+}
+
+// --- recording ---
+
+TEST(SessionRecorderTest, RecordedSessionReplaysTheSameAnswers) {
+    scriptedDialogue window;  // stands for the prompt windows of an interactive session
+    std::vector<sessionAction> recorded;
+    {
+        sessionRecorder recorder;
+        window.KeepDefault().Answer("box").Cancel().Answer("").Yes();
+        recorder.Record({.verb = V::press, .text = "MAIN/Create/Block", .line = 9});
+        float x = 1, y = 1, z = 1;
+        EXPECT_TRUE(AskVector3("Enter dimensions of block:  x y z = ", x, y, z));
+        std::string name;
+        EXPECT_TRUE(AskText("Enter block name: ", name));
+        EXPECT_FALSE(AskFloat("Enter radius:  r = ", x));
+        std::string line = "old";
+        EXPECT_TRUE(Ask("Enter axis (x,y,z,p):  ", line));
+        EXPECT_TRUE(Confirm("Sure? "));
+        SetStatusMessage("done");
+        recorded = recorder.Actions();
+    }
+    EXPECT_EQ(&DialoguePort(), &window);
+    EXPECT_THAT(window.Statuses(), ElementsAre("done"));
+    EXPECT_EQ(WriteSessionScript(recorded),
+              "press MAIN/Create/Block\nanswer\nanswer box\ncancel\nanswer-empty\nyes\n");
+    EXPECT_EQ(recorded[0].line, 0);
+}
+
+}  // namespace
+}  // namespace tarn
