@@ -25,6 +25,15 @@ public:
     polyCurve* AsPolyCurve() override { return this; }
     bool IsPolygonal() const override { return true; }
 
+    // --- sweeps of the polyline (sweeps.h) ---
+    bool RevolveFrame(frame& out) const override;
+    bool GenRevolveFrame(const point3& a, const point3& b, frame& out) const override;
+    std::unique_ptr<shape> TabCylShapeP(float x, float y, float z, bool base,
+                                        bool top) const override;
+    std::unique_ptr<shape> RevolvedShapeP(float a0, float a1) const override;
+    std::unique_ptr<shape> GenRevolvedShapeP(const point3& a, const point3& b, float a0,
+                                             float a1) const override;
+
 protected:
     polyCurve() = default;
     polyCurve(const polyCurve& source) = default;

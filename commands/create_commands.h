@@ -1,0 +1,54 @@
+// The creation commands of the CREATE panel that need only typed answers and the copy command.
+//
+// Each command is a dialogue over one world: it asks its questions in a fixed order, stops
+// without a word when one is cancelled, and ends by adding the new shape below the current
+// object (AddToWorld refreshes the views). A shape the world refuses is destroyed here.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "shell/menu_panel.h"
+
+namespace tarn {
+
+class shape;
+class viewArea;
+class world;
+
+// Makers of the parametric sphere and cylinder that the "P" answers of Sphere and Cylinder
+// create. Without a maker that answer shows "This item is not yet implemented!" and the
+// command stops.
+struct parametricQuadrics {
+    std::function<std::unique_ptr<shape>(float r)> sphere;
+    std::function<std::unique_ptr<shape>(float r, float h)> cylinder;
+};
+
+// Binds Block, Rectangl, Sphere, Cylinder, Cone and Copy to their command identifiers; the
+// commands act on area's world, which must outlive the tree's use of them.
+void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric = {});
+
+// --- the commands ---
+void CreateBlock(world& w);
+void CreateRectangle(world& w);
+// A parametric or a discrete sphere (a `dsphere` of the resolution asked).
+void CreateSphere(world& w, const parametricQuadrics& parametric);
+// A parametric or a discrete cylinder, solid or not.
+void CreateCylinder(world& w, const parametricQuadrics& parametric);
+// Always discrete.
+void CreateCone(world& w);
+// The "OBJECTS" list of every shape; the chosen one is copied under the current object after
+// asking its name. Nothing chosen does nothing.
+void CopyObject(world& w);
+
+// --- dialogue helpers shared by the creation commands ---
+// "Enter resolution:  res = " with the default; an answer below 1, or above kMaxQuadricRes (a
+// body that large would not fit in memory), keeps the default after the status
+// "Invalid resolution!  Default value used.". False when cancelled.
+bool AskResolution(int defaultRes, int& res);
+// The values formatted as float defaults ("%-15.3f", trailing blanks removed), joined by ",".
+std::string JoinFloats(std::initializer_list<float> values);
+
+}  // namespace tarn

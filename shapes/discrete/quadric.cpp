@@ -1,0 +1,65 @@
+#include "shapes/discrete/quadric.h"
+
+#include <ostream>
+
+#include "shapes/image_io.h"
+#include "shapes/shape.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+
+namespace {
+
+resRemakeService& InstalledService() {
+    static resRemakeService service;
+    return service;
+}
+
+}  // namespace
+
+void SetResRemakeService(resRemakeService service) { InstalledService() = std::move(service); }
+
+void RemakeAfterResChange(shape& s) {
+    if (InstalledService()) {
+        InstalledService()(s);
+    } else {
+        s.RemakeBody();
+    }
+}
+
+void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, const char* alert) {
+    if (requested == res) return;
+    if (requested < minimum || requested > kMaxQuadricRes) {
+        Message(alert);
+        return;
+    }
+    res = requested;
+    RemakeAfterResChange(s);
+}
+
+void PrintCylConeParams(std::ostream& out, const cylConeParams& p) {
+    out << "\n  r    :  " << p.r << "\n";
+    out << "  h    :  " << p.h << "\n";
+    out << "  res  :  " << p.res << "\n";
+    out << "  solid:  " << TrueText(p.solid) << "\n";
+}
+
+bool WriteCylConeParams(imageWriter& out, const cylConeParams& p) {
+    out.F32(p.r);
+    out.F32(p.h);
+    out.I32(p.res);
+    out.Bool(p.solid);
+    return out.Zeros(3);
+}
+
+bool ReadCylConeParams(imageReader& in, cylConeParams& p) {
+    cylConeParams read;
+    if (!in.F32(read.r) || !in.F32(read.h) || !in.I32(read.res) || !in.Bool(read.solid) ||
+        !in.Skip(3))
+        return false;
+    if (read.res < 2 || read.res > kMaxQuadricRes) return false;
+    p = read;
+    return true;
+}
+
+}  // namespace tarn
