@@ -71,7 +71,8 @@ private:
     viewAreaPort* areaPort_;
 };
 
-// Lets the shapes refresh the views and read the active view's camera (the shapes' view hooks);
+// Lets the shapes refresh the views, read the active view's camera (the shapes' view hooks) and
+// rebuild their bodies in every view after a change of resolution;
 // the area must outlive the connection.
 void ConnectShapesToViews(viewArea& area);
 void DisconnectShapesFromViews();

@@ -1,6 +1,7 @@
 // Fitting a view's camera to shapes, and the services the shapes ask of the views.
 #include "display/view_area.h"
 #include "display/vuport.h"
+#include "shapes/discrete/quadric.h"
 #include "shapes/shape.h"
 #include "shapes/shape_node.h"
 #include "shapes/view_hooks.h"
@@ -32,11 +33,13 @@ void ConnectShapesToViews(viewArea& area) {
         c = area.ActiveView().cam;
         return true;
     });
+    SetResRemakeService([&area](shape& s) { area.world.RemakeInViews(s); });
 }
 
 void DisconnectShapesFromViews() {
     SetRefreshViewsHook(nullptr);
     SetActiveCameraHook(nullptr);
+    SetResRemakeService(nullptr);
 }
 
 }  // namespace tarn
