@@ -1,18 +1,19 @@
-// Display evaluation of one million points on the curves a modelling session shows most: a
-// clamped cubic (general B-spline path), a uniform cubic (form 6 fast path) and a rational
-// quadratic full circle, against a loop that only stores three floats per point into the same
-// buffer. Each runs five times; after the run a table gives the nanoseconds per point and the
-// ratio to the store loop.
+// Display evaluation of one million points on the curves a modelling session shows most, through
+// the curves' display bodies (MakeBody, then EvalGeom) as the program evaluates them: a clamped
+// cubic from ClampedBsplineP (general B-spline path), a uniform cubic from UniformBsplineP (form
+// 6 fast path) and a rational quadratic full circle, against a loop that only stores three
+// floats per point into a body of the same size. Each runs five times; after the run a table gives
+// the nanoseconds per point and the ratio to the store loop.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "shapes/curves/rbs_builders.h"
-#include "shapes/curves/rbs_eval.h"
+#include "shapes/curves/rbspline.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -33,11 +34,6 @@ public:
 };
 constexpr int kIntervals = kPoints - 1;
 
-std::vector<point3>& Buffer() {
-    static std::vector<point3> buffer(kPoints);
-    return buffer;
-}
-
 // 37 control points on a wavy space curve.
 std::vector<point3> ControlPoints() {
     std::vector<point3> pts(37);
@@ -47,29 +43,40 @@ std::vector<point3> ControlPoints() {
     return pts;
 }
 
-struct curve {
-    bsplineSetup setup;
-    std::vector<point3> cpts;
-    rbsData data;
-};
-
-curve Spline(bool uniform) {
-    curve c;
-    c.cpts = ControlPoints();
-    const int n = int(c.cpts.size());
-    if (!(uniform ? UniformBsplineSetup(n, c.setup) : ClampedBsplineSetup(n, c.setup))) {
-        std::abort();
-    }
-    const bsplineSetup& s = c.setup;
-    c.data = {s.formNo,         s.K,          s.M, s.planar, s.closed, s.polynomial, s.knots.data(),
-              s.weights.data(), c.cpts.data()};
+// The rational quadratic full circle of radius 1 on 9 control points.
+std::unique_ptr<rbspline> Circle() {
+    const float h = std::sqrt(0.5f);
+    rbsFlags f;
+    f.planar = 1;
+    f.polynomial = 0;
+    auto c = RbsplineP(f, 8, 2, {0, 0, 0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f, 1, 1, 1},
+                       {1, h, 1, h, 1, h, 1, h, 1},
+                       {{1, 0, 0},
+                        {1, 1, 0},
+                        {0, 1, 0},
+                        {-1, 1, 0},
+                        {-1, 0, 0},
+                        {-1, -1, 0},
+                        {0, -1, 0},
+                        {1, -1, 0},
+                        {1, 0, 0}},
+                       {0, 0, 1});
+    if (c) c->SetCurveRes(kIntervals);
     return c;
 }
 
-void Walk(benchmark::State& state, const rbsData& data, float lb, float ub) {
-    point3* pts = Buffer().data();
+// The curve with its display body of a million points made (MakeBody, which evaluates it once);
+// each iteration then refills the body through EvalGeom, as a change of the curve's domain or
+// parameters does.
+void Walk(benchmark::State& state, std::unique_ptr<pcurve> c) {
+    if (!c) {
+        state.SkipWithError("refused");
+        return;
+    }
+    c->MakeBody();
+    point3* pts = c->bodyP->points.data();
     for (auto _ : state) {
-        if (!RbsPts(data, lb, ub, kIntervals, OwnPoints(pts))) state.SkipWithError("refused");
+        c->EvalGeom();
         benchmark::DoNotOptimize(pts);
         benchmark::ClobberMemory();
     }
@@ -77,27 +84,20 @@ void Walk(benchmark::State& state, const rbsData& data, float lb, float ub) {
 }
 
 void BM_clamped_cubic(benchmark::State& state) {
-    const curve c = Spline(false);
-    Walk(state, c.data, c.setup.lb, c.setup.ub);
+    Walk(state, ClampedBsplineP(ControlPoints(), kIntervals));
 }
 
 void BM_uniform_cubic(benchmark::State& state) {
-    const curve c = Spline(true);
-    Walk(state, c.data, c.setup.lb, c.setup.ub);
+    Walk(state, UniformBsplineP(ControlPoints(), kIntervals));
 }
 
-void BM_circle_rational_quadratic(benchmark::State& state) {
-    const float h = std::sqrt(0.5f);
-    const float knots[12] = {0, 0, 0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f, 1, 1, 1};
-    const float weights[9] = {1, h, 1, h, 1, h, 1, h, 1};
-    const point3 cpts[9] = {{1, 0, 0},   {1, 1, 0},  {0, 1, 0},  {-1, 1, 0}, {-1, 0, 0},
-                            {-1, -1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 0, 0}};
-    const rbsData data{0, 8, 2, 1, 1, 0, knots, weights, cpts};
-    Walk(state, data, 0, 1);
-}
+void BM_circle_rational_quadratic(benchmark::State& state) { Walk(state, Circle()); }
 
+// The yardstick: three floats per point into a curve's display body of the same size.
 void BM_store_three_floats(benchmark::State& state) {
-    point3* pts = Buffer().data();
+    std::unique_ptr<rbspline> c = Circle();
+    c->MakeBody();
+    point3* pts = c->bodyP->points.data();
     for (auto _ : state) {
         for (int i = 0; i < kPoints; ++i) {
             const float v = float(i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "shapes/curves/find_interval.h"
 #include "shapes/curves/rbs_basis.h"
@@ -111,14 +112,16 @@ bool RationalDerivs(const hpoint* h, bool reversed, int d, vector3* derivs) {
 }  // namespace
 
 bool RbsLimitsOk(int K, int M, const char* message) {
-    if (M <= kMaxRbsKnotIndex && K + M + 1 <= kMaxRbsKnotIndex) return true;
+    // 64-bit sum: K and M may come from a forged record.
+    if (M <= kMaxRbsKnotIndex && std::int64_t(K) + M + 1 <= kMaxRbsKnotIndex) return true;
     Message(message);
     return false;
 }
 
 bool RbsValid(const rbsData& c) {
-    return c.M >= 0 && c.K >= c.M && c.M <= kMaxRbsKnotIndex && c.K + c.M + 1 <= kMaxRbsKnotIndex &&
-           c.kntsP != nullptr && c.cptsP != nullptr;
+    return c.M >= 0 && c.K >= c.M && c.M <= kMaxRbsKnotIndex &&
+           std::int64_t(c.K) + c.M + 1 <= kMaxRbsKnotIndex && c.kntsP != nullptr &&
+           c.cptsP != nullptr;
 }
 
 bool Form6Segment(const rbsData& c, float t, int& seg, float& u) {
