@@ -1,15 +1,18 @@
 // Tarn's entry point: the command line, the splash picture, the command tree and the view
-// area, the OpenGL check, the main window, and the event loop.
+// area, the OpenGL check, the main window with the renderer, mouse modes and commands wired to
+// it, and the event loop.
 #include <FL/Fl.H>
 
 #include <cstring>
 
+#include "app/program_wiring.h"
 #include "display/view_area.h"
 #include "shell/command_tree.h"
 #include "shell/fixed_controls.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/pointer_control.h"
 #include "shell/fltk/splash.h"
+#include "shell/view_bindings.h"
 
 namespace {
 
@@ -45,11 +48,13 @@ int main(int argc, char** argv) {
     tarn::commandTree tree;
     tarn::BuildCommandTree(tree);
     tarn::viewArea area;
+    tarn::PrepareRendering(area);
     if (!tarn::OpenGLAvailable()) {
         tarn::ShowNoOpenGL();
         return tarn::kNoOpenGLExitCode;
     }
     tarn::mainWindow window(tree, area);
+    tarn::programWiring wiring(window, tree, area);
     window.ShowMaximised();
     Fl::wait(0.2);
     if (!window.GlUsable()) {

@@ -31,7 +31,7 @@ class selectionList;
 class statusButton;
 class stepScrollbar;
 
-class mainWindow final : public Fl_Double_Window, public viewAreaPort, public viewPointerPort {
+class mainWindow final : public Fl_Double_Window, public viewAreaPort, public pointerPort {
 public:
     // tree must be built (BuildCommandTree); area's views get this window's view windows.
     mainWindow(commandTree& tree, viewArea& area);
@@ -71,7 +71,7 @@ public:
     void RepaintNow() override;
     void ResetCameraControls() override;
 
-    // --- viewPointerPort ---
+    // --- pointerPort ---
     void MovePointerToCentre(int view) override;
     void MovePointerTo(int view, int x, int y) override;
     void CaptureMouse(int view) override;

@@ -1,7 +1,7 @@
 // Mouse and key events of a view window as the mouse modes see them, and the pointer services
 // the modes ask for. Toolkit-free: the FLTK view windows translate their events into these
 // records and hand them to the installed sink; the modes reach the pointer through the
-// viewPointerPort that the main window implements.
+// pointerPort (shell/chooser_ports.h) that the main window implements.
 #pragma once
 
 #include "shell/chooser_ports.h"
@@ -40,9 +40,5 @@ public:
     // unused key goes on to the panels (Escape: GoBack) and the camera keys.
     virtual bool HandleViewEvent(int view, const viewEvent& e) = 0;
 };
-
-// The pointer services of the mouse modes (shell/chooser_ports.h); the main window implements
-// them.
-using viewPointerPort = pointerPort;
 
 }  // namespace tarn

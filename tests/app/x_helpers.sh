@@ -1,0 +1,56 @@
+# Helpers of the whole-program tests, sourced by them: a failure that stops tarn, waiting for a
+# window, screenshots and their pixels, the pointer's place. Every X call has a time limit, so
+# a dead server or a hung program fails the test instead of stalling it.
+# The sourcing script sets tarn, out and pid (empty until tarn runs).
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -f "$out/tarn.log" ] && sed -n 1,40p "$out/tarn.log"
+    exit 1
+}
+
+xdo() { timeout 10 xdotool "$@"; }
+
+# Waits up to $1 tenths of a second for a visible window named $2; prints its id.
+wait_window() {
+    local id
+    for _ in $(seq "$1"); do
+        id=$(xdo search --onlyvisible --name "$2" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to $1 tenths of a second for tarn to end; false when it still runs.
+wait_exit() {
+    for _ in $(seq "$1"); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+shot() { timeout 20 import -window root "$out/$1.png" || fail "no screenshot $1"; }
+# The colour at pixel (x, y) of a screenshot as "r,g,b".
+pixel() {
+    timeout 20 convert "$out/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+expect_pixel() {
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1: pixel ($2,$3) is $got, expected $4 ($5)"
+}
+expect_not_pixel() {
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" != "$4" ] || fail "$1: pixel ($2,$3) is $got ($5)"
+}
+# Per mille of the pixels of the w x h rectangle at (x, y) that are not black.
+lit_share() {
+    timeout 20 convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -threshold 1% \
+        -format '%[fx:int(1000*mean)]' info:
+}
+# Sets X and Y to the pointer's place.
+pointer() { eval "$(xdo getmouselocation --shell)"; }
