@@ -1,0 +1,233 @@
+#include "shell/headless/headless_host.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+
+#include "commands/create_commands.h"
+#include "display/display.h"
+#include "render/gl_state.h"
+#include "render/view_drawing.h"
+#include "shell/choosers.h"
+#include "shell/command_tree.h"
+#include "shell/dialogue/dialogue.h"
+#include "shell/fixed_controls.h"
+#include "shell/view_bindings.h"
+
+namespace tarn {
+
+namespace {
+
+commandTree& Built(commandTree& tree) {
+    BuildCommandTree(tree);
+    return tree;
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The fixed control labelled label (blanks around the label may be left out), or null.
+const fixedButton* FixedControl(const std::string& label) {
+    const auto matches = [&label](const fixedButton& b) {
+        return label == b.label || label == Trimmed(b.label);
+    };
+    for (const fixedButton& b : kObjectStripButtons)
+        if (matches(b)) return &b;
+    for (const fixedButton& b : kViewControlButtons)
+        if (matches(b)) return &b;
+    for (const fixedButton& b : kCommandBarButtons)
+        if (matches(b)) return &b;
+    return nullptr;
+}
+
+// The view-window key code of Enter; Escape and Insert have theirs in mouse_mode.h.
+constexpr int kKeyEnter = 13;
+
+struct cameraKeyName {
+    const char* name;
+    cameraKey key;
+};
+constexpr cameraKeyName kCameraKeys[] = {
+    {"Up", cameraKey::kUp},     {"Down", cameraKey::kDown},     {"Right", cameraKey::kRight},
+    {"Left", cameraKey::kLeft}, {"PageUp", cameraKey::kPageUp}, {"PageDown", cameraKey::kPageDown},
+    {"Home", cameraKey::kHome}, {"End", cameraKey::kEnd},
+};
+
+// Copies picture into canvas with its top left corner at (x, y), clipped to the canvas.
+void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
+    for (int row = 0; row < picture.height; ++row) {
+        const int cy = y + row;
+        if (cy < 0 || cy >= canvas.height) continue;
+        const int from = std::max(0, -x), to = std::min(picture.width, canvas.width - x);
+        if (from >= to) continue;
+        std::copy_n(ImagePixel(picture, from, row), 3 * (to - from),
+                    ImagePixel(canvas, x + from, cy));
+    }
+}
+
+}  // namespace
+
+headlessHost::headlessHost()
+    : navigator_(Built(tree_), panels_),
+      areaPort_(area_),
+      list_(navigator_),
+      views_(area_),
+      modes_(views_, &pointer_, &list_, &input_) {}
+
+headlessHost::~headlessHost() {
+    if (!started_) return;
+    DisconnectShapesFromViews();
+    RemoveViewSeams();
+    area_.world.SetListChooser(nullptr);
+    area_.SetDrawHook(nullptr);
+    SetInteraction(previousInteraction_);
+}
+
+bool headlessHost::Start(std::string& why) {
+    for (offscreenView& w : windows_) {
+        if (!w.Create(kAreaWidth, kAreaHeight)) {
+            why = w.Error();
+            return false;
+        }
+    }
+    SetOpenGLUsable(true);
+    ReadFrameBufferDepths();
+    PrepareRendering(area_);
+    area_.SetPorts(&areaPort_, &windows_[0], &windows_[1]);
+    InstallViewDrawing(area_);
+    modes_.SetWorld(&area_.world);
+    previousInteraction_ = SetInteraction(&modes_);
+    InstallListChooser(area_.world);
+    InstallViewSeams(area_);
+    ConnectShapesToViews(area_);
+    BindViewCommands(tree_, area_);
+    BindCreateCommands(tree_, area_);
+    BindFixedControls();
+    started_ = true;
+    area_.Resize(kAreaWidth, kAreaHeight);
+    area_.ActiveView().Window().DrawCaption(true);
+    return true;
+}
+
+// The controls beside the views that need no window of their own.
+void headlessHost::BindFixedControls() {
+    tree_.BindCommand(commandId::numberOfViews, [this] { area_.ChooseNumberOfViews(); });
+    tree_.BindCommand(commandId::nextView, [this] {
+        if (!area_.ActivateNextView()) DialoguePort().Beep();
+    });
+    tree_.BindCommand(commandId::standardView, [this] { area_.RestoreStandardView(); });
+}
+
+// --- buttons, lists and keys ---
+
+bool headlessHost::Press(const std::string& path) {
+    if (const fixedButton* b = FixedControl(path)) {
+        tree_.RunCommand(b->command);
+        return true;
+    }
+    return navigator_.PressPath(path);
+}
+
+bool headlessHost::Choose(const std::string& name) { return list_.Choose(name); }
+
+bool headlessHost::AnswerOpenInput(sessionVerb verb, const std::string& text) {
+    return input_.Answer(verb, text);
+}
+
+// As the main window routes keys: the active view's mouse mode first, then the key tables
+// (Escape goes back one panel, the camera keys move the active view's camera).
+void headlessHost::Key(const std::string& name) {
+    const int view = area_.ActiveIndex();
+    if (name == "Escape") {
+        if (!modes_.Key(view, kKeyEscape)) navigator_.GoBack();
+        return;
+    }
+    if (name == "Insert" || name == "Enter") {
+        modes_.Key(view, name == "Insert" ? kKeyInsert : kKeyEnter);
+        return;
+    }
+    for (const cameraKeyName& k : kCameraKeys)
+        if (name == k.name) return area_.ActiveView().CameraKey(k.key);
+}
+
+// --- the pointer ---
+
+int headlessHost::ShownView(int view) const {
+    const int v = view == kActiveView ? area_.ActiveIndex() : view;
+    if (v < 0 || v > 1 || !windows_[v].Shown()) return -1;
+    return v;
+}
+
+// Each pointer line is the event sequence the window delivers: the pointer moves onto the pixel
+// first. Lines aimed at a view that is not shown do nothing, as a click where no view is.
+void headlessHost::Click(int view, int x, int y) {
+    const int v = ShownView(view);
+    if (v < 0) return;
+    modes_.Move(v, x, y);
+    modes_.LeftDown(v, x, y);
+    modes_.LeftUp(v, x, y);
+}
+
+// The second press of a double click arrives as the double click, its release unpaired.
+void headlessHost::DoubleClick(int view, int x, int y) {
+    const int v = ShownView(view);
+    if (v < 0) return;
+    Click(v, x, y);
+    modes_.DoubleClick(v, x, y);
+    modes_.LeftUp(v, x, y);
+}
+
+void headlessHost::RightClick(int view, int x, int y) {
+    const int v = ShownView(view);
+    if (v < 0) return;
+    modes_.Move(v, x, y);
+    modes_.RightDown(v, x, y, false);
+}
+
+// The moves between press and release are spread along the line, about one every 8 pixels.
+void headlessHost::Drag(int view, int x1, int y1, int x2, int y2) {
+    const int v = ShownView(view);
+    if (v < 0) return;
+    modes_.Move(v, x1, y1);
+    modes_.LeftDown(v, x1, y1);
+    const int steps = std::clamp(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 8, 1, 64);
+    for (int i = 1; i <= steps; ++i) {
+        modes_.Move(v, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+    }
+    modes_.LeftUp(v, x2, y2);
+}
+
+bool headlessHost::OrthographicPixel(float x, float y, int& px, int& py) {
+    if (!windows_[1].Shown()) return false;
+    area_.View(1).Display().WindowToScreen(x, y, px, py);
+    return true;
+}
+
+// --- pictures and the end ---
+
+rgbImage headlessHost::Picture() {
+    area_.Refresh();
+    rgbImage canvas = BlankImage(area_.clientWidth, area_.clientHeight);
+    for (offscreenView& w : windows_) {
+        if (w.Shown()) Paste(canvas, w.ReadPixels(), w.X(), w.Y());
+    }
+    area_.ActiveView().Window().MakeCurrent();
+    return canvas;
+}
+
+bool headlessHost::Screenshot(const std::string& path) { return WritePng(path, Picture()); }
+
+bool headlessHost::Quit() { return MayExit(area_.world.CountShapes() > 0); }
+
+void headlessHost::ShowStatus(const std::string& text) {
+    if (transcript_ && !text.empty()) *transcript_ << "status: " << text << '\n';
+}
+
+void headlessHost::ShowMessage(const std::string& text) {
+    if (transcript_) *transcript_ << "message: " << text << '\n';
+}
+
+}  // namespace tarn

@@ -1,0 +1,96 @@
+// The program without a display, as a host of session scripts.
+//
+// It holds what the main window holds: the whole command tree with the creation, view and
+// render commands and the fixed controls "V", "N" and "StdVw" bound, the panel navigator, and
+// the view area whose two views draw into offscreen OpenGL contexts laid out as the area lays
+// out its windows (640 x 480 in all). The mouse modes, choosers and shape picking are the real
+// ones; the selection list and the input line wait for the script's `choose` and `answer`
+// lines. While a sessionRunner runs it is the dialogue port, so every question a command asks
+// is answered from the script.
+//
+// Screenshots draw the shown views again and write one picture of the whole view area: the
+// active view alone when one view is shown, both stacked (view 0 on top) when two are. XOR
+// drawings of the mouse modes (crosses, rubber bands) are not drawn.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "display/view_area.h"
+#include "render/png_image.h"
+#include "shell/headless/headless_ports.h"
+#include "shell/headless/offscreen_view.h"
+#include "shell/menu_panel.h"
+#include "shell/mouse_mode.h"
+#include "shell/panel_navigator.h"
+#include "shell/session_script.h"
+
+namespace tarn {
+
+class headlessHost final : public sessionHost {
+public:
+    static constexpr int kAreaWidth = 640;
+    static constexpr int kAreaHeight = 480;
+
+    headlessHost();
+    ~headlessHost() override;
+    headlessHost(const headlessHost&) = delete;
+    headlessHost& operator=(const headlessHost&) = delete;
+
+    // Makes the views' contexts and connects the renderer, the mouse modes, the choosers and
+    // the commands. False, with why telling the reason, when OpenGL cannot be used; nothing
+    // else may then be called but the destructor.
+    bool Start(std::string& why);
+
+    // Status texts and messages are written here, one a line, when a stream is given.
+    void SetTranscript(std::ostream* out) { transcript_ = out; }
+
+    // --- sessionHost ---
+    bool Press(const std::string& path) override;
+    bool Choose(const std::string& name) override;
+    bool AnswerOpenInput(sessionVerb verb, const std::string& text) override;
+    void Click(int view, int x, int y) override;
+    void DoubleClick(int view, int x, int y) override;
+    void RightClick(int view, int x, int y) override;
+    void Drag(int view, int x1, int y1, int x2, int y2) override;
+    bool OrthographicPixel(float x, float y, int& px, int& py) override;
+    void Key(const std::string& name) override;
+    bool Screenshot(const std::string& path) override;
+    bool Quit() override;
+    void ShowStatus(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+
+    // The shown views drawn and read back as one picture of the view area.
+    rgbImage Picture();
+
+    viewArea& Area() { return area_; }
+    commandTree& Tree() { return tree_; }
+    panelNavigator& Navigator() { return navigator_; }
+    headlessList& List() { return list_; }
+    headlessInput& Input() { return input_; }
+    offscreenView& ViewWindow(int view) { return windows_[view]; }
+
+private:
+    void BindFixedControls();
+    // The view a pointer line names, or -1 when that view is not shown.
+    int ShownView(int view) const;
+
+    commandTree tree_;
+    // The contexts outlive the area, so the world's shapes go while GL can still take their
+    // textures back.
+    offscreenView windows_[2];
+    viewArea area_;
+    noPanels panels_;
+    panelNavigator navigator_;
+    headlessAreaPort areaPort_;
+    headlessList list_;
+    headlessInput input_;
+    noPointer pointer_;
+    areaViews views_;
+    interaction modes_;
+    interaction* previousInteraction_ = nullptr;
+    bool started_ = false;
+    std::ostream* transcript_ = nullptr;
+};
+
+}  // namespace tarn

@@ -1,0 +1,45 @@
+// A view window with no window: an offscreen OpenGL context exactly as large as the view's place
+// in the view area. Show, Hide and Place record the layout the view area asks for (Place gives
+// the context its new size); captions and repaint requests do nothing, because a headless view
+// is drawn only when the program draws it.
+#pragma once
+
+#include <string>
+
+#include "display/view_window_port.h"
+#include "render/offscreen_context.h"
+
+namespace tarn {
+
+class offscreenView final : public viewWindowPort {
+public:
+    // Makes the context at width x height and gives it the state a new view context starts
+    // with; leaves it current. False, with Error() telling why, when OpenGL cannot be used.
+    bool Create(int width, int height);
+    const std::string& Error() const { return context_.Error(); }
+
+    // --- viewWindowPort ---
+    void Show() override { shown_ = true; }
+    void Hide() override { shown_ = false; }
+    void Place(int x, int y, int width, int height) override;
+    void DrawCaption(bool active) override { active_ = active; }
+    bool MakeCurrent() override { return context_.MakeCurrent(); }
+    void Invalidate() override {}
+
+    bool Shown() const { return shown_; }
+    bool CaptionActive() const { return active_; }
+    int X() const { return x_; }
+    int Y() const { return y_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // What the view's colour buffer holds, top row first (its context is made current).
+    rgbImage ReadPixels();
+
+private:
+    offscreenContext context_;
+    bool shown_ = false;
+    bool active_ = false;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+};
+
+}  // namespace tarn
