@@ -20,6 +20,7 @@ class displayHost;
 class frmObj;
 class gdiDevice;
 class light;
+class renderContext;
 
 // The view's light. The lighting layer makes it together with the function that frees it, so
 // that the display can own a light without knowing its class.
@@ -40,7 +41,8 @@ public:
 
     // --- projection and viewport ---
     virtual void SetGLProjection() = 0;
-    virtual void DrawDecorations() = 0;
+    // Draws the axes and the user frame into the context of the view being drawn.
+    virtual void DrawDecorations(renderContext& context) = 0;
     virtual void SetViewport(int fullPane, int width, int height) = 0;
     virtual bool IsOrthographic() const = 0;
     virtual bool IsPerspective() const = 0;
@@ -85,7 +87,7 @@ public:
     virtual void GetViewDirection(vector3& v) const = 0;
     virtual void ViewPlaneRay(int px, int py, vector3& v) const = 0;
     virtual void ApplyCamera(const camera& cam) = 0;
-    virtual void DrawAxes(int mode) = 0;
+    virtual void DrawAxes(renderContext& context, int mode) = 0;
     virtual void ToggleAxes() = 0;
     virtual void DrawGrid(int mode) = 0;
     virtual void DrawGridLines(int mode) = 0;

@@ -19,7 +19,7 @@ public:
 
     // --- projection and viewport ---
     void SetGLProjection() override;
-    void DrawDecorations() override {}
+    void DrawDecorations(renderContext&) override {}
     void SetViewport(int fullPane, int width, int height) override;
     bool IsOrthographic() const override { return true; }
     bool IsPerspective() const override { return false; }
@@ -66,7 +66,7 @@ public:
     void GetViewDirection(vector3& v) const override;
     void ViewPlaneRay(int px, int py, vector3& v) const override;
     void ApplyCamera(const camera& cam) override { SetCamera(cam); }
-    void DrawAxes(int mode) override;
+    void DrawAxes(renderContext& context, int mode) override;
     void ToggleAxes() override;
     void DrawGrid(int mode) override;
     void DrawGridLines(int) override {}

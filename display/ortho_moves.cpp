@@ -27,7 +27,7 @@ void orthoDpy::Pan(int h, int v) {
         UpdateWclipTr();
 }
 
-void orthoDpy::DrawAxes(int mode) {
+void orthoDpy::DrawAxes(renderContext&, int mode) {
     if (axesShown) DrawGridLines(mode);
 }
 

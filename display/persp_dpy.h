@@ -5,8 +5,7 @@
 // and far distances onto the unit cube of clip space: x/w and y/w in [0, 1] across the window,
 // z/w = 0 on the near plane and 1 on the far plane. The display also owns two frame objects:
 // the coordinate axes (shown, and shown when lit) and the user frame (cyan, hidden at start).
-// They are drawn with OpenGL into the decoration context the renderer installs while it draws
-// a view (SetDecorationContext); without one, DrawDecorations draws nothing.
+// They are drawn with OpenGL into the context of the view being drawn.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +22,6 @@ class renderContext;
 inline constexpr std::uint32_t kUserFrameColour = 0x00FFFF00;  // cyan: red 0, green 255, blue 255
 inline constexpr float kFrameAxisLength = 3.0f;
 
-// Installs the context DrawDecorations and DrawAxes draw into and returns the previous one
-// (nullptr: none).
-renderContext* SetDecorationContext(renderContext* context);
-renderContext* DecorationContext();
-
 class perspDpy final : public display {
 public:
     explicit perspDpy(int width = 640, int height = 480);
@@ -37,7 +31,7 @@ public:
 
     // --- projection and viewport ---
     void SetGLProjection() override;
-    void DrawDecorations() override;
+    void DrawDecorations(renderContext& context) override;
     void SetViewport(int fullPane, int width, int height) override;
     bool IsOrthographic() const override { return false; }
     bool IsPerspective() const override { return true; }
@@ -56,8 +50,6 @@ public:
     // Shows or hides the user frame, then refreshes the views; nothing when already so.
     void ShowUserFrame(gdiDevice& device, bool on) override;
     // The axes when shown and the user frame when visible, into the given context.
-    void DrawDecorations(renderContext& context);
-    void DrawAxes(renderContext& context, int mode);
 
     // --- window and mappings ---
     void GetWindow(float& xmin, float& ymin, float& xmax, float& ymax) const override;
@@ -89,7 +81,7 @@ public:
     void GetViewDirection(vector3& v) const override;
     void ViewPlaneRay(int px, int py, vector3& v) const override;
     void ApplyCamera(const camera& cam) override { SetCamera(cam); }
-    void DrawAxes(int mode) override;
+    void DrawAxes(renderContext& context, int mode) override;
     void ToggleAxes() override;
     void DrawGrid(int) override {}
     void DrawGridLines(int) override {}

@@ -72,17 +72,9 @@ void perspDpy::Pointing(int px, int py) {
 
 // --- axes and user frame ---
 
-void perspDpy::DrawDecorations() {
-    if (renderContext* context = DecorationContext()) DrawDecorations(*context);
-}
-
 void perspDpy::DrawDecorations(renderContext& context) {
     if (axesShown && axesP) axesP->Draw(context);
     if (userFrameP && userFrameP->visible) userFrameP->Draw(context);
-}
-
-void perspDpy::DrawAxes(int mode) {
-    if (renderContext* context = DecorationContext()) DrawAxes(*context, mode);
 }
 
 void perspDpy::DrawAxes(renderContext& context, int) {

@@ -17,7 +17,6 @@ public:
 
 nullProjectionPort gNullProjection;
 projectionPort* gProjection = nullptr;
-renderContext* gDecorationContext = nullptr;
 
 }  // namespace
 
@@ -28,13 +27,5 @@ projectionPort* SetProjectionPort(projectionPort* port) {
 }
 
 projectionPort& ProjectionPort() { return gProjection ? *gProjection : gNullProjection; }
-
-renderContext* SetDecorationContext(renderContext* context) {
-    renderContext* old = gDecorationContext;
-    gDecorationContext = context;
-    return old;
-}
-
-renderContext* DecorationContext() { return gDecorationContext; }
 
 }  // namespace tarn

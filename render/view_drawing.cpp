@@ -61,9 +61,7 @@ void DrawView(tarnVuport& view, world& w, gdiDevice& overlay) {
     display& d = view.Display();
     BeginScenePass(d, view.depthBuffer != 0);
     glRenderContext context(d);
-    renderContext* previous = SetDecorationContext(&context);
-    d.DrawDecorations();
-    SetDecorationContext(previous);
+    d.DrawDecorations(context);
     DrawWorld(w, context);
     glFlush();
     const GLenum error = glGetError();

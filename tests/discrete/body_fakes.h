@@ -54,7 +54,7 @@ public:
     }
 
     void SetGLProjection() override {}
-    void DrawDecorations() override {}
+    void DrawDecorations(renderContext&) override {}
     void SetViewport(int, int, int) override {}
     void SetCamera(const camera&) override {}
     float GetViewDistance() const override { return 1; }
@@ -83,7 +83,7 @@ public:
     float GetFocalLength() const override { return 1; }
     void ViewPlaneRay(int, int, vector3&) const override {}
     void ApplyCamera(const camera&) override {}
-    void DrawAxes(int) override {}
+    void DrawAxes(renderContext&, int) override {}
     void ToggleAxes() override {}
     void DrawGrid(int) override {}
     void DrawGridLines(int) override {}

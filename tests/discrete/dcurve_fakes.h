@@ -62,7 +62,7 @@ public:
     }
 
     void SetGLProjection() override {}
-    void DrawDecorations() override {}
+    void DrawDecorations(renderContext&) override {}
     void SetViewport(int, int, int) override {}
     bool IsOrthographic() const override { return true; }
     bool IsPerspective() const override { return false; }
@@ -92,7 +92,7 @@ public:
     void GetViewDirection(vector3&) const override {}
     void ViewPlaneRay(int, int, vector3&) const override {}
     void ApplyCamera(const camera&) override {}
-    void DrawAxes(int) override {}
+    void DrawAxes(renderContext&, int) override {}
     void ToggleAxes() override {}
     void DrawGrid(int) override {}
     void DrawGridLines(int) override {}

@@ -84,15 +84,12 @@ TEST(PerspDpyDecorations, DrawsTheAxesAndTheUserFrameOnceShown) {
     EXPECT_EQ(context.colours, (std::vector<std::uint32_t>{kWhite, kWhite, kUserFrameColour}));
 
     countingContext lit(d, true);  // lighting on: only the axes are shown when lit
-    SetDecorationContext(&lit);
-    d.DrawDecorations();
+    d.DrawDecorations(lit);
     d.ToggleAxes();
-    d.DrawAxes(0);  // axes hidden now
-    d.DrawDecorations();
-    SetDecorationContext(nullptr);
+    d.DrawAxes(lit, 0);  // axes hidden now
+    d.DrawDecorations(lit);
     EXPECT_EQ(lit.colours, std::vector<std::uint32_t>{kWhite});
     EXPECT_EQ(lit.unlit, 1);
-    d.DrawDecorations();  // no context installed: nothing to draw into
 }
 
 TEST(PerspDpyDecorations, DrawsTheUserFrameIn2DUnlessItIsInTheWorld) {

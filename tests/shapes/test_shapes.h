@@ -55,7 +55,7 @@ public:
     }
 
     void SetGLProjection() override {}
-    void DrawDecorations() override {}
+    void DrawDecorations(renderContext&) override {}
     void SetViewport(int, int, int) override {}
     bool IsOrthographic() const override { return false; }
     bool IsPerspective() const override { return true; }
@@ -90,7 +90,7 @@ public:
     void GetViewDirection(vector3&) const override {}
     void ViewPlaneRay(int, int, vector3&) const override {}
     void ApplyCamera(const camera&) override {}
-    void DrawAxes(int) override {}
+    void DrawAxes(renderContext&, int) override {}
     void ToggleAxes() override {}
     void DrawGrid(int) override {}
     void DrawGridLines(int) override {}
