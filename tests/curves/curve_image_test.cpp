@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,35 +14,22 @@
 #include "shapes/curves/rbspline.h"
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
+#include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
 namespace {
 
-std::string Image(const shape& s) {
-    std::ostringstream out;
-    imageWriter writer(out);
-    EXPECT_TRUE(s.WriteIma(writer));
-    return out.str();
-}
+using test::Record;
 
 std::unique_ptr<shape> ReadRecord(const std::string& bytes) {
-    std::istringstream in(bytes);
-    imageReader reader(in);
-    std::uint8_t code = 0;
-    if (!reader.U8(code)) return nullptr;
-    switch (static_cast<kindCode>(code)) {
-        case kindCode::ellipse:
-            return ReadEllipseRecord(reader);
-        case kindCode::circle:
-            return ReadCircleRecord(reader);
-        case kindCode::pmspline:
-            return ReadPmsplineRecord(reader);
-        case kindCode::rbspline:
-            return ReadRbsplineRecord(reader);
-        default:
-            return nullptr;
-    }
+    static const std::map<kindCode, test::recordReader> readers = {
+        {kindCode::ellipse, ReadEllipseRecord},
+        {kindCode::circle, ReadCircleRecord},
+        {kindCode::pmspline, ReadPmsplineRecord},
+        {kindCode::rbspline, ReadRbsplineRecord},
+    };
+    return test::ReadCoded(bytes, readers);
 }
 
 template <class T>
@@ -52,7 +40,7 @@ T At(const std::string& bytes, std::size_t rawOffset) {
 }
 
 void PutI32(std::string& bytes, std::size_t rawOffset, std::int32_t v) {
-    std::memcpy(bytes.data() + 1 + rawOffset, &v, 4);
+    test::PutWord(bytes, 1 + rawOffset, v);
 }
 
 // A two-segment planar cubic of type 4 with its eight auxiliary points.
@@ -104,7 +92,7 @@ TEST(CurveImages, EveryKindRoundTripsWithItsFieldsAtTheirOffsets) {
         curve->SetDescription("d");
         if (c.body) curve->MakeBody();
         dialogue.Clear();
-        const std::string bytes = Image(*curve);
+        const std::string bytes = Record(*curve);
         EXPECT_EQ(std::uint8_t(bytes[0]), std::uint8_t(c.code));
         EXPECT_EQ(At<std::uint32_t>(bytes, 116) != 0, curve->HasBody());
         EXPECT_EQ(At<float>(bytes, 124), curve->lb);
@@ -116,7 +104,7 @@ TEST(CurveImages, EveryKindRoundTripsWithItsFieldsAtTheirOffsets) {
 
         std::unique_ptr<shape> back = ReadRecord(bytes);
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(Image(*back), bytes);
+        EXPECT_EQ(Record(*back), bytes);
         EXPECT_EQ(back->HasBody(), curve->HasBody());
         EXPECT_TRUE(dialogue.Messages().empty());
     }
@@ -125,7 +113,7 @@ TEST(CurveImages, EveryKindRoundTripsWithItsFieldsAtTheirOffsets) {
 TEST(CurveImages, RestoredSplinesEvaluateLikeTheirOriginals) {
     scriptedDialogue dialogue;
     auto spline = TwoSegmentSpline();
-    auto back = ReadRecord(Image(*spline));
+    auto back = ReadRecord(Record(*spline));
     ASSERT_NE(back, nullptr);
     point3 a, b;
     back->AsPcurve()->Eval(1.5f, b);
@@ -137,7 +125,7 @@ TEST(CurveImages, RestoredSplinesEvaluateLikeTheirOriginals) {
 
 TEST(CurveImages, AnInvalidCtypIsRefusedBeforeAnythingIsEvaluated) {
     scriptedDialogue dialogue;
-    std::string bytes = Image(*TwoSegmentSpline());
+    std::string bytes = Record(*TwoSegmentSpline());
     PutI32(bytes, 140, 9);
     dialogue.Clear();
     EXPECT_EQ(ReadRecord(bytes), nullptr);
@@ -176,7 +164,7 @@ TEST(CurveImages, ForgedCountsAreRefused) {
     for (const forged& f : cases) {
         SCOPED_TRACE(f.name);
         scriptedDialogue dialogue;
-        std::string bytes = Image(*f.make());
+        std::string bytes = Record(*f.make());
         PutI32(bytes, f.offset, f.value);
         dialogue.Clear();
         EXPECT_EQ(ReadRecord(bytes), nullptr);

@@ -14,7 +14,9 @@
 #include "shapes/curves/rbspline.h"
 #include "shapes/discrete/poly_curve.h"
 #include "shapes/world.h"
-#include "tests/discrete/dcurve_fakes.h"
+#include "tests/support/fake_display.h"
+#include "tests/support/recording_context.h"
+#include "tests/support/recording_device.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {

@@ -3,28 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "dcurve_fakes.h"
 #include "shapes/discrete/dcircle.h"
 #include "shapes/discrete/poly_curve.h"
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/pick_record.h"
+#include "tests/support/fake_display.h"
+#include "tests/support/listing.h"
+#include "tests/support/recording_context.h"
+#include "tests/support/recording_device.h"
 
 namespace tarn {
 namespace {
 
 std::vector<point3> Square() { return {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}; }
 
-std::string Tail(const shape& s, const std::string& from) {
-    std::ostringstream out;
-    s.Print(out);
-    const std::string text = out.str();
-    const std::size_t at = text.find(from);
-    return at == std::string::npos ? std::string() : text.substr(at);
-}
+using test::Tail;
 
 TEST(PolyCurve, ClosesOntoItsFirstPointWithinTheTolerance) {
     polyCurve c({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0.0000005f, 0, 0}});

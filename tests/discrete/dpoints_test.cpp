@@ -5,25 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "dcurve_fakes.h"
 #include "shapes/discrete/lbld_points.h"
 #include "shapes/pick_record.h"
+#include "tests/support/fake_display.h"
+#include "tests/support/listing.h"
+#include "tests/support/recording_context.h"
+#include "tests/support/recording_device.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
 namespace {
 
-std::string Tail(const shape& s, const std::string& from) {
-    std::ostringstream out;
-    s.Print(out);
-    const std::string text = out.str();
-    const std::size_t at = text.find(from);
-    return at == std::string::npos ? std::string() : text.substr(at);
-}
+using test::Tail;
 
 // Points at (1,1), (2,2) and one behind the eye; labels "ab" on the first, an empty one on the
 // second, "far" on the third.

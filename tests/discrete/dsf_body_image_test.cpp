@@ -2,9 +2,7 @@
 // and refusal of forged counts and indices.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
-#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "shapes/discrete/gen_dsurf.h"
 #include "shapes/discrete/grid_body.h"
 #include "shapes/image_io.h"
+#include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -24,39 +23,12 @@ constexpr int kBodyLink = 1 + 188;
 constexpr int kBlockBody = 1 + 204 + 4;  // raw image, description length -1
 constexpr int kBodyArrays = kBlockBody + 72;
 
-std::string Record(const shape& s) {
-    std::ostringstream out;
-    imageWriter writer(out);
-    EXPECT_TRUE(s.WriteIma(writer));
-    return out.str();
-}
-
-using reader = std::function<std::unique_ptr<shape>(imageReader&)>;
-
-// Reads a record after its code byte.
-std::unique_ptr<shape> Restore(const std::string& record, const reader& read) {
-    std::istringstream in(record.substr(1));
-    imageReader r(in);
-    return read(r);
-}
-
-std::int32_t Word(const std::string& bytes, int offset) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
-    return static_cast<std::int32_t>(v);
-}
-
-float Float(const std::string& bytes, int offset) {
-    const std::int32_t w = Word(bytes, offset);
-    float f;
-    std::memcpy(&f, &w, 4);
-    return f;
-}
-
-void PutWord(std::string& bytes, int offset, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((v >> (8 * i)) & 0xff);
-}
+using test::Float;
+using test::PutWord;
+using test::Record;
+using test::Restore;
+using test::Word;
+using reader = test::recordReader;
 
 std::unique_ptr<genDsurf> Sheet() {
     std::unique_ptr<dsfBody> body = MakeOpenGridBody(2, 3);

@@ -12,15 +12,15 @@
 namespace tarn {
 namespace {
 
+using test::recordingContext;
 using testing::fakeBodyDisplay;
-using testing::recordingContext;
 using strings = std::vector<std::string>;
 
 class DrawTest : public ::testing::Test {
 protected:
     void Textured(shape& s) { s.SetTexture(std::make_unique<texture>()); }
     fakeBodyDisplay d;
-    recordingContext c{d};
+    recordingContext c{d, true};
 };
 
 TEST_F(DrawTest, TexturedBlockDrawsSixQuadsWithTheBottomSquareTurned) {
@@ -28,7 +28,7 @@ TEST_F(DrawTest, TexturedBlockDrawsSixQuadsWithTheBottomSquareTurned) {
     Textured(box);
     c.shadingMode = 1;
     box.Draw(c);
-    const strings start(c.calls.begin(), c.calls.begin() + 22);
+    const strings start(c.log.begin(), c.log.begin() + 22);
     EXPECT_EQ(start, (strings{"Push",          "Bind",          "Source",       "Begin quads",
                               "Normal 0 0 -1", "Tex 1 0",       "Vertex 0 0 0", "Tex 1 1",
                               "Vertex 0 1 0",  "Tex 0 1",       "Vertex 1 1 0", "Tex 0 0",
@@ -38,7 +38,7 @@ TEST_F(DrawTest, TexturedBlockDrawsSixQuadsWithTheBottomSquareTurned) {
     EXPECT_EQ(c.Only("Vertex").size(), 24u);
     EXPECT_EQ(c.Only("Tex").size(), 24u);
     EXPECT_EQ(c.Only("Normal").size(), 6u);
-    EXPECT_EQ(c.calls.back(), "Pop");
+    EXPECT_EQ(c.log.back(), "Pop");
 }
 
 TEST_F(DrawTest, ShadingModeLightingAndTextureChooseTheFaceOperation) {
@@ -67,7 +67,7 @@ TEST_F(DrawTest, ShadingModeLightingAndTextureChooseTheFaceOperation) {
         box.lnWidth = 3;
         box.lnStyle = 2;
         if (k.textured) Textured(box);
-        c.calls.clear();
+        c.log.clear();
         c.shadingMode = k.mode;
         c.lightingOn = c.lit = k.lighting;
         box.Draw(c);
@@ -103,7 +103,7 @@ TEST_F(DrawTest, TexturedFacesAreFansOfQuadsClosedByATriangle) {
         std::unique_ptr<facet> f = FacetShapeP(k.corners, polygon.data());
         ASSERT_NE(f, nullptr);
         Textured(*f);
-        c.calls.clear();
+        c.log.clear();
         c.shadingMode = 1;
         f->Draw(c);
         EXPECT_EQ(c.Only("Begin"), k.begins);
@@ -123,7 +123,7 @@ TEST_F(DrawTest, PentagonCornersAndTextureCoordinates) {
         "Tex 0 1",      "Vertex 1 2 0", "End",          "Begin triangles", "Tex 0 0",
         "Vertex 0 0 0", "Tex 1 0",      "Vertex 1 2 0", "Tex 1 1",         "Vertex -1 1 0",
         "End",          "Pop"};
-    EXPECT_EQ(c.calls, expected);
+    EXPECT_EQ(c.log, expected);
 }
 
 TEST_F(DrawTest, UntexturedFacetDrawsOneFanWithItsNormalWhenLit) {
@@ -133,19 +133,19 @@ TEST_F(DrawTest, UntexturedFacetDrawsOneFanWithItsNormalWhenLit) {
     const strings expected = {"Push",         "NoTexture",    "Source",       "Begin fan",
                               "Normal 0 0 1", "Vertex 0 0 0", "Vertex 1 0 0", "Vertex 1 1 0",
                               "Vertex 0 1 0", "End",          "Pop"};
-    EXPECT_EQ(c.calls, expected);
+    EXPECT_EQ(c.log, expected);
 }
 
 TEST_F(DrawTest, DrawForPickUsesThePickColourAndNoNormals) {
     block box(1, 1, 1);
     box.DrawForPick(c, 7);
-    EXPECT_EQ(c.calls.front(), "Pick 7");
+    EXPECT_EQ(c.log.front(), "Pick 7");
     EXPECT_EQ(c.Only("Begin"), strings{"Begin quads"});
     EXPECT_TRUE(c.Only("Normal").empty());
     EXPECT_EQ(c.Only("Vertex").size(), 24u);
     const point3 triangle[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     std::unique_ptr<facet> f = FacetShapeP(3, triangle);
-    c.calls.clear();
+    c.log.clear();
     f->DrawForPick(c, 2);
     EXPECT_EQ(c.Only("Begin"), strings{"Begin fan"});
     EXPECT_EQ(c.Only("Vertex").size(), 3u);

@@ -17,7 +17,7 @@ namespace tarn {
 namespace {
 
 using testing::fakeBodyDisplay;
-using testing::nullDevice;
+using recordingDevice = test::recordingDevice;
 
 std::string FacingMask(const dsfBody& b) {
     std::string mask;
@@ -99,9 +99,9 @@ TEST(ReProjectBody, AllFacetsFacingAwayShowNothing) {
     sheet.ProjectBody(d);
     EXPECT_FALSE(sheet.bodyP->showing);
     EXPECT_EQ(EdgeMask(*sheet.bodyP), "0000000");
-    nullDevice device;
+    recordingDevice device;
     sheet.DrawGdi(device, d);
-    EXPECT_TRUE(d.segments.empty());
+    EXPECT_TRUE(d.clipped.empty());
 }
 
 TEST(ReProjectBody, WithoutDisplayDataAlertsAndChangesNothing) {
@@ -126,38 +126,38 @@ TEST(DsurfaceGdi, DrawsVisibleEdgesAndReprojectsAfterAMove) {
     d.perspective = true;
     d.eye = {10, 0.5f, 0.5f};
     box.ProjectBody(d);
-    nullDevice device;
+    recordingDevice device;
     box.DrawGdi(device, d);
-    ASSERT_EQ(d.segments.size(), 4u);  // the four sides of the x = 1 facet
+    ASSERT_EQ(d.clipped.size(), 4u);  // the four sides of the x = 1 facet
     ASSERT_EQ(device.pens.size(), 1u);
     EXPECT_EQ(device.pens[0].style, 2);
     EXPECT_EQ(device.pens[0].width, 3);
     box.SetFrame(TurnedHalfAboutZ());
     EXPECT_TRUE(box.bodyP->wasMoved);
-    d.segments.clear();
+    d.clipped.clear();
     box.DrawGdi(device, d);
     EXPECT_FALSE(box.bodyP->wasMoved);
     EXPECT_EQ(EdgeMask(*box.bodyP), "000110010001");
-    EXPECT_EQ(d.segments.size(), 4u);
+    EXPECT_EQ(d.clipped.size(), 4u);
     box.visible = false;
-    d.segments.clear();
+    d.clipped.clear();
     box.DrawGdi(device, d);
-    EXPECT_TRUE(d.segments.empty());
+    EXPECT_TRUE(d.clipped.empty());
     box.ShowGdi(device, d);
-    EXPECT_EQ(d.segments.size(), 4u);
+    EXPECT_EQ(d.clipped.size(), 4u);
 }
 
 TEST(DsurfaceGdi, OutlineDrawsOneNormalPerFacetFromItsCentroid) {
     block box(2, 2, 2);
     fakeBodyDisplay d;
-    nullDevice device;
+    recordingDevice device;
     box.DrawOutline(device, d);
-    ASSERT_EQ(d.segments.size(), 6u);
+    ASSERT_EQ(d.clipped.size(), 6u);
     EXPECT_EQ(device.pens.back().colour, static_cast<int>(kHighlightColour));
-    const auto& top = d.segments[5];
-    EXPECT_FLOAT_EQ(top.first.x, 1);
-    EXPECT_FLOAT_EQ(top.first.z, 2);
-    EXPECT_FLOAT_EQ(top.second.z, 2 + kOutlineNormalLength);
+    const auto& top = d.clipped[5];
+    EXPECT_FLOAT_EQ(top.a.x, 1);
+    EXPECT_FLOAT_EQ(top.a.z, 2);
+    EXPECT_FLOAT_EQ(top.b.z, 2 + kOutlineNormalLength);
 }
 
 class PickTest : public ::testing::Test {

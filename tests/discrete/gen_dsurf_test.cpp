@@ -54,9 +54,9 @@ TEST(GenDsurf, WithoutABodyDrawsNothingAndAsksNothing) {
     scriptedDialogue dialogue;
     genDsurf empty(nullptr, nullptr);
     testing::fakeBodyDisplay d;
-    testing::recordingContext c(d);
+    test::recordingContext c(d, true);
     empty.Draw(c);
-    EXPECT_TRUE(c.calls.empty());
+    EXPECT_TRUE(c.log.empty());
     EXPECT_TRUE(dialogue.Messages().empty());
 }
 

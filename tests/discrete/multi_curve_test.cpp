@@ -5,24 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "dcurve_fakes.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shapes/pick_record.h"
+#include "tests/support/fake_display.h"
+#include "tests/support/listing.h"
+#include "tests/support/recording_context.h"
+#include "tests/support/recording_device.h"
 
 namespace tarn {
 namespace {
 
-std::string Tail(const shape& s, const std::string& from) {
-    std::ostringstream out;
-    s.Print(out);
-    const std::string text = out.str();
-    const std::size_t at = text.find(from);
-    return at == std::string::npos ? std::string() : text.substr(at);
-}
+using test::Tail;
 
 // Three separate segments along y = 1: (1,1)-(2,1), (3,1)-(4,1), (5,1)-(6,1).
 multiCurve ThreeSegments() {

@@ -2,10 +2,9 @@
 // byte-exact round trips, field offsets, and refusal of forged counts.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "shapes/discrete/dcircle.h"
@@ -17,64 +16,29 @@
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
+#include "tests/support/image_round_trip.h"
+#include "tests/support/listing.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
 namespace {
 
-std::string Image(const shape& s) {
-    std::ostringstream out;
-    imageWriter writer(out);
-    EXPECT_TRUE(s.WriteIma(writer));
-    return out.str();
-}
+using test::Float;
+using test::PutWord;
+using test::Record;
+using test::Word;
 
-std::string Listing(const shape& s) {
-    std::ostringstream out;
-    s.Print(out);
-    return out.str();
-}
+using test::Listing;
 
 // Reads one record: the code byte, then the kind's reader.
 std::unique_ptr<shape> ReadRecord(const std::string& bytes) {
-    std::istringstream in(bytes);
-    imageReader reader(in);
-    std::uint8_t code = 0;
-    if (!reader.U8(code)) return nullptr;
-    switch (static_cast<kindCode>(code)) {
-        case kindCode::dpoints:
-            return ReadDpointsRecord(reader);
-        case kindCode::lbldPoints:
-            return ReadLbldPointsRecord(reader);
-        case kindCode::frmObj:
-            return ReadFrmObjRecord(reader);
-        case kindCode::polyCurve:
-            return ReadPolyCurveRecord(reader);
-        case kindCode::pwlCurve:
-            return ReadPwlCurveRecord(reader);
-        case kindCode::multiCurve:
-            return ReadMultiCurveRecord(reader);
-        case kindCode::dcircle:
-            return ReadDcircleRecord(reader);
-        default:
-            return nullptr;
-    }
-}
-
-std::int32_t I32At(const std::string& bytes, std::size_t at) {
-    std::int32_t v = 0;
-    std::memcpy(&v, bytes.data() + at, 4);
-    return v;
-}
-
-float F32At(const std::string& bytes, std::size_t at) {
-    float v = 0;
-    std::memcpy(&v, bytes.data() + at, 4);
-    return v;
-}
-
-void PutI32(std::string& bytes, std::size_t at, std::int32_t v) {
-    std::memcpy(bytes.data() + at, &v, 4);
+    static const std::map<kindCode, test::recordReader> readers = {
+        {kindCode::dpoints, ReadDpointsRecord},   {kindCode::lbldPoints, ReadLbldPointsRecord},
+        {kindCode::frmObj, ReadFrmObjRecord},     {kindCode::polyCurve, ReadPolyCurveRecord},
+        {kindCode::pwlCurve, ReadPwlCurveRecord}, {kindCode::multiCurve, ReadMultiCurveRecord},
+        {kindCode::dcircle, ReadDcircleRecord},
+    };
+    return test::ReadCoded(bytes, readers);
 }
 
 // Gives every shape a frame, a hue, line attributes and a description, so that the base part
@@ -154,16 +118,16 @@ TEST(DiscreteRecords, RoundTripByteForByteWithFieldsAtTheirOffsets) {
         SCOPED_TRACE(c.name);
         scriptedDialogue dialogue;
         const std::unique_ptr<shape> original = c.make();
-        const std::string bytes = Image(*original);
+        const std::string bytes = Record(*original);
         const int raw = RawImageSize(c.code);
         ASSERT_GT(bytes.size(), std::size_t(raw + 6));
         EXPECT_EQ(static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(c.code));
-        EXPECT_EQ(I32At(bytes, 1), static_cast<std::int32_t>(c.code));  // identity word
-        EXPECT_EQ(I32At(bytes, 1 + c.fieldOffset), c.fieldValue);
-        EXPECT_EQ(I32At(bytes, 1 + std::size_t(raw)), 1);  // the description record follows
+        EXPECT_EQ(Word(bytes, 1), static_cast<std::int32_t>(c.code));  // identity word
+        EXPECT_EQ(Word(bytes, 1 + c.fieldOffset), c.fieldValue);
+        EXPECT_EQ(Word(bytes, 1 + std::size_t(raw)), 1);  // the description record follows
         const std::unique_ptr<shape> restored = ReadRecord(bytes);
         ASSERT_NE(restored, nullptr);
-        EXPECT_EQ(Image(*restored), bytes);
+        EXPECT_EQ(Record(*restored), bytes);
         EXPECT_EQ(Listing(*restored), Listing(*original));
         EXPECT_TRUE(dialogue.Messages().empty());
     }
@@ -173,25 +137,25 @@ TEST(DiscreteRecords, RoundTripByteForByteWithFieldsAtTheirOffsets) {
 std::size_t BodyStart(kindCode code) { return 1 + std::size_t(RawImageSize(code)) + 6; }
 
 TEST(DiscreteRecords, BodyImagesHoldTheirCountsAndPoints) {
-    const std::string points = Image(*kRecords[0].make());
+    const std::string points = Record(*kRecords[0].make());
     EXPECT_EQ(points.size(), BodyStart(kindCode::dpoints) + 16);  // numPoints 0, no point bytes
-    EXPECT_EQ(I32At(points, BodyStart(kindCode::dpoints) + 8), 0);
+    EXPECT_EQ(Word(points, BodyStart(kindCode::dpoints) + 8), 0);
 
-    const std::string frameObject = Image(*kRecords[2].make());
+    const std::string frameObject = Record(*kRecords[2].make());
     const std::size_t body = BodyStart(kindCode::frmObj);
-    EXPECT_FLOAT_EQ(F32At(frameObject, 1 + 124), 3.0f);  // size
-    EXPECT_EQ(I32At(frameObject, body + 8), 12);         // numPoints
-    EXPECT_EQ(I32At(frameObject, body + 16), 18);        // numPindices
-    EXPECT_EQ(I32At(frameObject, body + 24), 1);         // numLines
+    EXPECT_FLOAT_EQ(Float(frameObject, 1 + 124), 3.0f);  // size
+    EXPECT_EQ(Word(frameObject, body + 8), 12);          // numPoints
+    EXPECT_EQ(Word(frameObject, body + 16), 18);         // numPindices
+    EXPECT_EQ(Word(frameObject, body + 24), 1);          // numLines
     EXPECT_EQ(frameObject.size(), body + 32 + 12 * 12 + 18 * 4 + 12);
 
-    const std::string circle = Image(*kRecords[6].make());
-    EXPECT_FLOAT_EQ(F32At(circle, 1 + 124), 2.5f);  // r
-    EXPECT_EQ(I32At(circle, BodyStart(kindCode::dcircle) + 8), 6);
+    const std::string circle = Record(*kRecords[6].make());
+    EXPECT_FLOAT_EQ(Float(circle, 1 + 124), 2.5f);  // r
+    EXPECT_EQ(Word(circle, BodyStart(kindCode::dcircle) + 8), 6);
 }
 
 TEST(DiscreteRecords, ARestoredFrameObjectShowsItsOwnFrame) {
-    const std::string bytes = Image(*kRecords[2].make());
+    const std::string bytes = Record(*kRecords[2].make());
     std::unique_ptr<shape> restored = ReadRecord(bytes);
     ASSERT_NE(restored, nullptr);
     auto* f = static_cast<frmObj*>(restored.get());
@@ -223,8 +187,8 @@ TEST(DiscreteRecords, ForgedCountsAreRefusedBeforeAllocating) {
     for (const forgedCase& c : kForged) {
         SCOPED_TRACE(c.name);
         const recordCase& record = kRecords[c.record];
-        std::string bytes = Image(*record.make());
-        PutI32(bytes, BodyStart(record.code) + std::size_t(c.countOffset), c.count);
+        std::string bytes = Record(*record.make());
+        PutWord(bytes, BodyStart(record.code) + std::size_t(c.countOffset), c.count);
         scriptedDialogue dialogue;
         EXPECT_EQ(ReadRecord(bytes), nullptr);
         EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{c.message});
@@ -233,14 +197,14 @@ TEST(DiscreteRecords, ForgedCountsAreRefusedBeforeAllocating) {
 
 TEST(DiscreteRecords, PiecesOutsideTheirArraysAndTruncatedImagesAreRefused) {
     scriptedDialogue dialogue;
-    std::string bytes = Image(*kRecords[5].make());
+    std::string bytes = Record(*kRecords[5].make());
     const std::size_t body = BodyStart(kindCode::multiCurve);
     const std::size_t indices = body + 32 + 5 * 12;
     std::string badIndex = bytes;
-    PutI32(badIndex, indices, 5);  // names point 5 of five points
+    PutWord(badIndex, indices, 5);  // names point 5 of five points
     EXPECT_EQ(ReadRecord(badIndex), nullptr);
     std::string badPiece = bytes;
-    PutI32(badPiece, indices + 4 * 4 + 8, 5);  // the polyline piece ends past the last point
+    PutWord(badPiece, indices + 4 * 4 + 8, 5);  // the polyline piece ends past the last point
     EXPECT_EQ(ReadRecord(badPiece), nullptr);
     EXPECT_EQ(ReadRecord(bytes.substr(0, 60)), nullptr);
     EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{"Error restoring body in multiCurve!",

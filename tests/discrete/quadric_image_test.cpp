@@ -2,15 +2,14 @@
 // resolutions out of range.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "shapes/discrete/dcone.h"
 #include "shapes/discrete/dcylinder.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
+#include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -18,38 +17,12 @@ namespace {
 
 constexpr int kParams = 1 + 192;  // code byte, render shape and body link
 
-std::string Record(const shape& s) {
-    std::ostringstream out;
-    imageWriter writer(out);
-    EXPECT_TRUE(s.WriteIma(writer));
-    return out.str();
-}
-
-using reader = std::function<std::unique_ptr<shape>(imageReader&)>;
-
-std::unique_ptr<shape> Restore(const std::string& record, const reader& read) {
-    std::istringstream in(record.substr(1));
-    imageReader r(in);
-    return read(r);
-}
-
-std::int32_t Word(const std::string& bytes, int offset) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
-    return static_cast<std::int32_t>(v);
-}
-
-float Float(const std::string& bytes, int offset) {
-    const std::int32_t w = Word(bytes, offset);
-    float f;
-    std::memcpy(&f, &w, 4);
-    return f;
-}
-
-void PutWord(std::string& bytes, int offset, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((v >> (8 * i)) & 0xff);
-}
+using test::Float;
+using test::PutWord;
+using test::Record;
+using test::Restore;
+using test::Word;
+using reader = test::recordReader;
 
 TEST(QuadricRecords, FieldsLieAtTheirOffsets) {
     const std::string sphere = Record(dsphere(2.5f, 6));

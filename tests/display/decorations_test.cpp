@@ -6,52 +6,12 @@
 
 #include "display/persp_dpy.h"
 #include "recorders.h"
-#include "shapes/render_context.h"
+#include "tests/support/recording_context.h"
 
 namespace tarn {
 namespace {
 
-// Counts the frame objects drawn (one DrawElements each) and the lighting switches.
-class countingContext final : public renderContext {
-public:
-    explicit countingContext(display& d, bool lighting) : d_(d), lighting_(lighting) {}
-    std::vector<std::uint32_t> colours;  // the colour of each object drawn
-    int unlit = 0;
-
-    display& Display() override { return d_; }
-    bool LightingOn() const override { return lighting_; }
-    bool Lit() const override { return lighting_; }
-    int ShadingMode() const override { return 0; }
-    bool ColourMaterialOff() const override { return false; }
-    void PushFrame(const frame&) override {}
-    void PopFrame() override {}
-    void SetColour(std::uint32_t hue) override { colour_ = hue; }
-    void SetLineWidth(float) override {}
-    void SetLineStipple(int, int) override {}
-    void SetPointSize(float) override {}
-    void SetUnlit(bool on) override { unlit += on ? 1 : 0; }
-    void DisableTexturing() override {}
-    bool BindTexture(texture&) override { return false; }
-    void LoadMaterial(const material&) override {}
-    void SetColourSource(std::uint32_t, const material&) override {}
-    void SetPickColour(int) override {}
-    void DrawArrays(primitive, const point3*, int, int) override {}
-    void DrawElements(primitive, const point3*, int, const std::int32_t*) override {
-        colours.push_back(colour_);
-    }
-    void DrawElementsWithNormals(primitive, const point3*, const vector3*, int,
-                                 const std::int32_t*) override {}
-    void Begin(primitive) override {}
-    void End() override {}
-    void Normal(const vector3&) override {}
-    void TexCoord(float, float) override {}
-    void Vertex(const point3&) override {}
-
-private:
-    display& d_;
-    bool lighting_;
-    std::uint32_t colour_ = 0;
-};
+using test::recordingContext;
 
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
@@ -73,23 +33,24 @@ TEST(PerspDpyDecorations, OwnsShownAxesAndAHiddenCyanUserFrame) {
 
 TEST(PerspDpyDecorations, DrawsTheAxesAndTheUserFrameOnceShown) {
     perspDpy d;
-    countingContext context(d, false);
+    recordingContext context(d, false);
     d.DrawDecorations(context);  // the user frame is hidden
-    EXPECT_EQ(context.colours, std::vector<std::uint32_t>{kWhite});
+    EXPECT_EQ(context.elementColours, std::vector<std::uint32_t>{kWhite});
 
     test::recordingDevice device;
     d.ShowUserFrame(device, true);
     EXPECT_TRUE(d.GetUserFrame()->visible);
     d.DrawDecorations(context);
-    EXPECT_EQ(context.colours, (std::vector<std::uint32_t>{kWhite, kWhite, kUserFrameColour}));
+    EXPECT_EQ(context.elementColours,
+              (std::vector<std::uint32_t>{kWhite, kWhite, kUserFrameColour}));
 
-    countingContext lit(d, true);  // lighting on: only the axes are shown when lit
+    recordingContext lit(d, true);  // lighting on: only the axes are shown when lit
     d.DrawDecorations(lit);
     d.ToggleAxes();
     d.DrawAxes(lit, 0);  // axes hidden now
     d.DrawDecorations(lit);
-    EXPECT_EQ(lit.colours, std::vector<std::uint32_t>{kWhite});
-    EXPECT_EQ(lit.unlit, 1);
+    EXPECT_EQ(lit.elementColours, std::vector<std::uint32_t>{kWhite});
+    EXPECT_EQ(lit.unlitOn, 1);
 }
 
 TEST(PerspDpyDecorations, DrawsTheUserFrameIn2DUnlessItIsInTheWorld) {

@@ -1,13 +1,14 @@
-// Recording doubles of the ports the displays and views talk to. Every double appends to one
-// shared event log, so tests can check the order of calls across views.
+// Recording doubles of the ports the displays and views talk to. The window and area doubles
+// append to one shared event log, so tests can check the order of calls across views; the 2-D
+// device double is tests/support's recordingDevice.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "display/gdi_device.h"
 #include "display/projection_port.h"
 #include "display/view_window_port.h"
+#include "tests/support/recording_device.h"
 
 namespace tarn::test {
 
@@ -73,22 +74,6 @@ public:
 
 private:
     projectionPort* previous_ = nullptr;
-};
-
-class recordingDevice final : public gdiDevice {
-public:
-    struct op {
-        char kind;  // 'M' move-to, 'L' line-to
-        int x, y;
-    };
-    void SetPen(int, int, uint32_t) override {}
-    void SetXorMode(bool) override {}
-    void MoveTo(int x, int y) override { ops.push_back({'M', x, y}); }
-    void LineTo(int x, int y) override { ops.push_back({'L', x, y}); }
-    void SetPixel(int, int, uint32_t) override {}
-    void TextOut(int, int, const std::string&, uint32_t) override {}
-
-    std::vector<op> ops;
 };
 
 }  // namespace tarn::test
