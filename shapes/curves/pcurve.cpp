@@ -113,6 +113,17 @@ void pcurve::EnterPtsUnit(float sa, float sb, int n, point3* points, int first, 
     for (int i = 0; i <= n; ++i) points[first + i * stride] = p;
 }
 
+void pcurve::EnterTangents(float a, float b, int n, vector3* tangents, int first,
+                           int stride) const {
+    const float step = DisplayStep(a, b, n);
+    float t = a;
+    for (int i = 0; i <= n; ++i, t += step) {
+        vector3 v;
+        Tangent(t, v);
+        tangents[first + i * stride] = ApplyToVector(frameOf, v);
+    }
+}
+
 void pcurve::EnterTangentsUnit(float sa, float sb, int n, vector3* tangents, int first,
                                int stride) const {
     const float length = ub - lb;

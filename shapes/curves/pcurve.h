@@ -72,8 +72,9 @@ public:
 
     // --- evaluation into world arrays: slot first + i stride, i = 0..n ---
     virtual void EnterPts(float a, float b, int n, point3* points, int first, int stride) const = 0;
+    // Base: Tangent at each display step, taken to world directions by the frame.
     virtual void EnterTangents(float a, float b, int n, vector3* tangents, int first,
-                               int stride) const = 0;
+                               int stride) const;
     virtual void EnterPtsTangents(float a, float b, int n, point3* points, vector3* tangents,
                                   int first, int stride) const = 0;
     // The plain variants over lb + (ub - lb) sa .. lb + (ub - lb) sb; on a domain shorter than

@@ -120,17 +120,6 @@ void pmspline::EnterPts(float a, float b, int n, point3* points, int first, int 
     PmsPts(View(), a, b, n, pointSink{points, first, stride, &frameOf});
 }
 
-void pmspline::EnterTangents(float a, float b, int n, vector3* tangents, int first,
-                             int stride) const {
-    const float step = DisplayStep(a, b, n);
-    float t = a;
-    for (int i = 0; i <= n; ++i, t += step) {
-        vector3 v;
-        Tangent(t, v);
-        tangents[first + i * stride] = ApplyToVector(frameOf, v);
-    }
-}
-
 void pmspline::EnterPtsTangents(float a, float b, int n, point3* points, vector3* tangents,
                                 int first, int stride) const {
     pmsData loaded;

@@ -139,17 +139,6 @@ void rbspline::EnterPts(float a, float b, int n, point3* points, int first, int 
     RbsEnterPts(View(), a, b, n, pointSink{points, first, stride, &frameOf});
 }
 
-void rbspline::EnterTangents(float a, float b, int n, vector3* tangents, int first,
-                             int stride) const {
-    const float step = DisplayStep(a, b, n);
-    float t = a;
-    for (int i = 0; i <= n; ++i, t += step) {
-        vector3 v;
-        Tangent(t, v);
-        tangents[first + i * stride] = ApplyToVector(frameOf, v);
-    }
-}
-
 void rbspline::EnterPtsTangents(float a, float b, int n, point3* points, vector3* tangents,
                                 int first, int stride) const {
     const float step = DisplayStep(a, b, n);

@@ -64,8 +64,6 @@ public:
     void Tangent(float t, vector3& out) const override;
     void Derivs(float t, int d) const override;
     void EnterPts(float a, float b, int n, point3* points, int first, int stride) const override;
-    void EnterTangents(float a, float b, int n, vector3* tangents, int first,
-                       int stride) const override;
     void EnterPtsTangents(float a, float b, int n, point3* points, vector3* tangents, int first,
                           int stride) const override;
     void SecondDeriv(float t, vector3& out) const;
