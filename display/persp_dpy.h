@@ -31,6 +31,7 @@ public:
 
     // --- projection and viewport ---
     void SetGLProjection() override;
+    // The axes when shown and the user frame when visible, into the given context.
     void DrawDecorations(renderContext& context) override;
     void SetViewport(int fullPane, int width, int height) override;
     bool IsOrthographic() const override { return false; }
@@ -49,7 +50,6 @@ public:
     void DrawUserFrameGdi(gdiDevice& device) override;
     // Shows or hides the user frame, then refreshes the views; nothing when already so.
     void ShowUserFrame(gdiDevice& device, bool on) override;
-    // The axes when shown and the user frame when visible, into the given context.
 
     // --- window and mappings ---
     void GetWindow(float& xmin, float& ymin, float& xmax, float& ymax) const override;
