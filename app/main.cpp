@@ -1,49 +1,113 @@
 // Tarn's entry point: the command line, the splash picture, the command tree and the view
 // area, the OpenGL check, the main window with the renderer, mouse modes and commands wired to
 // it, and the event loop.
+//
+// Session scripts: `--script FILE` replays a script in the window (and then leaves the window
+// to the user, unless the script quits or stops), `--record FILE` writes the interactive
+// session as a script when the program ends, and `--headless --script FILE` replays a script
+// with no window at all: FLTK is not asked for a display then.
 #include <FL/Fl.H>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
 
 #include "app/program_wiring.h"
 #include "display/view_area.h"
 #include "shell/command_tree.h"
 #include "shell/fixed_controls.h"
+#include "shell/fltk/fltk_session_host.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/pointer_control.h"
+#include "shell/fltk/session_recording.h"
 #include "shell/fltk/splash.h"
+#include "shell/headless/headless_session.h"
 #include "shell/view_bindings.h"
 
 namespace {
 
-bool gNoPointerWarp = false;
-bool gNoSplash = false;
+constexpr int kUsageExitCode = 2;
+
+struct options {
+    bool noPointerWarp = false;
+    bool noSplash = false;
+    bool headless = false;
+    std::string script;
+    std::string record;
+    double pace = tarn::kDefaultScriptPace;
+    bool bad = false;
+};
+options gOptions;
+
+// "--name VALUE": takes the value; a missing value makes the command line bad.
+bool TakeValue(int argc, char** argv, int& i, const char* name, std::string& value) {
+    if (std::strcmp(argv[i], name) != 0) return false;
+    if (i + 1 >= argc) {
+        gOptions.bad = true;
+        ++i;
+        return true;
+    }
+    value = argv[i + 1];
+    i += 2;
+    return true;
+}
 
 // The program's own options; the rest are FLTK's usual ones.
 int ProgramOption(int argc, char** argv, int& i) {
+    const int start = i;
+    std::string pace;
     if (std::strcmp(argv[i], "--no-pointer-warp") == 0) {
-        gNoPointerWarp = true;
+        gOptions.noPointerWarp = true;
         ++i;
-        return 1;
-    }
-    if (std::strcmp(argv[i], "--no-splash") == 0) {
-        gNoSplash = true;
+    } else if (std::strcmp(argv[i], "--no-splash") == 0) {
+        gOptions.noSplash = true;
         ++i;
-        return 1;
+    } else if (std::strcmp(argv[i], "--headless") == 0) {
+        gOptions.headless = true;
+        ++i;
+    } else if (TakeValue(argc, argv, i, "--script", gOptions.script) ||
+               TakeValue(argc, argv, i, "--record", gOptions.record)) {
+    } else if (TakeValue(argc, argv, i, "--pace", pace)) {
+        char* end = nullptr;
+        gOptions.pace = std::strtod(pace.c_str(), &end);
+        if (pace.empty() || *end != '\0' || gOptions.pace < 0 || gOptions.pace > 60)
+            gOptions.bad = true;
     }
-    (void)argc;
-    return 0;
+    return i - start;
 }
 
-}  // namespace
+// Why the options cannot go together, or null when they can.
+const char* BadCombination() {
+    if (gOptions.headless && gOptions.script.empty()) return "--headless needs --script FILE";
+    if (gOptions.headless && !gOptions.record.empty())
+        return "--record cannot be used with --headless";
+    if (!gOptions.script.empty() && !gOptions.record.empty())
+        return "--script and --record cannot be used together";
+    return nullptr;
+}
 
-int main(int argc, char** argv) {
-    int i = 1;
-    if (Fl::args(argc, argv, i, ProgramOption) < argc) {
-        Fl::fatal("Options are:\n --no-pointer-warp\n --no-splash\n%s", Fl::help);
-    }
-    tarn::SetPointerControlEnabled(!gNoPointerWarp && !tarn::PointerWarpDisabledByEnvironment());
-    if (!gNoSplash) tarn::ShowSplash(0.8);
+int Usage(const char* why) {
+    if (why) std::fprintf(stderr, "tarn: %s\n", why);
+    std::fprintf(stderr,
+                 "usage: tarn [--no-splash] [--no-pointer-warp] [--script FILE [--pace SECONDS]"
+                 " | --record FILE]\n"
+                 "       tarn --headless --script FILE\n"
+                 "FLTK options:\n%s\n",
+                 Fl::help);
+    return kUsageExitCode;
+}
+
+// The window program: a session script replayed in it, or recorded from it, or neither.
+int RunWindow() {
+    tarn::SetPointerControlEnabled(!gOptions.noPointerWarp &&
+                                   !tarn::PointerWarpDisabledByEnvironment());
+    tarn::parsedScript script;
+    if (!gOptions.script.empty() && !tarn::ReadSessionScript(gOptions.script, script, std::cerr))
+        return 1;
+    if (!gOptions.noSplash) tarn::ShowSplash(0.8);
 
     tarn::commandTree tree;
     tarn::BuildCommandTree(tree);
@@ -55,6 +119,8 @@ int main(int argc, char** argv) {
     }
     tarn::mainWindow window(tree, area);
     tarn::programWiring wiring(window, tree, area);
+    std::unique_ptr<tarn::windowRecorder> recorder;
+    if (!gOptions.record.empty()) recorder = std::make_unique<tarn::windowRecorder>();
     window.ShowMaximised();
     Fl::wait(0.2);
     if (!window.GlUsable()) {
@@ -62,5 +128,27 @@ int main(int argc, char** argv) {
         tarn::ShowNoOpenGL();
         return tarn::kNoOpenGLExitCode;
     }
-    return Fl::run();
+    tarn::fltkSessionHost host(window, tree, area, gOptions.pace);
+    if (!gOptions.script.empty()) host.Start(script.actions);
+    const int status = Fl::run();
+    if (recorder && !recorder->Finish(gOptions.record)) return 1;
+    if (!gOptions.script.empty() && host.Status() != 0) {
+        std::cerr << host.Error() << '\n';
+        return host.Status();
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int i = 1;
+    if (Fl::args(argc, argv, i, ProgramOption) < argc) {
+        const std::string why = std::string("unknown option ") + argv[i];
+        return Usage(why.c_str());
+    }
+    if (gOptions.bad) return Usage("an option lacks its value or has a wrong one");
+    if (const char* why = BadCombination()) return Usage(why);
+    if (gOptions.headless) return tarn::RunHeadlessSession(gOptions.script, std::cerr);
+    return RunWindow();
 }

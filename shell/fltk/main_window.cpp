@@ -13,6 +13,7 @@
 #include "shell/fltk/pointer_control.h"
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
+#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -27,6 +28,26 @@ int DispatchToMain(int event, Fl_Window* window) {
 
 bool IsMouseEvent(int event) {
     return event == FL_PUSH || event == FL_RELEASE || event == FL_DRAG || event == FL_MOVE;
+}
+
+// The user's input, which a running script keeps out (moves too: hovering over a control
+// would change the status line the script checks).
+bool IsUserInput(int event) {
+    switch (event) {
+        case FL_PUSH:
+        case FL_RELEASE:
+        case FL_DRAG:
+        case FL_MOVE:
+        case FL_ENTER:
+        case FL_LEAVE:
+        case FL_MOUSEWHEEL:
+        case FL_KEYBOARD:
+        case FL_KEYUP:
+        case FL_SHORTCUT:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -183,8 +204,10 @@ bool mainWindow::RouteKey(int key) {
 // dropped (a right click cancels the input line); a view holding the capture gets every mouse
 // event; otherwise the key tables come first.
 int mainWindow::Dispatch(int event, Fl_Window* window) {
+    if (scriptRunning_ && !scriptEvent_ && IsUserInput(event)) return 1;
     if (event == FL_KEYBOARD) {
         if (prompts_->Waiting() || FocusTakesKeys()) return Fl::handle_(event, window);
+        RecordKey(Fl::event_key());
         if (RouteKey(Fl::event_key())) return 1;
         return Fl::handle_(event, window);
     }
@@ -206,6 +229,29 @@ int mainWindow::Dispatch(int event, Fl_Window* window) {
         }
     }
     return Fl::handle_(event, window);
+}
+
+// --- session scripts ---
+
+bool mainWindow::PressPanelPath(const std::string& path) {
+    const buttonRef ref = tree_.FindButtonByPath(path);
+    if (!ref) return false;
+    column_->SetPressedButton(ref.index);
+    navigator_->PressButton(*ref.panel, ref.index);
+    return true;
+}
+
+void mainWindow::ScriptKey(int flKey) {
+    static char text[2] = {};
+    text[0] = flKey == FL_Escape ? '\033' : flKey == FL_Enter ? '\r' : '\0';
+    Fl::e_number = FL_KEYBOARD;
+    Fl::e_keysym = flKey;
+    Fl::e_text = text;
+    Fl::e_length = text[0] ? 1 : 0;
+    Fl::e_state = 0;
+    scriptEvent_ = true;
+    Dispatch(FL_KEYBOARD, this);
+    scriptEvent_ = false;
 }
 
 // --- pointer services of the mouse modes ---
@@ -235,7 +281,8 @@ void mainWindow::ReleaseConfinement() { ReleasePointer(); }
 void mainWindow::OnClose(Fl_Widget* w, void*) {
     auto* self = static_cast<mainWindow*>(w);
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-    if (self->prompts_->Waiting()) return;
+    if (self->prompts_->Waiting() || self->scriptRunning_) return;
+    RecordQuit();
     if (!MayExit(self->area_.world.CountShapes() > 0)) return;
     self->hide();
 }

@@ -49,6 +49,18 @@ public:
     viewWindow& ViewWindow(int i) { return *views_[i]; }
     fltkTimer& Timer() { return timer_; }
     const std::string& StatusLine() const { return statusText_; }
+    const Fl_Group& ViewGroup() const { return *viewGroup_; }
+
+    // --- session scripts ---
+    // Presses the panel button at path (commandTree::FindButtonByPath) as a click on it does;
+    // false when there is none.
+    bool PressPanelPath(const std::string& path);
+    // While a script runs, the user's mouse and keys are ignored, the close button does
+    // nothing and the About box closes by itself.
+    void SetScriptRunning(bool running) { scriptRunning_ = running; }
+    bool ScriptRunning() const { return scriptRunning_; }
+    // A key of a script, routed as a key the user presses.
+    void ScriptKey(int flKey);
 
     // The renderer's drawing of a view's world, and the 2-D overlay drawn over it.
     void SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay);
@@ -123,6 +135,8 @@ private:
     std::string statusText_, objectText_, frameTextShown_;
     int captureView_ = -1;
     viewEventSink* sink_ = nullptr;
+    bool scriptRunning_ = false;
+    bool scriptEvent_ = false;
 };
 
 }  // namespace tarn

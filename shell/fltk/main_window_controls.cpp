@@ -12,6 +12,7 @@
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/selection_list.h"
+#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -184,15 +185,30 @@ void stepScrollbar::Changed() {
 
 // --- bindings ---
 
+namespace {
+
+std::string TrimmedLabel(const char* label) {
+    std::string text = label;
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
 void mainWindow::BindControls() {
     const auto run = [](Fl_Widget* w, void* data) {
         auto* self = static_cast<mainWindow*>(data);
         const int id = static_cast<statusButton*>(w)->Id();
+        const auto run = [self](const fixedButton& b) {
+            RecordPress(TrimmedLabel(b.label));
+            self->tree_.RunCommand(b.command);
+        };
         for (const auto* table : {kObjectStripButtons, kViewControlButtons})
             for (int i = 0; i < 3; ++i)
-                if (table[i].id == id) return self->tree_.RunCommand(table[i].command);
+                if (table[i].id == id) return run(table[i]);
         for (const fixedButton& b : kCommandBarButtons)
-            if (b.id == id) return self->tree_.RunCommand(b.command);
+            if (b.id == id) return run(b);
     };
     for (statusButton* b : stripButtons_) b->callback(run, this);
     for (statusButton* b : controlButtons_) b->callback(run, this);
@@ -255,7 +271,11 @@ void mainWindow::ShowAbout() {
     box.position(x() + (w() - box.w()) / 2, y() + (h() - box.h()) / 2);
     box.set_modal();
     box.show();
-    while (box.shown() && shown()) Fl::wait(0.1);
+    // A script cannot click "OK": the box closes itself after a while.
+    for (int ticks = 0; box.shown() && shown(); ++ticks) {
+        Fl::wait(0.1);
+        if (scriptRunning_ && ticks >= 15) box.hide();
+    }
 }
 
 }  // namespace tarn

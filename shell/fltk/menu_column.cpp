@@ -6,6 +6,7 @@
 
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/pointer_control.h"
+#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -33,7 +34,11 @@ public:
         if (event == FL_PUSH && Fl::event_button() == FL_RIGHT_MOUSE) {
             const int below =
                 y() + static_cast<int>(panel_.buttons.size()) * column_.ButtonHeight();
-            if (Fl::event_y() >= below && column_.Navigator()) column_.Navigator()->GoBack();
+            if (Fl::event_y() >= below && column_.Navigator()) {
+                // A script has no right click on a panel: it goes back as Escape does.
+                RecordKey(FL_Escape);
+                column_.Navigator()->GoBack();
+            }
             return 1;
         }
         if ((event == FL_PUSH || event == FL_RELEASE) && Fl::event_button() != FL_LEFT_MOUSE)
@@ -53,6 +58,7 @@ private:
         panelNavigator* navigator = group->column_.Navigator();
         if (!navigator) return;
         group->column_.SetPressedButton(index);
+        RecordPress(ButtonPath(group->panel_, index));
         navigator->PressButton(group->panel_, index);
     }
 

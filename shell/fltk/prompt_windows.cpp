@@ -7,6 +7,7 @@
 
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/pointer_control.h"
+#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -287,6 +288,7 @@ void promptWindows::Open(const std::string& prompt, const std::string& defaultTe
                          modelessInputPort::answerFn answer) {
     input_->taking = false;
     modelessAnswer_ = std::move(answer);
+    modelessDefault_ = defaultText;
     input_->onDone = [this](int result) { FinishModeless(result); };
     PlaceInput(prompt, defaultText);
 }
@@ -306,7 +308,35 @@ void promptWindows::FinishModeless(int result) {
     focusBefore_ = nullptr;
     auto answer = std::move(modelessAnswer_);
     modelessAnswer_ = nullptr;
+    RecordLineAnswer(result == kAnswered ? &text : nullptr, modelessDefault_);
     if (answer) answer(result == kAnswered ? &text : nullptr);
+}
+
+// --- session scripts ---
+
+void promptWindows::ShowNote(const std::string& text) {
+    message_->SetText(text);
+    fl_font(kSansBoldFont, kButtonFontSize);
+    ok_->resize(message_->ControlsX(), message_->y() + 4, BoldTextWidth("OK") + 4,
+                TextHeight() + 3);
+    message_->show();
+    noteShown_ = true;
+}
+
+void promptWindows::HideNote() {
+    if (!noteShown_) return;
+    noteShown_ = false;
+    message_->hide();
+    if (message_->window()) message_->window()->redraw();
+}
+
+bool promptWindows::AnswerOpen(sessionVerb verb, const std::string& text) {
+    if (!IsOpen() || !modelessAnswer_) return false;
+    if (verb == sessionVerb::answer) input_->value(text.c_str());
+    if (verb == sessionVerb::keepDefault) input_->value(modelessDefault_.c_str());
+    if (verb == sessionVerb::answerEmpty) input_->value("");
+    FinishModeless(verb == sessionVerb::cancel ? kCancelled : kAnswered);
+    return true;
 }
 
 void promptWindows::Close() {

@@ -18,6 +18,7 @@
 
 #include "shell/dialogue/dialogue.h"
 #include "shell/selection_list_port.h"
+#include "shell/session_script.h"
 
 namespace tarn {
 
@@ -78,6 +79,14 @@ public:
     int AskLine(const std::string& text, std::string& answer) override;
     bool CanAnswer() const override;
 
+    // --- session scripts ---
+    // A message shown without waiting for "OK" (a script's), until HideNote or the next one.
+    void ShowNote(const std::string& text);
+    void HideNote();
+    // Answers the open modeless line as a script line does (verb: answer, keepDefault,
+    // answerEmpty or cancel); false when none is open.
+    bool AnswerOpen(sessionVerb verb, const std::string& text);
+
     // --- modelessInputPort ---
     void Open(const std::string& prompt, const std::string& defaultText,
               modelessInputPort::answerFn answer) override;
@@ -100,6 +109,8 @@ private:
     promptInput* input_;
     promptPanel* waiting_ = nullptr;
     modelessInputPort::answerFn modelessAnswer_;
+    std::string modelessDefault_;
+    bool noteShown_ = false;
     Fl_Widget* focusBefore_ = nullptr;
 };
 

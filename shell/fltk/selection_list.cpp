@@ -9,6 +9,7 @@
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/menu_column.h"
 #include "shell/fltk/pointer_control.h"
+#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -121,12 +122,28 @@ void selectionList::Open(const std::string& title, const itemSource& items, answ
                     window()->y_root() + y() + column_.ButtonHeight() + 8);
 }
 
+bool selectionList::Choose(const std::string& name) {
+    if (!IsOpen()) return false;
+    if (name.empty()) {
+        Answer(false);
+        return true;
+    }
+    for (int i = 1; i <= browser_->size(); ++i) {
+        if (name != browser_->text(i)) continue;
+        browser_->value(i);
+        Answer(true);
+        return true;
+    }
+    return false;
+}
+
 void selectionList::Answer(bool chosen) {
     std::string text;
     chosen = chosen && browser_->value() > 0;
     if (chosen) text = browser_->text(browser_->value());
     auto answer = std::move(answer_);
     Close();
+    RecordChoice(chosen ? text.c_str() : nullptr);
     if (answer) answer(chosen ? text.c_str() : nullptr);
 }
 

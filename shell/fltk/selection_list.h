@@ -36,6 +36,9 @@ public:
     }
     // The rows in the order shown.
     std::vector<std::string> Rows() const;
+    // Answers with row name as a double click on it does (empty: dismissed, as Escape does).
+    // False when the list is not open or has no such row.
+    bool Choose(const std::string& name);
 
     // --- selectionListPort ---
     void Open(const std::string& title, const itemSource& items, answerFn answer,

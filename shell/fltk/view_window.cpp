@@ -5,6 +5,7 @@
 
 #include "display/view_area.h"
 #include "shell/fltk/fltk_fonts.h"
+#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -186,7 +187,9 @@ int glView::handle(int event) {
             if (Fl::event_button() == FL_LEFT_MOUSE) {
                 if (Fl::event_clicks() > 0) {
                     e.kind = viewEventKind::doubleClick;
+                    RecordDoubleClick(view_.index, e.x, e.y);
                 } else {
+                    RecordLeftDown(view_.index, e.x, e.y);
                     // The mouse modes decide themselves whether the press activates
                     // the view; without them a press only does that.
                     e.kind = viewEventKind::leftDown;
@@ -194,6 +197,7 @@ int glView::handle(int event) {
                 }
             } else if (Fl::event_button() == FL_RIGHT_MOUSE) {
                 e.kind = viewEventKind::rightDown;
+                RecordRightClick(view_.index, e.x, e.y);
                 e.leftHeld = (Fl::event_state() & FL_BUTTON1) != 0;
             } else {
                 return 1;
@@ -203,6 +207,7 @@ int glView::handle(int event) {
         case FL_RELEASE:
             if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
             e.kind = viewEventKind::leftUp;
+            RecordLeftUp(view_.index, e.x, e.y);
             SendEvent(e);
             return 1;
         default:

@@ -1,0 +1,257 @@
+#include "shell/fltk/fltk_session_host.h"
+
+#include <FL/Fl.H>
+#include <FL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+
+#include "shell/dialogue/dialogue.h"
+#include "shell/fltk/main_window.h"
+#include "shell/fltk/prompt_windows.h"
+#include "shell/fltk/selection_list.h"
+#include "shell/fltk/session_recording.h"
+
+namespace tarn {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Copies picture into canvas with its top left corner at (x, y), clipped to the canvas.
+void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
+    for (int row = 0; row < picture.height; ++row) {
+        const int cy = y + row;
+        if (cy < 0 || cy >= canvas.height) continue;
+        const int from = std::max(0, -x), to = std::min(picture.width, canvas.width - x);
+        if (from >= to) continue;
+        std::copy_n(ImagePixel(picture, from, row), 3 * (to - from),
+                    ImagePixel(canvas, x + from, cy));
+    }
+}
+
+// The view drawn into its back buffer and read back, top row first.
+rgbImage DrawnPixels(glView& gl) {
+    gl.make_current();
+    gl.draw();
+    glFinish();
+    rgbImage image = BlankImage(gl.w(), gl.h());
+    std::vector<unsigned char> rows(image.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, gl.w(), gl.h(), GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    const size_t stride = 3 * static_cast<size_t>(gl.w());
+    for (int y = 0; y < gl.h(); ++y) {
+        std::copy_n(rows.data() + stride * (gl.h() - 1 - y), stride, ImagePixel(image, 0, y));
+    }
+    gl.redraw();
+    return image;
+}
+
+}  // namespace
+
+bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostream& errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors << "Cannot read session script " << path << "!\n";
+        return false;
+    }
+    script = ParseSessionScript(in);
+    if (script.Ok()) return true;
+    errors << script.error << '\n';
+    return false;
+}
+
+const fixedButton* FindFixedControl(const std::string& label) {
+    const auto matches = [&label](const fixedButton& b) {
+        return label == b.label || label == Trimmed(b.label);
+    };
+    for (const auto& table : {kObjectStripButtons, kViewControlButtons})
+        for (int i = 0; i < 3; ++i)
+            if (matches(table[i])) return &table[i];
+    for (const fixedButton& b : kCommandBarButtons)
+        if (matches(b)) return &b;
+    return nullptr;
+}
+
+fltkSessionHost::fltkSessionHost(mainWindow& window, commandTree& tree, viewArea& area, double pace)
+    : window_(window), tree_(tree), area_(area), pace_(pace) {}
+
+fltkSessionHost::~fltkSessionHost() { Fl::remove_timeout(OnStart, this); }
+
+void fltkSessionHost::Start(std::vector<sessionAction> actions) {
+    actions_ = std::move(actions);
+    running_ = true;
+    window_.SetScriptRunning(true);
+    Fl::add_timeout(0.0, OnStart, this);
+}
+
+void fltkSessionHost::OnStart(void* data) { static_cast<fltkSessionHost*>(data)->RunAll(); }
+
+void fltkSessionHost::RunAll() {
+    sessionRunner runner(*this);
+    status_ = runner.Run(actions_);
+    error_ = runner.Error();
+    Pace();
+    window_.Prompts().HideNote();
+    window_.SetScriptRunning(false);
+    running_ = false;
+    if (status_ != 0 || runner.Quitted()) window_.hide();
+}
+
+void fltkSessionHost::Pace() {
+    using clock = std::chrono::steady_clock;
+    Fl::flush();
+    Fl::check();
+    const auto end = clock::now() + std::chrono::duration<double>(pace_);
+    for (;;) {
+        const double left = std::chrono::duration<double>(end - clock::now()).count();
+        if (left <= 0 || !window_.shown()) break;
+        Fl::wait(left);
+    }
+    window_.Prompts().HideNote();
+}
+
+// --- buttons, lists and keys ---
+
+bool fltkSessionHost::Press(const std::string& path) {
+    Pace();
+    if (const fixedButton* b = FindFixedControl(path)) {
+        tree_.RunCommand(b->command);
+        return true;
+    }
+    return window_.PressPanelPath(path);
+}
+
+bool fltkSessionHost::Choose(const std::string& name) {
+    Pace();
+    return window_.List().Choose(name);
+}
+
+bool fltkSessionHost::AnswerOpenInput(sessionVerb verb, const std::string& text) {
+    Pace();
+    return window_.Prompts().AnswerOpen(verb, text);
+}
+
+void fltkSessionHost::Key(const std::string& name) {
+    Pace();
+    window_.ScriptKey(FltkKeyOf(name));
+}
+
+// --- the pointer ---
+
+int fltkSessionHost::ShownView(int view) {
+    const int v = view == kActiveView ? area_.ActiveIndex() : view;
+    if (v < 0 || v > 1 || !window_.ViewWindow(v).visible_r()) return -1;
+    return v;
+}
+
+void fltkSessionHost::SendMouse(int v, int event, int x, int y, int button, int clicks) {
+    glView& gl = window_.ViewWindow(v).Gl();
+    Fl::e_number = event;
+    Fl::e_x = x;
+    Fl::e_y = y;
+    Fl::e_x_root = gl.x_root() + x;
+    Fl::e_y_root = gl.y_root() + y;
+    Fl::e_keysym = FL_Button + (button == 0 ? FL_LEFT_MOUSE : button);
+    Fl::e_clicks = clicks;
+    Fl::e_is_click = 0;
+    const bool held = (event == FL_PUSH || event == FL_DRAG) && button == FL_LEFT_MOUSE;
+    Fl::e_state = held ? FL_BUTTON1 : 0;
+    if (event == FL_PUSH && button == FL_RIGHT_MOUSE) Fl::e_state = FL_BUTTON3;
+    gl.handle(event);
+}
+
+// Each pointer line is the event sequence the window system delivers: the pointer moves onto
+// the pixel first. Lines aimed at a view that is not shown do nothing.
+void fltkSessionHost::Click(int view, int x, int y) {
+    Pace();
+    const int v = ShownView(view);
+    if (v < 0) return;
+    SendMouse(v, FL_MOVE, x, y, 0, 0);
+    SendMouse(v, FL_PUSH, x, y, FL_LEFT_MOUSE, 0);
+    SendMouse(v, FL_RELEASE, x, y, FL_LEFT_MOUSE, 0);
+}
+
+void fltkSessionHost::DoubleClick(int view, int x, int y) {
+    Click(view, x, y);
+    const int v = ShownView(view);
+    if (v < 0) return;
+    SendMouse(v, FL_PUSH, x, y, FL_LEFT_MOUSE, 1);
+    SendMouse(v, FL_RELEASE, x, y, FL_LEFT_MOUSE, 1);
+}
+
+void fltkSessionHost::RightClick(int view, int x, int y) {
+    Pace();
+    const int v = ShownView(view);
+    if (v < 0) return;
+    SendMouse(v, FL_MOVE, x, y, 0, 0);
+    SendMouse(v, FL_PUSH, x, y, FL_RIGHT_MOUSE, 0);
+    SendMouse(v, FL_RELEASE, x, y, FL_RIGHT_MOUSE, 0);
+}
+
+// The moves between press and release are spread along the line, about one every 8 pixels,
+// and the window paints after each.
+void fltkSessionHost::Drag(int view, int x1, int y1, int x2, int y2) {
+    Pace();
+    const int v = ShownView(view);
+    if (v < 0) return;
+    SendMouse(v, FL_MOVE, x1, y1, 0, 0);
+    SendMouse(v, FL_PUSH, x1, y1, FL_LEFT_MOUSE, 0);
+    const int steps = std::clamp(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 8, 1, 64);
+    for (int i = 1; i <= steps; ++i) {
+        SendMouse(v, FL_DRAG, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps, FL_LEFT_MOUSE,
+                  0);
+        Fl::check();
+    }
+    SendMouse(v, FL_RELEASE, x2, y2, FL_LEFT_MOUSE, 0);
+}
+
+bool fltkSessionHost::OrthographicPixel(float x, float y, int& px, int& py) {
+    if (ShownView(1) != 1) return false;
+    area_.View(1).Display().WindowToScreen(x, y, px, py);
+    return true;
+}
+
+// --- pictures, messages and the end ---
+
+rgbImage fltkSessionHost::Picture() {
+    Fl::flush();
+    const Fl_Group& group = window_.ViewGroup();
+    rgbImage canvas = BlankImage(group.w(), group.h());
+    for (int v = 0; v < 2; ++v) {
+        if (ShownView(v) != v) continue;
+        glView& gl = window_.ViewWindow(v).Gl();
+        Paste(canvas, DrawnPixels(gl), gl.x() - group.x(), gl.y() - group.y());
+    }
+    Fl::flush();
+    return canvas;
+}
+
+bool fltkSessionHost::Screenshot(const std::string& path) {
+    Pace();
+    return WritePng(path, Picture());
+}
+
+bool fltkSessionHost::Quit() {
+    Pace();
+    return MayExit(area_.world.CountShapes() > 0);
+}
+
+void fltkSessionHost::ShowStatus(const std::string& text) { window_.SetStatusLine(text); }
+
+void fltkSessionHost::ShowMessage(const std::string& text) {
+    window_.Prompts().ShowNote(text);
+    Fl::flush();
+}
+
+void fltkSessionHost::Beep() { window_.Prompts().Beep(); }
+
+}  // namespace tarn

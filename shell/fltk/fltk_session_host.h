@@ -1,0 +1,96 @@
+// Session scripts replayed in the real window (`tarn --script FILE`).
+//
+// The host runs the script from an FLTK timeout once the event loop runs, so the window is
+// shown and painted before the first line. Before every line that acts on the window it lets
+// the event loop run for the pace (so a class can follow a demonstration), then acts through
+// the same code as the user's input: panel buttons through the navigator, fixed controls
+// through the command table, rows of the selection list and the modeless input line through
+// their own answer paths, mouse events into the view windows' event handlers (pixels of the
+// view's OpenGL area), keys through the main window's key routing. While the script runs,
+// the user's own mouse and keys are ignored and the window's close button does nothing;
+// messages show in the prompt area without waiting for "OK".
+//
+// When the script quits or stops, the window closes and the event loop ends; otherwise the
+// window is the user's after the last line.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "display/view_area.h"
+#include "render/png_image.h"
+#include "shell/fixed_controls.h"
+#include "shell/menu_panel.h"
+#include "shell/session_script.h"
+
+namespace tarn {
+
+class mainWindow;
+
+// Seconds the event loop runs before each line of a script replayed in the window.
+inline constexpr double kDefaultScriptPace = 0.3;
+
+// Reads and parses a session script; false after writing "Cannot read session script " + path
+// + "!" or the parse error ("line N: ...") to errors.
+bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostream& errors);
+
+// The fixed control labelled label (blanks around the label may be left out), or null.
+const fixedButton* FindFixedControl(const std::string& label);
+
+class fltkSessionHost final : public sessionHost {
+public:
+    // window, tree and area must outlive the host; pace in seconds (0: no pause).
+    fltkSessionHost(mainWindow& window, commandTree& tree, viewArea& area, double pace);
+    ~fltkSessionHost() override;
+    fltkSessionHost(const fltkSessionHost&) = delete;
+    fltkSessionHost& operator=(const fltkSessionHost&) = delete;
+
+    // Replays actions from the event loop's next turn.
+    void Start(std::vector<sessionAction> actions);
+    bool Running() const { return running_; }
+    // 0 while running and after a full run; 1 when the script stopped, with Error() saying
+    // where ("line N: ...").
+    int Status() const { return status_; }
+    const std::string& Error() const { return error_; }
+
+    // The shown views drawn again and read back, laid out as in the view area.
+    rgbImage Picture();
+
+    // --- sessionHost ---
+    bool Press(const std::string& path) override;
+    bool Choose(const std::string& name) override;
+    bool AnswerOpenInput(sessionVerb verb, const std::string& text) override;
+    void Click(int view, int x, int y) override;
+    void DoubleClick(int view, int x, int y) override;
+    void RightClick(int view, int x, int y) override;
+    void Drag(int view, int x1, int y1, int x2, int y2) override;
+    bool OrthographicPixel(float x, float y, int& px, int& py) override;
+    void Key(const std::string& name) override;
+    bool Screenshot(const std::string& path) override;
+    bool Quit() override;
+    void ShowStatus(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    void Beep() override;
+
+private:
+    static void OnStart(void* data);
+    void RunAll();
+    // Lets the window paint and the pace pass before a line acts.
+    void Pace();
+    // The view a pointer line names, or -1 when it is not shown.
+    int ShownView(int view);
+    // One mouse event into view v's handler: button 0 for moves.
+    void SendMouse(int v, int event, int x, int y, int button, int clicks);
+
+    mainWindow& window_;
+    commandTree& tree_;
+    viewArea& area_;
+    double pace_;
+    std::vector<sessionAction> actions_;
+    bool running_ = false;
+    int status_ = 0;
+    std::string error_;
+};
+
+}  // namespace tarn

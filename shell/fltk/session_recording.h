@@ -1,0 +1,79 @@
+// Recording an interactive session as a session script (`tarn --record FILE`).
+//
+// The windowRecorder stands in front of the prompt windows as the dialogue port, so every
+// answer to a question is recorded where it was given. The widgets record what the user does
+// to them through the free functions below, which do nothing while no recorder lives: panel
+// buttons and fixed controls as presses, the selection list's answers as choices, the modeless
+// input line's answers, the view keys, and the mouse in the views.
+//
+// Pointer events are recorded as the script's pointer lines: a left press and release on one
+// pixel is a click, on two pixels a drag from the press to the release; the press of a double
+// click turns the click just recorded into a double click. A click is held back until the
+// next thing is recorded so that the double click can still take its place; a question asked
+// while the left button is held records the press as a click at once, so that the answers
+// stay after it. Scroll bars have no script line and are not recorded.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/menu_panel.h"
+#include "shell/session_script.h"
+
+namespace tarn {
+
+class windowRecorder final : public sessionRecorder {
+public:
+    // Install the prompt windows as the dialogue port first; the recorder goes in front.
+    windowRecorder();
+    ~windowRecorder() override;
+
+    // Records action after the click held back, if any.
+    void Add(sessionAction action);
+    void LeftDown(int view, int x, int y);
+    void LeftUp(int view, int x, int y);
+    void DoubleClick(int view, int x, int y);
+
+    // Writes the script; false (after the Message of WriteTo) when it could not be written.
+    bool Finish(const std::string& path);
+
+    // --- dialoguePort ---
+    int AskYesNo(const std::string& text) override;
+    int AskLine(const std::string& text, std::string& answer) override;
+
+private:
+    void Flush();
+
+    struct press {
+        int view = 0, x = 0, y = 0;
+    };
+    std::optional<press> down_;          // left button held since this press
+    std::optional<sessionAction> held_;  // a click that a double click may still replace
+    bool releaseTaken_ = false;          // the release of a double click's second press
+};
+
+// The live recorder, or null.
+windowRecorder* SessionRecording();
+
+// The path of panel's button number button, as FindButtonByPath reads it back.
+std::string ButtonPath(const menuPanel& panel, int button);
+
+// What the widgets record (nothing without a recorder).
+void RecordPress(const std::string& pathOrLabel);
+void RecordChoice(const char* row);
+// The modeless input line's answer: typed (null: cancelled) against the default offered.
+void RecordLineAnswer(const std::string* typed, const std::string& offered);
+// A key of SessionKeyNames, by the FLTK key code; other keys are not recorded.
+void RecordKey(int flKey);
+void RecordRightClick(int view, int x, int y);
+void RecordLeftDown(int view, int x, int y);
+void RecordLeftUp(int view, int x, int y);
+void RecordDoubleClick(int view, int x, int y);
+void RecordQuit();
+
+// The script name of an FLTK key, or null.
+const char* SessionKeyName(int flKey);
+// The FLTK key code of a script key name, or 0.
+int FltkKeyOf(const std::string& name);
+
+}  // namespace tarn
