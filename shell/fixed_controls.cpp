@@ -27,4 +27,21 @@ bool MayExit(bool worldHasObjects) {
     return Confirm("Sure you want to exit the Tarn program? ");
 }
 
+const fixedButton* FindFixedButton(const std::string& label) {
+    const auto matches = [&label](const fixedButton& b) {
+        const std::string full = b.label;
+        const size_t first = full.find_first_not_of(' ');
+        const size_t last = full.find_last_not_of(' ');
+        return label == full ||
+               (first != std::string::npos && label == full.substr(first, last - first + 1));
+    };
+    for (const fixedButton& b : kObjectStripButtons)
+        if (matches(b)) return &b;
+    for (const fixedButton& b : kViewControlButtons)
+        if (matches(b)) return &b;
+    for (const fixedButton& b : kCommandBarButtons)
+        if (matches(b)) return &b;
+    return nullptr;
+}
+
 }  // namespace tarn

@@ -5,6 +5,8 @@
 // over it (StatusText(id) of the dialogue).
 #pragma once
 
+#include <string>
+
 #include "shell/command_ids.h"
 
 namespace tarn {
@@ -83,6 +85,10 @@ inline constexpr keyBinding kMainKeys[] = {
 };
 // The "menus" table: Escape on a panel goes back one level.
 inline constexpr keyBinding kMenuKeys[] = {{"Escape", 131}};
+
+// The push button of the object strip, view controls or command bar labelled label (the blanks
+// around a label such as " About " may be left out), or null.
+const fixedButton* FindFixedButton(const std::string& label);
 
 // --- main window texts ---
 inline constexpr const char* kMainWindowTitle = "Tarn";

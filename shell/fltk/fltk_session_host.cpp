@@ -19,12 +19,6 @@ namespace tarn {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Copies picture into canvas with its top left corner at (x, y), clipped to the canvas.
 void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
     for (int row = 0; row < picture.height; ++row) {
@@ -69,18 +63,6 @@ bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostre
     return false;
 }
 
-const fixedButton* FindFixedControl(const std::string& label) {
-    const auto matches = [&label](const fixedButton& b) {
-        return label == b.label || label == Trimmed(b.label);
-    };
-    for (const auto& table : {kObjectStripButtons, kViewControlButtons})
-        for (int i = 0; i < 3; ++i)
-            if (matches(table[i])) return &table[i];
-    for (const fixedButton& b : kCommandBarButtons)
-        if (matches(b)) return &b;
-    return nullptr;
-}
-
 fltkSessionHost::fltkSessionHost(mainWindow& window, commandTree& tree, viewArea& area, double pace)
     : window_(window), tree_(tree), area_(area), pace_(pace) {}
 
@@ -123,7 +105,7 @@ void fltkSessionHost::Pace() {
 
 bool fltkSessionHost::Press(const std::string& path) {
     Pace();
-    if (const fixedButton* b = FindFixedControl(path)) {
+    if (const fixedButton* b = FindFixedButton(path)) {
         tree_.RunCommand(b->command);
         return true;
     }

@@ -35,9 +35,6 @@ inline constexpr double kDefaultScriptPace = 0.3;
 // + "!" or the parse error ("line N: ...") to errors.
 bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostream& errors);
 
-// The fixed control labelled label (blanks around the label may be left out), or null.
-const fixedButton* FindFixedControl(const std::string& label);
-
 class fltkSessionHost final : public sessionHost {
 public:
     // window, tree and area must outlive the host; pace in seconds (0: no pause).

@@ -23,26 +23,6 @@ commandTree& Built(commandTree& tree) {
     return tree;
 }
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The fixed control labelled label (blanks around the label may be left out), or null.
-const fixedButton* FixedControl(const std::string& label) {
-    const auto matches = [&label](const fixedButton& b) {
-        return label == b.label || label == Trimmed(b.label);
-    };
-    for (const fixedButton& b : kObjectStripButtons)
-        if (matches(b)) return &b;
-    for (const fixedButton& b : kViewControlButtons)
-        if (matches(b)) return &b;
-    for (const fixedButton& b : kCommandBarButtons)
-        if (matches(b)) return &b;
-    return nullptr;
-}
-
 // The view-window key code of Enter; Escape and Insert have theirs in mouse_mode.h.
 constexpr int kKeyEnter = 13;
 
@@ -124,7 +104,7 @@ void headlessHost::BindFixedControls() {
 // --- buttons, lists and keys ---
 
 bool headlessHost::Press(const std::string& path) {
-    if (const fixedButton* b = FixedControl(path)) {
+    if (const fixedButton* b = FindFixedButton(path)) {
         tree_.RunCommand(b->command);
         return true;
     }

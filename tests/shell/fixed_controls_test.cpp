@@ -44,6 +44,21 @@ TEST(FixedControlsTest, EveryButtonHasItsStatusText) {
     EXPECT_STREQ(StatusText(kCommandBarButtons[3].id), "Restore standard view");
 }
 
+TEST(FixedControlsTest, ButtonsAreFoundByTheirLabelWithOrWithoutItsBlanks) {
+    struct findCase {
+        const char* label;
+        int id;  // 0: not found
+    };
+    const findCase kCases[] = {
+        {"VwAll", 290}, {"Remove", 297}, {"S", 270}, {"N", 272}, {"CurObj:", 201},
+        {" About ", 203}, {"About", 203}, {"about", 0}, {"", 0}, {"MAIN/Create", 0},
+    };
+    for (const findCase& c : kCases) {
+        const fixedButton* b = FindFixedButton(c.label);
+        EXPECT_EQ(b ? b->id : 0, c.id) << "'" << c.label << "'";
+    }
+}
+
 TEST(MayExitTest, EmptyWorldClosesWithoutAsking) {
     scriptedDialogue dialogue;
     EXPECT_TRUE(MayExit(false));
