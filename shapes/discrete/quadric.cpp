@@ -38,7 +38,7 @@ void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, cons
 }
 
 void PrintCylConeParams(std::ostream& out, const cylConeParams& p) {
-    out << "\n  r    :  " << p.r << "\n";
+    out << "  r    :  " << p.r << "\n";
     out << "  h    :  " << p.h << "\n";
     out << "  res  :  " << p.res << "\n";
     out << "  solid:  " << TrueText(p.solid) << "\n";

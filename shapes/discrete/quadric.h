@@ -35,7 +35,8 @@ struct cylConeParams {
     bool solid = false;
 };
 
-// "  r    :  ", "  h    :  ", "  res  :  " and "  solid:  " lines, after a line break.
+// "  r    :  ", "  h    :  ", "  res  :  " and "  solid:  " lines, straight after the body lines
+// (no empty line between them, unlike the sphere's radius).
 void PrintCylConeParams(std::ostream& out, const cylConeParams& p);
 // Bytes 192..207 of the raw image: r, h, res, the solid byte and three reserved bytes.
 bool WriteCylConeParams(imageWriter& out, const cylConeParams& p);

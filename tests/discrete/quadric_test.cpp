@@ -284,9 +284,9 @@ TEST(Quadrics, ListingsEndWithTheParameters) {
         {[] { return std::make_unique<dsphere>(2.5f, 6); }, "Shape type:  dsphere\n",
          "  bodyP :  NULL\n\n  r  :  2.5\n  res:  6\n"},
         {[] { return std::make_unique<dcone>(1, -2, 4, true); }, "Shape type:  dcone\n",
-         "  bodyP :  NULL\n\n  r    :  1\n  h    :  -2\n  res  :  4\n  solid:  TRUE\n"},
+         "  bodyP :  NULL\n  r    :  1\n  h    :  -2\n  res  :  4\n  solid:  TRUE\n"},
         {[] { return std::make_unique<dcylinder>(0.5f, 3, 9, false); }, "Shape type:  dcylinder\n",
-         "  bodyP :  NULL\n\n  r    :  0.5\n  h    :  3\n  res  :  9\n  solid:  FALSE\n"},
+         "  bodyP :  NULL\n  r    :  0.5\n  h    :  3\n  res  :  9\n  solid:  FALSE\n"},
     };
     for (const listCase& c : cases) {
         std::ostringstream out;
