@@ -30,14 +30,9 @@ std::unique_ptr<shape> dummyShape::Copy() const {
 
 std::unique_ptr<shape> ReadDummyShapeRecord(imageReader& in) {
     auto restored = std::make_unique<dummyShape>();
-    if (!restored->ReadShapeImage(in)) {
-        Message("Error restoring dummy shape!");
+    if (!RestoreShapeRecord(*restored, in, "dummy shape",
+                            [&] { return restored->ReadShapeImage(in); }))
         return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in dummy shape!");
-        return nullptr;
-    }
     return restored;
 }
 

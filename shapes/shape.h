@@ -293,6 +293,12 @@ bool CheckAffix(const shape* s);
 // affixed!"; null passes.
 bool CheckBound(const shape* s);
 
+// Restores a record whose code byte has been read into the new shape s: readRaw reads its raw
+// image, then ImaBodyRestored what follows. On failure "Error restoring " + kind + "!" (raw
+// image) or "Error restoring body in " + kind + "!" is shown and the result is false.
+bool RestoreShapeRecord(shape& s, imageReader& in, const std::string& kind,
+                        const std::function<bool()>& readRaw);
+
 // "NONNULL" or "NULL", as the listings print references.
 const char* NullText(bool set);
 const char* TrueText(bool on);

@@ -11,6 +11,7 @@
 
 #include "shapes/image_io.h"
 #include "shapes/shape.h"
+#include "shell/dialogue/dialogue.h"
 
 namespace tarn {
 
@@ -116,6 +117,19 @@ void shape::PrintBody(std::ostream& out) const {
     } else {
         out << "  motionP :  NULL\n";
     }
+}
+
+bool RestoreShapeRecord(shape& s, imageReader& in, const std::string& kind,
+                        const std::function<bool()>& readRaw) {
+    if (!readRaw()) {
+        Message("Error restoring " + kind + "!");
+        return false;
+    }
+    if (!s.ImaBodyRestored(in)) {
+        Message("Error restoring body in " + kind + "!");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarn

@@ -110,14 +110,8 @@ bool block::ReadRawImage(imageReader& in) {
 
 std::unique_ptr<shape> ReadBlockRecord(imageReader& in) {
     auto restored = std::make_unique<block>(1.0f, 1.0f, 1.0f);
-    if (!restored->ReadRawImage(in)) {
-        Message("Error restoring block!");
+    if (!RestoreShapeRecord(*restored, in, "block", [&] { return restored->ReadRawImage(in); }))
         return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in block!");
-        return nullptr;
-    }
     return restored;
 }
 

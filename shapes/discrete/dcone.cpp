@@ -49,14 +49,8 @@ bool dcone::ReadRawImage(imageReader& in) {
 
 std::unique_ptr<shape> ReadDconeRecord(imageReader& in) {
     auto restored = std::make_unique<dcone>(1.0f, 1.0f, 3, false);
-    if (!restored->ReadRawImage(in)) {
-        Message("Error restoring dcone!");
+    if (!RestoreShapeRecord(*restored, in, "dcone", [&] { return restored->ReadRawImage(in); }))
         return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in dcone!");
-        return nullptr;
-    }
     return restored;
 }
 

@@ -177,15 +177,7 @@ bool dcurve::WriteCurveRecord(imageWriter& out, std::uint8_t code, const char* n
 }
 
 bool dcurve::RestoreRecord(imageReader& in, const char* name) {
-    if (!ReadRawImage(in)) {
-        Message(std::string("Error restoring ") + name + "!");
-        return false;
-    }
-    if (!ImaBodyRestored(in)) {
-        Message(std::string("Error restoring body in ") + name + "!");
-        return false;
-    }
-    return true;
+    return RestoreShapeRecord(*this, in, name, [&] { return ReadRawImage(in); });
 }
 
 }  // namespace tarn

@@ -51,14 +51,8 @@ bool dcylinder::ReadRawImage(imageReader& in) {
 
 std::unique_ptr<shape> ReadDcylinderRecord(imageReader& in) {
     auto restored = std::make_unique<dcylinder>(1.0f, 1.0f, 3, false);
-    if (!restored->ReadRawImage(in)) {
-        Message("Error restoring dcylinder!");
+    if (!RestoreShapeRecord(*restored, in, "dcylinder", [&] { return restored->ReadRawImage(in); }))
         return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in dcylinder!");
-        return nullptr;
-    }
     return restored;
 }
 

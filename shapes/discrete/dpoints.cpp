@@ -112,14 +112,10 @@ bool dpoints::ImaBodyRestored(imageReader& in) {
 
 std::unique_ptr<shape> ReadDpointsRecord(imageReader& in) {
     std::unique_ptr<dpoints> restored(new dpoints());
-    if (!restored->ReadShapeImage(in) || !in.Link(restored->storedBody_)) {
-        Message("Error restoring dpoints!");
-        return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in dpoints!");
-        return nullptr;
-    }
+    const auto readRaw = [&] {
+        return restored->ReadShapeImage(in) && in.Link(restored->storedBody_);
+    };
+    if (!RestoreShapeRecord(*restored, in, "dpoints", readRaw)) return nullptr;
     return restored;
 }
 

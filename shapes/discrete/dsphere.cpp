@@ -70,14 +70,8 @@ bool dsphere::ReadRawImage(imageReader& in) {
 
 std::unique_ptr<shape> ReadDsphereRecord(imageReader& in) {
     auto restored = std::make_unique<dsphere>(1.0f, 4);
-    if (!restored->ReadRawImage(in)) {
-        Message("Error restoring dsphere!");
+    if (!RestoreShapeRecord(*restored, in, "dsphere", [&] { return restored->ReadRawImage(in); }))
         return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in dsphere!");
-        return nullptr;
-    }
     return restored;
 }
 

@@ -162,14 +162,8 @@ bool facet::ImaBodyRestored(imageReader& in) {
 
 std::unique_ptr<shape> ReadFacetRecord(imageReader& in) {
     auto restored = std::make_unique<facet>(std::vector<point3>{});
-    if (!restored->ReadRawImage(in)) {
-        Message("Error restoring facet!");
+    if (!RestoreShapeRecord(*restored, in, "facet", [&] { return restored->ReadRawImage(in); }))
         return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in facet!");
-        return nullptr;
-    }
     return restored;
 }
 

@@ -38,14 +38,8 @@ bool genDsurf::WriteIma(imageWriter& out) const {
 
 std::unique_ptr<shape> ReadGenDsurfRecord(imageReader& in) {
     auto restored = std::make_unique<genDsurf>(nullptr, nullptr);
-    if (!restored->ReadRawImage(in)) {
-        Message("Error restoring genDsurf!");
+    if (!RestoreShapeRecord(*restored, in, "genDsurf", [&] { return restored->ReadRawImage(in); }))
         return nullptr;
-    }
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in genDsurf!");
-        return nullptr;
-    }
     return restored;
 }
 

@@ -188,17 +188,15 @@ bool lbldPoints::ImaBodyRestored(imageReader& in) {
 
 std::unique_ptr<shape> ReadLbldPointsRecord(imageReader& in) {
     std::unique_ptr<lbldPoints> restored(new lbldPoints());
-    bool shown = false;
-    if (!restored->ReadShapeImage(in) || !in.Link(restored->storedBody_) || !in.Bool(shown) ||
-        !in.Skip(3)) {
-        Message("Error restoring lbldPoints!");
-        return nullptr;
-    }
-    restored->showPts = shown;
-    if (!restored->ImaBodyRestored(in)) {
-        Message("Error restoring body in lbldPoints!");
-        return nullptr;
-    }
+    const auto readRaw = [&] {
+        bool shown = false;
+        if (!restored->ReadShapeImage(in) || !in.Link(restored->storedBody_) || !in.Bool(shown) ||
+            !in.Skip(3))
+            return false;
+        restored->showPts = shown;
+        return true;
+    };
+    if (!RestoreShapeRecord(*restored, in, "lbldPoints", readRaw)) return nullptr;
     return restored;
 }
 

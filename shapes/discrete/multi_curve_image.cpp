@@ -158,15 +158,7 @@ bool multiCurve::WriteIma(imageWriter& out) const {
 }
 
 bool multiCurve::RestoreRecord(imageReader& in, const char* name) {
-    if (!ReadRawImage(in)) {
-        Message(std::string("Error restoring ") + name + "!");
-        return false;
-    }
-    if (!ImaBodyRestored(in)) {
-        Message(std::string("Error restoring body in ") + name + "!");
-        return false;
-    }
-    return true;
+    return RestoreShapeRecord(*this, in, name, [&] { return ReadRawImage(in); });
 }
 
 std::unique_ptr<shape> ReadMultiCurveRecord(imageReader& in) {
