@@ -11,13 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/program_wiring.h"
 #include "display/view_area.h"
+#include "render/textures.h"
 #include "shell/command_tree.h"
+#include "shell/data_paths.h"
 #include "shell/fixed_controls.h"
 #include "shell/fltk/fltk_session_host.h"
 #include "shell/fltk/main_window.h"
@@ -139,9 +142,33 @@ int RunWindow() {
     return status;
 }
 
+// Preferences of the user's configuration file: defaults that the command line overrides.
+void ApplyPreferences() {
+    tarn::preferences prefs;
+    if (!prefs.Load(tarn::preferences::DefaultPath())) return;
+    if (!prefs.GetBool("pointer-warp", true)) gOptions.noPointerWarp = true;
+    gOptions.pace = prefs.GetNumber("pace", gOptions.pace, 0, 60);
+}
+
+// The textures come from the first data folder found beside the program, in the installed data
+// directory or in the working directory; without one the working directory's res/ is tried.
+void FindShippedFiles() {
+#ifdef TARN_INSTALL_DATADIR
+    const std::string installed = TARN_INSTALL_DATADIR;
+#else
+    const std::string installed;
+#endif
+    std::error_code ec;
+    const std::string root = tarn::FindDataRoot(tarn::DataRootCandidates(
+        tarn::ExecutablePath(), installed, std::filesystem::current_path(ec).string()));
+    if (!root.empty()) tarn::SetTextureDirectory(root + "res/");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    ApplyPreferences();
+    FindShippedFiles();
     int i = 1;
     if (Fl::args(argc, argv, i, ProgramOption) < argc) {
         const std::string why = std::string("unknown option ") + argv[i];
