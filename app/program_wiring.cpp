@@ -6,6 +6,7 @@
 #include "shell/choosers.h"
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
+#include "shell/headless/record_kinds.h"
 #include "shell/view_bindings.h"
 
 namespace tarn {
@@ -49,6 +50,7 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
       views_(area),
       modes_(views_, &window, &window.List(), &window.Prompts()),
       sink_(modes_) {
+    RegisterEveryRecordKind();
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(window.Overlays());
     previous_ = SetInteraction(&modes_);

@@ -299,6 +299,16 @@ bool CheckBound(const shape* s);
 bool RestoreShapeRecord(shape& s, imageReader& in, const std::string& kind,
                         const std::function<bool()>& readRaw);
 
+// RestoreShapeRecord for a kind whose raw image is read by its ReadRawImage: the fresh shape
+// restored, or null after the kind's alert.
+template <class kind>
+std::unique_ptr<shape> RestoreRawRecord(std::unique_ptr<kind> fresh, imageReader& in,
+                                        const std::string& kindName) {
+    kind& s = *fresh;
+    if (!RestoreShapeRecord(s, in, kindName, [&] { return s.ReadRawImage(in); })) return nullptr;
+    return fresh;
+}
+
 // "NONNULL" or "NULL", as the listings print references.
 const char* NullText(bool set);
 const char* TrueText(bool on);

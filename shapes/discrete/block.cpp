@@ -109,10 +109,7 @@ bool block::ReadRawImage(imageReader& in) {
 }
 
 std::unique_ptr<shape> ReadBlockRecord(imageReader& in) {
-    auto restored = std::make_unique<block>(1.0f, 1.0f, 1.0f);
-    if (!RestoreShapeRecord(*restored, in, "block", [&] { return restored->ReadRawImage(in); }))
-        return nullptr;
-    return restored;
+    return RestoreRawRecord(std::make_unique<block>(1.0f, 1.0f, 1.0f), in, "block");
 }
 
 }  // namespace tarn

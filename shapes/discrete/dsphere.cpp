@@ -69,10 +69,7 @@ bool dsphere::ReadRawImage(imageReader& in) {
 }
 
 std::unique_ptr<shape> ReadDsphereRecord(imageReader& in) {
-    auto restored = std::make_unique<dsphere>(1.0f, 4);
-    if (!RestoreShapeRecord(*restored, in, "dsphere", [&] { return restored->ReadRawImage(in); }))
-        return nullptr;
-    return restored;
+    return RestoreRawRecord(std::make_unique<dsphere>(1.0f, 4), in, "dsphere");
 }
 
 }  // namespace tarn

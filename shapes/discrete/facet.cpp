@@ -161,10 +161,7 @@ bool facet::ImaBodyRestored(imageReader& in) {
 }
 
 std::unique_ptr<shape> ReadFacetRecord(imageReader& in) {
-    auto restored = std::make_unique<facet>(std::vector<point3>{});
-    if (!RestoreShapeRecord(*restored, in, "facet", [&] { return restored->ReadRawImage(in); }))
-        return nullptr;
-    return restored;
+    return RestoreRawRecord(std::make_unique<facet>(std::vector<point3>{}), in, "facet");
 }
 
 }  // namespace tarn

@@ -37,10 +37,7 @@ bool genDsurf::WriteIma(imageWriter& out) const {
 }
 
 std::unique_ptr<shape> ReadGenDsurfRecord(imageReader& in) {
-    auto restored = std::make_unique<genDsurf>(nullptr, nullptr);
-    if (!RestoreShapeRecord(*restored, in, "genDsurf", [&] { return restored->ReadRawImage(in); }))
-        return nullptr;
-    return restored;
+    return RestoreRawRecord(std::make_unique<genDsurf>(nullptr, nullptr), in, "genDsurf");
 }
 
 }  // namespace tarn

@@ -12,6 +12,7 @@
 #include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fixed_controls.h"
+#include "shell/headless/record_kinds.h"
 #include "shell/view_bindings.h"
 
 namespace tarn {
@@ -67,6 +68,7 @@ headlessHost::~headlessHost() {
 }
 
 bool headlessHost::Start(std::string& why) {
+    RegisterEveryRecordKind();
     for (offscreenView& w : windows_) {
         if (!w.Create(kAreaWidth, kAreaHeight)) {
             why = w.Error();

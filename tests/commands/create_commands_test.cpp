@@ -7,8 +7,7 @@
 
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
-#include "shapes/discrete/dcone.h"
-#include "shapes/discrete/dcylinder.h"
+#include "shapes/discrete/dcyl_cone.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/facet.h"
 #include "shell/command_tree.h"

@@ -4,11 +4,11 @@
 
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "shapes/curves/curve_kinds.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/curves/pmspline.h"
 #include "shapes/curves/rbspline.h"
@@ -23,13 +23,8 @@ namespace {
 using test::Record;
 
 std::unique_ptr<shape> ReadRecord(const std::string& bytes) {
-    static const std::map<kindCode, test::recordReader> readers = {
-        {kindCode::ellipse, ReadEllipseRecord},
-        {kindCode::circle, ReadCircleRecord},
-        {kindCode::pmspline, ReadPmsplineRecord},
-        {kindCode::rbspline, ReadRbsplineRecord},
-    };
-    return test::ReadCoded(bytes, readers);
+    RegisterCurveRecordKinds();
+    return test::ReadCoded(bytes);
 }
 
 template <class T>

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "shapes/discrete/dcircle.h"
+#include "shapes/discrete/discrete_kinds.h"
 #include "shapes/discrete/dpoints.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shapes/discrete/lbld_points.h"
@@ -30,15 +30,10 @@ using test::Word;
 
 using test::Listing;
 
-// Reads one record: the code byte, then the kind's reader.
+// Reads one record: the code byte, then the reader the table of record kinds gives for it.
 std::unique_ptr<shape> ReadRecord(const std::string& bytes) {
-    static const std::map<kindCode, test::recordReader> readers = {
-        {kindCode::dpoints, ReadDpointsRecord},   {kindCode::lbldPoints, ReadLbldPointsRecord},
-        {kindCode::frmObj, ReadFrmObjRecord},     {kindCode::polyCurve, ReadPolyCurveRecord},
-        {kindCode::pwlCurve, ReadPwlCurveRecord}, {kindCode::multiCurve, ReadMultiCurveRecord},
-        {kindCode::dcircle, ReadDcircleRecord},
-    };
-    return test::ReadCoded(bytes, readers);
+    RegisterDiscreteRecordKinds();
+    return test::ReadCoded(bytes);
 }
 
 // Gives every shape a frame, a hue, line attributes and a description, so that the base part

@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shapes/discrete/dcone.h"
-#include "shapes/discrete/dcylinder.h"
+#include "shapes/discrete/dcyl_cone.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
 #include "tests/support/image_round_trip.h"

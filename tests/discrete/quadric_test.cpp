@@ -8,8 +8,7 @@
 #include <string>
 
 #include "body_check.h"
-#include "shapes/discrete/dcone.h"
-#include "shapes/discrete/dcylinder.h"
+#include "shapes/discrete/dcyl_cone.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/quadric_bodies.h"
 #include "shapes/image_io.h"

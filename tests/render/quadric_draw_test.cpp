@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shapes/discrete/dcone.h"
-#include "shapes/discrete/dcylinder.h"
+#include "shapes/discrete/dcyl_cone.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/poly_curve.h"
 #include "tests/render/gl_fixture.h"

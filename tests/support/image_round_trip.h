@@ -1,5 +1,5 @@
 // Helpers for the world image record tests: a shape's record as bytes, a record read back
-// through a kind's reader (or through the reader a table gives for its code byte), and
+// through a kind's reader (or through the table of record kinds by its code byte), and
 // little-endian words read and forged at byte offsets of a record (offset 0 is the kind code byte).
 #pragma once
 
@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
+#include "shapes/record_kinds.h"
 #include "shapes/shape.h"
 
 namespace tarn::test {
@@ -36,16 +36,12 @@ inline std::unique_ptr<shape> Restore(const std::string& record, const recordRea
     return read(r);
 }
 
-// Reads a whole record: the code byte, then the reader the table gives for that code (an
-// unknown code reads as null).
-inline std::unique_ptr<shape> ReadCoded(const std::string& bytes,
-                                        const std::map<kindCode, recordReader>& readers) {
+// Reads a whole record through the table of record kinds: the code byte, then the reader
+// registered for that code (an unregistered code reads as null).
+inline std::unique_ptr<shape> ReadCoded(const std::string& bytes) {
     std::istringstream in(bytes);
     imageReader r(in);
-    std::uint8_t code = 0;
-    if (!r.U8(code)) return nullptr;
-    const auto found = readers.find(static_cast<kindCode>(code));
-    return found == readers.end() ? nullptr : found->second(r);
+    return ReadCodedShapeRecord(r);
 }
 
 inline std::int32_t Word(const std::string& bytes, std::size_t offset) {

@@ -1,0 +1,64 @@
+#include "shapes/record_kinds.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+#include "shapes/dummy_shape.h"
+#include "shapes/image_io.h"
+#include "shapes/shape.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+namespace {
+
+// Indexed by code byte; a null reader marks an unregistered code.
+std::array<shapeRecordKind, 256>& Table() {
+    static std::array<shapeRecordKind, 256> table{};
+    return table;
+}
+
+}  // namespace
+
+void RegisterRecordKinds(std::span<const shapeRecordKind> kinds) {
+    for (const shapeRecordKind& kind : kinds) {
+        assert(IsShapeCode(static_cast<std::uint8_t>(kind.code)) && kind.read != nullptr);
+        Table()[static_cast<std::uint8_t>(kind.code)] = kind;
+    }
+}
+
+const shapeRecordKind* FindRecordKind(std::uint8_t code) {
+    const shapeRecordKind& kind = Table()[code];
+    return kind.read != nullptr ? &kind : nullptr;
+}
+
+std::vector<shapeRecordKind> RegisteredRecordKinds() {
+    std::vector<shapeRecordKind> kinds;
+    for (const shapeRecordKind& kind : Table())
+        if (kind.read != nullptr) kinds.push_back(kind);
+    return kinds;
+}
+
+std::unique_ptr<shape> ReadShapeRecord(std::uint8_t code, imageReader& in) {
+    const shapeRecordKind* kind = FindRecordKind(code);
+    if (kind == nullptr) {
+        Message("Unknown shape code in Restore!");
+        return nullptr;
+    }
+    return kind->read(in);
+}
+
+std::unique_ptr<shape> ReadCodedShapeRecord(imageReader& in) {
+    std::uint8_t code = 0;
+    if (!in.U8(code)) return nullptr;
+    return ReadShapeRecord(code, in);
+}
+
+void RegisterBaseRecordKinds() {
+    static const shapeRecordKind kinds[] = {
+        {kindCode::dummyShape, "dummy shape", ReadDummyShapeRecord},
+    };
+    RegisterRecordKinds(kinds);
+}
+
+}  // namespace tarn

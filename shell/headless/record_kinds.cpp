@@ -1,0 +1,15 @@
+#include "shell/headless/record_kinds.h"
+
+#include "shapes/curves/curve_kinds.h"
+#include "shapes/discrete/discrete_kinds.h"
+#include "shapes/record_kinds.h"
+
+namespace tarn {
+
+void RegisterEveryRecordKind() {
+    RegisterBaseRecordKinds();
+    RegisterDiscreteRecordKinds();
+    RegisterCurveRecordKinds();
+}
+
+}  // namespace tarn

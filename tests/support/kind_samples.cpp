@@ -1,0 +1,119 @@
+#include "tests/support/kind_samples.h"
+
+#include "shapes/curves/ellipse.h"
+#include "shapes/curves/pmspline.h"
+#include "shapes/curves/rbspline.h"
+#include "shapes/discrete/block.h"
+#include "shapes/discrete/dcircle.h"
+#include "shapes/discrete/dcyl_cone.h"
+#include "shapes/discrete/dpoints.h"
+#include "shapes/discrete/dsphere.h"
+#include "shapes/discrete/facet.h"
+#include "shapes/discrete/frm_obj.h"
+#include "shapes/discrete/lbld_points.h"
+#include "shapes/discrete/multi_curve.h"
+#include "shapes/discrete/poly_curve.h"
+#include "shapes/discrete/pwl_curve.h"
+#include "shapes/discrete/sweeps.h"
+#include "shapes/dummy_shape.h"
+
+namespace tarn::test {
+namespace {
+
+const std::vector<point3> kSquare = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+
+// A frame, a hue and a description, then the body where the kind makes one.
+std::unique_ptr<shape> Dressed(std::unique_ptr<shape> s, bool makeBody = true) {
+    frame f = kIdentityFrame;
+    f[12] = 1.5f;
+    f[13] = -2;
+    s->frameOf = f;
+    s->hue = MakeColour(10, 200, 30);
+    s->SetDescription("sample");
+    if (makeBody) s->MakeBody();
+    return s;
+}
+
+std::unique_ptr<shape> Labelled() {
+    pointLabel tip;
+    tip.px = 1;
+    tip.txt = "tip";
+    tip.size = 12;
+    pointLabel blank;  // a label without a text
+    blank.px = 0;
+    return Dressed(std::make_unique<lbldPoints>(
+                       true, std::vector<point3>{{0, 0, 0}, {1, 2, 3}, {4, 5, 6}},
+                       std::vector<pointLabel>{tip, blank}),
+                   false);
+}
+
+std::unique_ptr<shape> Spline() {
+    auto s = PmsplineP(4, 1, 2, {0, 1, 2}, {0, 1, 0, 0, 1, 1, 0.5f, 0}, {0, 0, 1, 0, 1, 2, 0, 0},
+                       {3, 0, 0, 0, 3, 0, 0, 0});
+    s->auxP = std::make_unique<std::vector<point3>>(8, point3{1, 2, 3});
+    s->SetDomain(0, 2);
+    return Dressed(std::move(s), false);
+}
+
+std::unique_ptr<shape> RationalCircle() {
+    rbsFlags f;
+    f.polynomial = 0;
+    return Dressed(RbsplineP(f, 2, 2, {0, 0, 0, 1, 1, 1}, {1, 0.5f, 1},
+                             {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {0, 0, 1}));
+}
+
+std::unique_ptr<shape> Sweep() {
+    std::vector<point3> closed = kSquare;
+    closed.push_back(kSquare.front());
+    const polyCurve square(closed);
+    return Dressed(ExtrudePolyline(square, {0, 0, 2}, true, true), false);
+}
+
+}  // namespace
+
+const std::vector<kindSample>& EveryKindSample() {
+    static const std::vector<kindSample> samples = {
+        {"dummy_shape", "dummy shape", kindCode::dummyShape, [] { return Dressed(std::make_unique<dummyShape>()); }},
+        {"dpoints", "dpoints", kindCode::dpoints,
+         [] {
+             return Dressed(std::make_unique<dpoints>(
+                                std::vector<point3>{{0, 0, 0}, {1.5f, -2, 0.25f}, {3, 3, 3}}),
+                            false);
+         }},
+        {"lbld_points", "lbldPoints", kindCode::lbldPoints, Labelled},
+        {"frm_obj", "frmObj", kindCode::frmObj,
+         [] { return Dressed(std::make_unique<frmObj>(kIdentityFrame, 3.0f)); }},
+        {"poly_curve", "polyCurve", kindCode::polyCurve,
+         [] { return Dressed(std::make_unique<polyCurve>(kSquare), false); }},
+        {"pwl_curve", "pwlCurve", kindCode::pwlCurve,
+         [] {
+             return Dressed(
+                 std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}}),
+                 false);
+         }},
+        {"multi_curve", "multiCurve", kindCode::multiCurve,
+         [] {
+             return Dressed(std::make_unique<multiCurve>(
+                                std::vector<point3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}),
+                            false);
+         }},
+        {"dcircle", "dcircle", kindCode::dcircle, [] { return Dressed(std::make_unique<dcircle>(2.0f, 5)); }},
+        {"ellipse", "ellipse", kindCode::ellipse, [] { return Dressed(std::make_unique<ellipse>(3.0f, 2.0f)); }},
+        {"circle_arc", "circle", kindCode::circle, [] { return Dressed(MakeArc(2, 0, 1, 7)); }},
+        {"pmspline", "pmspline", kindCode::pmspline, Spline},
+        {"rational_circle", "rbspline", kindCode::rbspline, RationalCircle},
+        {"clamped_bspline", "rbspline", kindCode::rbspline,
+         [] { return Dressed(ClampedBsplineP(kSquare, 6), false); }},
+        {"block", "block", kindCode::block, [] { return Dressed(std::make_unique<block>(1, 2, 3)); }},
+        {"facet", "facet", kindCode::facet, [] { return Dressed(FacetShapeP(4, kSquare.data())); }},
+        {"gen_dsurf", "genDsurf", kindCode::genDsurf, Sweep},
+        {"dsphere", "dsphere", kindCode::dsphere, [] { return Dressed(std::make_unique<dsphere>(1.0f, 5)); }},
+        {"dcone", "dcone", kindCode::dcone,
+         [] { return Dressed(std::make_unique<dcone>(1.0f, 2.0f, 6, true)); }},
+        {"dcylinder", "dcylinder", kindCode::dcylinder,
+         [] { return Dressed(std::make_unique<dcylinder>(1.0f, 2.0f, 7, false)); }},
+    };
+    return samples;
+}
+
+}  // namespace tarn::test
