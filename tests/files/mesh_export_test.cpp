@@ -1,0 +1,165 @@
+#include "files/mesh_export.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shapes/discrete/block.h"
+#include "shapes/world.h"
+#include "tests/support/fake_display.h"
+
+namespace tarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class meshExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("tarn_mesh_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A 2 x 1 x 1 block moved to (10, 0, 0), and a 1 x 1 x 3 block below it.
+    void BuildWorld() {
+        std::unique_ptr<shape> a = std::make_unique<block>(2.0f, 1.0f, 1.0f);
+        a->Translate({10, 0, 0});
+        shape* first = a.get();
+        ASSERT_EQ(w_.AddToWorld(a, "box"), kAdded);
+        std::unique_ptr<shape> b = std::make_unique<block>(1.0f, 1.0f, 3.0f);
+        ASSERT_EQ(w_.MakeChild(*first, b, "tall box"), kAdded);
+    }
+
+    static std::string ReadAll(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+    world w_;
+    test::fakeDisplay display_;
+};
+
+TEST_F(meshExportTest, BlocksGiveTwelveOutwardTrianglesInWorldPlace) {
+    BuildWorld();
+    const auto meshes = CaptureWorldMeshes(w_, display_);
+    ASSERT_EQ(meshes.size(), 2u);
+    EXPECT_EQ(meshes[0].path, "box");
+    EXPECT_EQ(meshes[1].path, "box/tall box");
+    const shapeMesh& box = meshes[0];
+    ASSERT_EQ(box.triangles.size(), 12u);
+    point3 lo{1e9, 1e9, 1e9}, hi{-1e9, -1e9, -1e9};
+    double area = 0;
+    for (const meshTriangle& t : box.triangles) {
+        for (const point3& p : t.p) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+        const vector3 u{t.p[1].x - t.p[0].x, t.p[1].y - t.p[0].y, t.p[1].z - t.p[0].z};
+        const vector3 v{t.p[2].x - t.p[0].x, t.p[2].y - t.p[0].y, t.p[2].z - t.p[0].z};
+        const vector3 c{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        area += 0.5 * std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+        // Each normal points away from the box's centre (11, 0.5, 0.5).
+        const point3 mid{(t.p[0].x + t.p[1].x + t.p[2].x) / 3, (t.p[0].y + t.p[1].y + t.p[2].y) / 3,
+                         (t.p[0].z + t.p[1].z + t.p[2].z) / 3};
+        for (const vector3& n : t.n) {
+            EXPECT_NEAR(n.x * n.x + n.y * n.y + n.z * n.z, 1.0, 1e-5);
+            EXPECT_GT(n.x * (mid.x - 11) + n.y * (mid.y - 0.5f) + n.z * (mid.z - 0.5f), 0);
+        }
+    }
+    EXPECT_FLOAT_EQ(lo.x, 10);
+    EXPECT_FLOAT_EQ(hi.x, 12);
+    EXPECT_FLOAT_EQ(hi.y - lo.y, 1);
+    EXPECT_FLOAT_EQ(hi.z - lo.z, 1);
+    EXPECT_NEAR(area, 2 * (2 * 1 + 2 * 1 + 1 * 1), 1e-4);  // the box's surface
+}
+
+TEST_F(meshExportTest, HiddenShapesAreLeftOut) {
+    BuildWorld();
+    w_.worldShapes[0]->SetVisible(false);
+    const auto meshes = CaptureWorldMeshes(w_, display_);
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(meshes[0].path, "box/tall box");
+}
+
+TEST_F(meshExportTest, StlHoldsEveryTriangleLittleEndian) {
+    BuildWorld();
+    const fs::path file = dir_ / "world.stl";
+    std::string why;
+    ASSERT_TRUE(WriteStl(CaptureWorldMeshes(w_, display_), file.string(), why)) << why;
+    const std::string bytes = ReadAll(file);
+    ASSERT_EQ(bytes.size(), 84u + 50u * 24u);
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    EXPECT_EQ(u32(80), 24u);
+    float maxZ = -1;
+    for (std::size_t t = 0; t < 24; ++t)
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint32_t raw = u32(84 + 50 * t + 12 + 12 * corner + 8);
+            float z;
+            std::memcpy(&z, &raw, 4);
+            maxZ = std::max(maxZ, z);
+        }
+    EXPECT_FLOAT_EQ(maxZ, 3);  // the tall box's top
+}
+
+TEST_F(meshExportTest, ObjParsesBackToTheSameObjectsAndFaces) {
+    BuildWorld();
+    const fs::path file = dir_ / "world.obj";
+    std::string why;
+    ASSERT_TRUE(WriteObj(CaptureWorldMeshes(w_, display_), file.string(), why)) << why;
+    std::istringstream in(ReadAll(file));
+    std::string line;
+    std::vector<std::string> objects;
+    int vertices = 0, normals = 0, faces = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("o ", 0) == 0) objects.push_back(line.substr(2));
+        if (line.rfind("v ", 0) == 0) ++vertices;
+        if (line.rfind("vn ", 0) == 0) ++normals;
+        if (line.rfind("f ", 0) == 0) {
+            ++faces;
+            int a, na, b, nb, c, nc;
+            ASSERT_EQ(std::sscanf(line.c_str(), "f %d//%d %d//%d %d//%d", &a, &na, &b, &nb, &c,
+                                  &nc),
+                      6);
+            EXPECT_GE(a, 1);
+            EXPECT_LE(c, 72);
+        }
+    }
+    EXPECT_EQ(objects, (std::vector<std::string>{"box", "box/tall_box"}));
+    EXPECT_EQ(vertices, 72);
+    EXPECT_EQ(normals, 72);
+    EXPECT_EQ(faces, 24);
+}
+
+TEST_F(meshExportTest, AFailedWriteLeavesThePreviousFileAndNoTemporary) {
+    const fs::path file = dir_ / "keep.stl";
+    std::ofstream(file) << "old";
+    std::string why;
+    // A directory in the way of the rename: the write fails, the old file stays.
+    const fs::path blocked = dir_ / "sub";
+    fs::create_directories(blocked / "x");
+    EXPECT_FALSE(WriteFileAtomically(blocked.string(), "new", why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(WriteFileAtomically((dir_ / "missing" / "a.stl").string(), "new", why));
+    EXPECT_EQ(ReadAll(file), "old");
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(dir_)) entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace tarn
