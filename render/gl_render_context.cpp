@@ -28,6 +28,8 @@ GLenum Mode(primitive kind) {
             return GL_TRIANGLES;
         case primitive::kTriangleFan:
             return GL_TRIANGLE_FAN;
+        case primitive::kTriangleStrip:
+            return GL_TRIANGLE_STRIP;
         case primitive::kQuads:
             return GL_QUADS;
     }

@@ -19,7 +19,16 @@ class texture;
 struct material;
 
 // Primitive kinds of Begin and DrawElements.
-enum class primitive { kPoints, kLines, kLineStrip, kLineLoop, kTriangles, kTriangleFan, kQuads };
+enum class primitive {
+    kPoints,
+    kLines,
+    kLineStrip,
+    kLineLoop,
+    kTriangles,
+    kTriangleFan,
+    kTriangleStrip,
+    kQuads
+};
 
 class renderContext {
 public:

@@ -112,6 +112,8 @@ private:
                 return "triangles";
             case primitive::kTriangleFan:
                 return "fan";
+            case primitive::kTriangleStrip:
+                return "tristrip";
             case primitive::kQuads:
                 return "quads";
         }

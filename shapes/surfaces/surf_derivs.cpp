@@ -1,0 +1,7 @@
+#include "shapes/surfaces/surf_derivs.h"
+
+namespace tarn {
+
+vector3 surfDerivs[kNumSurfDerivs];
+
+}  // namespace tarn
