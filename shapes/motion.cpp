@@ -1,5 +1,6 @@
 #include "shapes/motion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -17,13 +18,24 @@ motionReader& InstalledReader() {
 
 }  // namespace
 
+void motion::Tick(shape& s) {
+    if (!active) return;
+    if (delay > 0) {
+        --delay;
+        return;
+    }
+    delay = std::max(maxDelay - 1, 0);
+    ++moves;
+    Move(s);
+}
+
 void SetMotionReader(motionReader reader) { InstalledReader() = std::move(reader); }
 
 std::unique_ptr<motion> ReadMotionRecord(imageReader& in) {
     std::uint8_t code = 0;
     if (!in.U8(code)) return nullptr;
     if (!InstalledReader()) {
-        Message("Unknown motion code in Restore!");
+        SetStatusMessage("Unknown motion code in Restore!");
         return nullptr;
     }
     return InstalledReader()(code, in);

@@ -1,12 +1,17 @@
 // The motion a shape may carry, as the shapes see it.
 //
 // Frame motions and path motions derive from `motion` in the animation layer; the shapes only
-// copy, list, save, start and stop them, and read them back from world images through the
+// copy, list, save, start, stop and tick them, and read them back from world images through the
 // motion reader that the animation layer installs. Until one is installed every motion record
 // is refused with "Unknown motion code in Restore!", so a shape with a stored motion fails to
 // restore instead of being misread.
+//
+// Pacing: a motion moves on every maxDelay-th tick of the 1-millisecond motion timer, so
+// maxDelay = floor(1000 / s) gives s moves per second. delay counts the ticks still to skip
+// before the next move; after a move it restarts at maxDelay - 1.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -18,6 +23,8 @@ namespace tarn {
 class imageReader;
 class imageWriter;
 class shape;
+class frameMotion;
+class pathMotion;
 
 class motion {
 public:
@@ -25,14 +32,17 @@ public:
 
     // A new, independent motion (its own rules decide whether the copy starts active).
     virtual std::unique_ptr<motion> Copy() const = 0;
-    // The motion's lines of a shape listing ("Shape motion type:  ..." and what follows).
-    virtual void Print(std::ostream& out) const = 0;
-    // The motion's own record: its code byte, its raw image and what it owns.
-    virtual bool Save(imageWriter& out) const = 0;
-
+    virtual frameMotion* AsFrameMotion() { return nullptr; }
+    virtual pathMotion* AsPathMotion() { return nullptr; }
     // One tick of the motion timer for the shape carrying the motion, which is visible and in
-    // the world. Frame and path motions count down their delay and then move the shape.
-    virtual void Tick(shape& s) { (void)s; }
+    // the world: nothing while inactive; while delay is positive it counts down; otherwise the
+    // delay restarts and the shape moves once (Move).
+    virtual void Tick(shape& s);
+    // The motion's lines of a shape listing ("Shape motion type:  ..." and what follows).
+    virtual void PrintBody(std::ostream& out) const = 0;
+    // The motion's own record: its code byte, its raw image and what it owns; reports its own
+    // failure.
+    virtual bool WriteIma(imageWriter& out) const = 0;
 
     // --- path motions ---
     // The shape of the path the motion follows; null for motions without a path.
@@ -43,7 +53,14 @@ public:
         return false;
     }
 
-    bool active = false;  // the motion advances on timer ticks
+    bool active = false;        // the motion advances on timer ticks
+    std::int32_t maxDelay = 1;  // a move on every maxDelay-th tick (below 1: every tick)
+    std::int32_t delay = 0;     // ticks still to skip before the next move
+    std::uint64_t moves = 0;    // moves made since the motion was made (not stored)
+
+protected:
+    // One move of the shape.
+    virtual void Move(shape& s) = 0;
 };
 
 // Reads the rest of a motion record whose code byte has been read; null on failure (after its

@@ -1,5 +1,7 @@
 #include "shapes/motion_timer.h"
 
+#include <cmath>
+
 #include "shapes/shape.h"
 #include "shapes/view_hooks.h"
 #include "shell/dialogue/dialogue.h"
@@ -21,10 +23,33 @@ void motionTimer::Stop() {
 
 // A step may move other shapes (a subtree, an affix group) but never adds or removes one, so
 // the list can be walked as it is.
-void AdvanceMotions(const std::vector<shape*>& shapes) {
-    for (shape* s : shapes)
-        if (s->motionP && s->visible) s->motionP->Tick(*s);
+void AdvanceMotions(const std::vector<shape*>& shapes, int ticks) {
+    static bool stepping = false;
+    if (stepping) return;
+    stepping = true;
+    for (int i = 0; i < ticks; ++i)
+        for (shape* s : shapes)
+            if (s->motionP && s->visible) s->motionP->Tick(*s);
+    stepping = false;
     RefreshViews();
+}
+
+void tickPacer::Start(double now, double period) {
+    start_ = now;
+    period_ = period > 0 ? period : 0.001;
+    counted_ = 0;
+    handed_ = 0;
+}
+
+int tickPacer::Due(double now) {
+    const double elapsed = now - start_;
+    const long long total = elapsed > 0 ? static_cast<long long>(std::floor(elapsed / period_)) : 0;
+    long long due = total - counted_;
+    if (due <= 0) return 0;
+    counted_ = total;
+    if (due > kMaxTicksPerEvent) due = kMaxTicksPerEvent;
+    handed_ += due;
+    return static_cast<int>(due);
 }
 
 }  // namespace tarn

@@ -41,8 +41,34 @@ private:
     timerPort* port_ = nullptr;
 };
 
-// One tick: every visible shape of shapes that has a motion takes one step of it, then the
-// views are refreshed once.
-void AdvanceMotions(const std::vector<shape*>& shapes);
+// ticks ticks (1 when none is said): on each, every visible shape of shapes that has a motion
+// takes one step of it; then the views are refreshed once. Ticks that arrive while a step is
+// still running (a message it shows waits in a nested event loop that serves the timer) are
+// dropped, so the steps never nest.
+void AdvanceMotions(const std::vector<shape*>& shapes, int ticks = 1);
+
+// The late-tick rule of a timer on a busy machine. The toolkit delivers the ticks of a
+// millisecond timer late and in bursts; the pacer counts the periods that have passed since
+// Start and tells each event how many ticks are due, so the ticks (and with them the moves per
+// second) keep up with real time. A stall never makes shapes jump far: an event delivers at
+// most kMaxTicksPerEvent ticks, and what is due beyond that is dropped.
+inline constexpr int kMaxTicksPerEvent = 50;
+
+class tickPacer {
+public:
+    // Starts counting at now (seconds, any steady clock) with the given period (seconds > 0).
+    void Start(double now, double period);
+    // The ticks due at now since the last call (0 when the event came early), at most
+    // kMaxTicksPerEvent.
+    int Due(double now);
+    // Ticks handed out since Start.
+    long long Delivered() const { return handed_; }
+
+private:
+    double start_ = 0;
+    double period_ = 0.001;
+    long long counted_ = 0;  // periods accounted for: ticks handed out and ticks dropped
+    long long handed_ = 0;
+};
 
 }  // namespace tarn

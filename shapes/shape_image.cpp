@@ -85,7 +85,7 @@ bool shape::ImaBodyRestored(imageReader& in) {
 
 bool shape::Save(imageWriter& out) const {
     if (!out.Text(descriptionP)) return false;
-    if (motionP && !motionP->Save(out)) return false;
+    if (motionP && !motionP->WriteIma(out)) return false;
     return out.Ok();
 }
 
@@ -112,7 +112,7 @@ void shape::PrintBody(std::ostream& out) const {
     out << "  boundP  :  " << NullText(boundP != nullptr) << "\n";
     if (motionP) {
         out << "\n";
-        motionP->Print(out);
+        motionP->PrintBody(out);
         out << "\n";
     } else {
         out << "  motionP :  NULL\n";

@@ -147,8 +147,8 @@ public:
     void StartTimer() { timer.Start(); }
     void StopTimer() { timer.Stop(); }
     bool TimerRunning() const { return timer.timerRunning; }
-    // One tick of timer 100.
-    void MotionTick() { AdvanceMotions(worldShapes); }
+    // ticks ticks of timer 100, then one refresh of the views.
+    void MotionTick(int ticks = 1) { AdvanceMotions(worldShapes, ticks); }
 
     dummyShape& Root() { return *worldP; }
     shapeNode& RootNode() { return worldNode; }

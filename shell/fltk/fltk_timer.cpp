@@ -2,7 +2,18 @@
 
 #include <FL/Fl.H>
 
+#include <chrono>
+
 namespace tarn {
+
+namespace {
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 fltkTimer::~fltkTimer() {
     for (auto& [id, e] : running_) {
@@ -14,7 +25,8 @@ fltkTimer::~fltkTimer() {
 bool fltkTimer::Start(int id, int periodMs) {
     if (periodMs < 0) return false;
     Stop(id);
-    auto* e = new entry{this, id, periodMs / 1000.0};
+    auto* e = new entry{this, id, periodMs / 1000.0, {}};
+    e->pacer.Start(SteadySeconds(), periodMs > 0 ? e->period : 0.001);
     running_[id] = e;
     Fl::add_timeout(e->period, OnTimeout, e);
     return true;
@@ -33,7 +45,8 @@ bool fltkTimer::Stop(int id) {
 void fltkTimer::OnTimeout(void* data) {
     auto* e = static_cast<entry*>(data);
     Fl::repeat_timeout(e->period, OnTimeout, e);
-    e->owner->tick_(e->id);
+    const int due = e->pacer.Due(SteadySeconds());
+    if (due > 0) e->owner->tick_(e->id, due);
 }
 
 }  // namespace tarn

@@ -1,5 +1,8 @@
-// The world's motion timer on FLTK timeouts: while timer id runs, tick(id) is called every
-// period. Several ids may run at once.
+// The world's motion timer on FLTK timeouts: while timer id runs, tick(id, n) is called about
+// every period with the n ticks that are due. A timeout that comes late (the event loop was busy
+// drawing) carries the ticks missed since the last one, at most kMaxTicksPerEvent (tickPacer),
+// so the ticks per second keep up with real time and each event needs one redraw only.
+// Several ids may run at once.
 #pragma once
 
 #include <functional>
@@ -11,7 +14,7 @@ namespace tarn {
 
 class fltkTimer final : public timerPort {
 public:
-    explicit fltkTimer(std::function<void(int id)> tick) : tick_(std::move(tick)) {}
+    explicit fltkTimer(std::function<void(int id, int ticks)> tick) : tick_(std::move(tick)) {}
     ~fltkTimer() override;
     fltkTimer(const fltkTimer&) = delete;
     fltkTimer& operator=(const fltkTimer&) = delete;
@@ -25,10 +28,11 @@ private:
         fltkTimer* owner;
         int id;
         double period;
+        tickPacer pacer;
     };
     static void OnTimeout(void* data);
 
-    std::function<void(int id)> tick_;
+    std::function<void(int id, int ticks)> tick_;
     std::map<int, entry*> running_;
 };
 

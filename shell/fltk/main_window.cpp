@@ -56,8 +56,8 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     : Fl_Double_Window(800, 600, kMainWindowTitle),
       tree_(tree),
       area_(area),
-      timer_([&area](int id) {
-          if (id == kMotionTimerId) area.world.MotionTick();
+      timer_([&area](int id, int ticks) {
+          if (id == kMotionTimerId) area.world.MotionTick(ticks);
       }) {
     color(FL_BACKGROUND_COLOR);
     BuildObjectStrip();

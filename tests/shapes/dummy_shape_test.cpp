@@ -175,11 +175,14 @@ TEST(DummyShapeRecord, TruncatedRawImageIsRefused) {
 class tinyMotion : public motion {
 public:
     std::unique_ptr<motion> Copy() const override { return std::make_unique<tinyMotion>(*this); }
-    void Print(std::ostream& out) const override { out << "Shape motion type:  tiny\n"; }
-    bool Save(imageWriter& out) const override {
+    void PrintBody(std::ostream& out) const override { out << "Shape motion type:  tiny\n"; }
+    bool WriteIma(imageWriter& out) const override {
         out.U8(static_cast<std::uint8_t>(kindCode::frameMotion));
         return out.U8(active ? 1 : 0);
     }
+
+protected:
+    void Move(shape&) override {}
 };
 
 TEST(DummyShapeRecord, MotionRecordNeedsTheInstalledReader) {
@@ -190,9 +193,9 @@ TEST(DummyShapeRecord, MotionRecordNeedsTheInstalledReader) {
     const bytes record = Written(s);
 
     EXPECT_EQ(ReadBack(record), nullptr);
+    EXPECT_EQ(dialogue.Statuses(), std::vector<std::string>{"Unknown motion code in Restore!"});
     EXPECT_EQ(dialogue.Messages(),
-              (std::vector<std::string>{"Unknown motion code in Restore!",
-                                        "Error restoring body in dummy shape!"}));
+              std::vector<std::string>{"Error restoring body in dummy shape!"});
 
     SetMotionReader([](int code, imageReader& in) -> std::unique_ptr<motion> {
         std::uint8_t active = 0;

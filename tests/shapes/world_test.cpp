@@ -49,10 +49,13 @@ public:
     std::unique_ptr<motion> Copy() const override {
         return std::make_unique<countingMotion>(*this);
     }
-    void Print(std::ostream&) const override {}
-    bool Save(imageWriter&) const override { return true; }
+    void PrintBody(std::ostream&) const override {}
+    bool WriteIma(imageWriter&) const override { return true; }
     void Tick(shape&) override { ++ticks; }
     int ticks = 0;
+
+protected:
+    void Move(shape&) override {}
 };
 
 // A manual clock behind the timer port: it records the requests and fires ticks on demand.

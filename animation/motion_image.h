@@ -1,0 +1,44 @@
+// World image records of motions and paths, nested in their shape's record.
+//
+// A shape record holds its motion's record right after its description when the raw image's
+// motionP word is non-zero (shapes/shape_image.cpp). Writing is the motion's own WriteIma
+// (motions.h); reading goes through the motion reader that the shapes call (ReadMotionRecord,
+// shapes/motion.h), which InstallMotionRecords installs: call it once at start, before any
+// image is read.
+//
+// Records (little-endian; the type tags and references are written as the code byte and 1, and
+// ignored on reading):
+//   frame motion  180, then 80 bytes: 0 type tag, 4 active, 5 reserved (3), 8 maxDelay,
+//                 12 delay, 16 incFrame (16 floats)
+//   path motion   181, then 20 bytes: 0 type tag, 4 active, 5 reserved (3), 8 maxDelay,
+//                 12 delay, 16 path reference; then the path record
+//   pwlPath       170, then 60 bytes: 0 type tag, 4 curT, 8 curPt, 20 curRm (9 floats, row by
+//                 row), 56 curve reference; then the curve's shape record (code 62)
+//   smoothPath    171, the same 60 bytes, then a parametric curve's shape record (71, 72, 76
+//                 or 77)
+#pragma once
+
+#include <memory>
+
+#include "animation/paths.h"
+#include "shapes/motion.h"
+
+namespace tarn {
+
+class imageReader;
+
+// Installs ReadMotion as the shapes' motion reader.
+void InstallMotionRecords();
+
+// The rest of a motion record whose code byte has been read. Null after the status text:
+// "Unknown motion code in Restore!", "Error restoring frame motion!", "Error restoring path
+// motion!" (raw part) or "Error restoring body of path motion!" (its path).
+std::unique_ptr<motion> ReadMotion(int code, imageReader& in);
+
+// A path record, code byte first. Null after "Unknown motion code in Restore!", "Error
+// restoring pwl path!" / "Error restoring smooth path!" (raw part, or a value that is not a
+// finite number) or "Error restoring body of pwl path!" / "Error restoring body of smooth
+// path!" (the curve's record, or a curve of the wrong class).
+std::unique_ptr<pathObject> ReadPathRecord(imageReader& in);
+
+}  // namespace tarn
