@@ -4,11 +4,9 @@
 #include <cstdint>
 
 #include "animation/motions.h"
-#include "shapes/curves/ellipse.h"
-#include "shapes/curves/pmspline.h"
-#include "shapes/curves/rbspline.h"
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
+#include "shapes/record_kinds.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -101,34 +99,16 @@ void Place(pathObject& p, const pathRaw& raw) {
     p.curRm = raw.curRm;
 }
 
+// The curve's shape record, read with the reader of its code, must be a pwlCurve.
 std::unique_ptr<pwlCurve> ReadPwlCurve(imageReader& in) {
-    std::uint8_t code = 0;
-    if (!in.U8(code) || code != static_cast<std::uint8_t>(kindCode::pwlCurve)) return nullptr;
-    std::unique_ptr<shape> s = ReadPwlCurveRecord(in);
+    std::unique_ptr<shape> s = ReadCodedShapeRecord(in);
     if (!s || s->AsPwlCurve() == nullptr) return nullptr;
     return std::unique_ptr<pwlCurve>(s.release()->AsPwlCurve());
 }
 
+// ... or a parametric curve.
 std::unique_ptr<pcurve> ReadPcurve(imageReader& in) {
-    std::uint8_t code = 0;
-    if (!in.U8(code)) return nullptr;
-    std::unique_ptr<shape> s;
-    switch (static_cast<kindCode>(code)) {
-        case kindCode::ellipse:
-            s = ReadEllipseRecord(in);
-            break;
-        case kindCode::circle:
-            s = ReadCircleRecord(in);
-            break;
-        case kindCode::pmspline:
-            s = ReadPmsplineRecord(in);
-            break;
-        case kindCode::rbspline:
-            s = ReadRbsplineRecord(in);
-            break;
-        default:
-            return nullptr;
-    }
+    std::unique_ptr<shape> s = ReadCodedShapeRecord(in);
     if (!s || s->AsPcurve() == nullptr) return nullptr;
     return std::unique_ptr<pcurve>(s.release()->AsPcurve());
 }

@@ -14,8 +14,7 @@
 //                 12 delay, 16 path reference; then the path record
 //   pwlPath       170, then 60 bytes: 0 type tag, 4 curT, 8 curPt, 20 curRm (9 floats, row by
 //                 row), 56 curve reference; then the curve's shape record (code 62)
-//   smoothPath    171, the same 60 bytes, then a parametric curve's shape record (71, 72, 76
-//                 or 77)
+//   smoothPath    171, the same 60 bytes, then a parametric curve's shape record
 #pragma once
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "shell/headless/record_kinds.h"
 
+#include "animation/motion_image.h"
+
 #include "shapes/curves/curve_kinds.h"
 #include "shapes/discrete/discrete_kinds.h"
 #include "shapes/record_kinds.h"
@@ -10,6 +12,7 @@ void RegisterEveryRecordKind() {
     RegisterBaseRecordKinds();
     RegisterDiscreteRecordKinds();
     RegisterCurveRecordKinds();
+    InstallMotionRecords();
 }
 
 }  // namespace tarn

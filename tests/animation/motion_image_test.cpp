@@ -14,12 +14,15 @@
 
 #include "animation/motions.h"
 #include "animation/paths.h"
+#include "shapes/curves/curve_kinds.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/curves/rbspline.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/discrete_kinds.h"
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/dummy_shape.h"
 #include "shapes/image_io.h"
+#include "shapes/record_kinds.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/listing.h"
 #include "tests/support/scripted_dialogue.h"
@@ -40,7 +43,12 @@ constexpr std::size_t kCurveAt = kPathAt + 1 + 60;
 
 class motionRecords : public ::testing::Test {
 protected:
-    void SetUp() override { InstallMotionRecords(); }
+    void SetUp() override {
+        RegisterBaseRecordKinds();
+        RegisterDiscreteRecordKinds();
+        RegisterCurveRecordKinds();
+        InstallMotionRecords();
+    }
     void TearDown() override { SetMotionReader(nullptr); }
 
     static std::unique_ptr<pathMotion> SquareRide() {
