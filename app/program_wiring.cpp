@@ -1,6 +1,7 @@
 #include "app/program_wiring.h"
 
 #include "commands/create_commands.h"
+#include "files/file_commands.h"
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
 #include "shell/choosers.h"
@@ -85,6 +86,7 @@ void programWiring::ConnectDrawing() {
 void programWiring::BindCommands() {
     BindViewCommands(tree_, area_);
     BindCreateCommands(tree_, area_);
+    BindFileCommands(tree_, area_.world);
 }
 
 }  // namespace tarn

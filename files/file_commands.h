@@ -1,0 +1,14 @@
+// The commands of the files layer: "ReadShp" (CREATE), "WriteShp" (UTILS) and "Teapot"
+// (EXAMPLES).
+#pragma once
+
+namespace tarn {
+
+class commandTree;
+class world;
+
+// Binds the commands to their identifiers; they act on w, which must outlive the tree's use of
+// them.
+void BindFileCommands(commandTree& tree, world& w);
+
+}  // namespace tarn

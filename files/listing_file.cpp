@@ -1,0 +1,70 @@
+#include "files/listing_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "files/shape_file.h"
+#include "shapes/shape.h"
+#include "shapes/world.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+
+namespace {
+
+// The shape-file directory: listings go to the working directory.
+const std::string kListingDir;
+
+std::string ListingPath(const std::string& name) {
+    return kListingDir + CutAtFirstDot(name) + ".prn";
+}
+
+// A shape's name may come from a file of anywhere: as a file name it stays in the listing
+// directory, its path separators taken as "_".
+std::string FileNameOf(std::string name) {
+    for (char& c : name)
+        if (c == '/' || c == '\\') c = '_';
+    return name;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+}  // namespace
+
+void WriteShp(const shape& s, const std::string& name) {
+    std::string path = ListingPath(FileNameOf(name));
+    while (Exists(path)) {
+        DialoguePort().Beep();
+        if (Confirm("Delete existing file " + path + "? ")) break;
+        std::string answer = name;  // the user's own answer names any path
+        if (!Ask("Enter new file name:  ", answer)) {
+            SetStatusMessage("Writing shape was aborted!");
+            return;
+        }
+        path = ListingPath(answer);
+    }
+    std::ofstream out(path, std::ios::out | std::ios::trunc);
+    if (!out) {
+        SetStatusMessage("Could not open " + path + "!");
+        return;
+    }
+    SetStatusMessage("Writing shape ...");
+    s.Print(out);
+    out.close();
+    if (!out)
+        Message("Unable to close file " + path + "!");
+    else
+        SetStatusMessage("File " + path + " was written");
+}
+
+void WriteShpCommand(world& w) {
+    w.ShowObjectChoices([](shape* s) {
+        if (s && s->nodeP) WriteShp(*s, s->nodeP->name);
+    });
+}
+
+}  // namespace tarn

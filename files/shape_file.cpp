@@ -1,0 +1,231 @@
+#include "files/shape_file.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "files/data_lines.h"
+#include "files/number_parse.h"
+#include "files/record_readers.h"
+#include "shapes/world.h"
+#include "shell/choosers.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+
+const shapeKeyword shapeKeywords[kShapeKeywordCount] = {
+    {"POINTS", 50},  {"LABELS", 51},     {"POLYCURVE", 61},  {"MULTICURVE", 63}, {"DCIRCLE", 64},
+    {"ELLIPSE", 71}, {"CIRCLE", 72},     {"PMSPLINE", 76},   {"RBSPLINE", 77},   {"BZCURVE", 80},
+    {"BSPLINE", 81}, {"BLOCK", 100},     {"SKEWBLOCK", 101}, {"FACET", 102},     {"DSPHERE", 104},
+    {"DCONE", 105},  {"DCYLINDER", 106}, {"CYLINDER", 131},  {"SPHERE", 133},    {"PMSURF", 135},
+    {"RBSURF", 136}, {"BZSURF", 140},    {"BSSURF", 141},
+};
+
+namespace {
+
+// The shape-file directory: names are looked up in the working directory.
+const std::string kShapeFileDir;
+
+bool SameFour(const char* keyword, const char* upper) {
+    for (int i = 0; i < 4; ++i)
+        if (keyword[i] != upper[i]) return false;
+    return true;
+}
+
+// The head of a record after its keyword: name, colour and frame. False after its message.
+struct recordHead {
+    std::string name;
+    colour hue = kDefaultHue;
+    frame matrix;
+    bool frameGiven = false;
+};
+
+bool ReadHead(dataLines& lines, recordHead& head) {
+    if (!lines.ReadDataLine(head.name)) {
+        SetStatusMessage("Error reading shape name!");
+        return false;
+    }
+    std::string line;
+    if (!lines.ReadDataLine(line)) {
+        SetStatusMessage("Error reading shape color!");
+        return false;
+    }
+    int rgb[3];
+    if (ParseInts(line, 3, rgb) != 3) {
+        SetStatusMessage("Invalid RGB data for shape color!");
+        return false;
+    }
+    head.hue = MakeColour(rgb[0], rgb[1], rgb[2]);
+    if (!ReadShapeFrame(lines, head.matrix, head.frameGiven)) {
+        SetStatusMessage("Error reading shape frame!");
+        return false;
+    }
+    return true;
+}
+
+// Colours, places and adds the shape read under its record's head.
+void AddReadShape(world& w, std::unique_ptr<shape> s, const recordHead& head) {
+    s->SetTreeHue(head.hue);
+    if (head.frameGiven) s->TransformAffixed(head.matrix);
+    if (w.AddToWorld(s, head.name) == kAdded)
+        SetStatusMessage("Shape named " + head.name + " added to world!");
+    else
+        SetStatusMessage("Error adding shape named " + head.name + " to world!");
+}
+
+}  // namespace
+
+std::unique_ptr<shape> ReadShapeData(std::uint8_t code, dataLines& lines) {
+    using namespace records;
+    switch (code) {
+        case 51:
+            return ReadLabels(lines);
+        case 61:
+            return ReadPolyCurve(lines);
+        case 63:
+            return ReadMultiCurve(lines);
+        case 64:
+            return ReadDcircle(lines);
+        case 71:
+            return ReadEllipse(lines);
+        case 72:
+            return ReadCircle(lines);
+        case 76:
+            return ReadPmspline(lines);
+        case 77:
+            return ReadRbspline(lines);
+        case 80:
+            SetStatusMessage("Reading Bezier curves not yet implemented!");
+            return nullptr;
+        case 81:
+            return ReadBspline(lines);
+        case 100:
+            return ReadBlock(lines);
+        case 102:
+            return ReadFacet(lines);
+        case 104:
+            return ReadDsphere(lines);
+        case 105:
+            return ReadDcone(lines);
+        case 106:
+            return ReadDcylinder(lines);
+        case 133:
+        case 135:
+        case 136:
+        case 140:
+            // TODO: the surface records come with the surface kinds.
+            SetStatusMessage("This item is not yet implemented!");
+            return nullptr;
+        default:
+            SetStatusMessage("Bad shape code in file!");
+            return nullptr;
+    }
+}
+
+bool ShapeCodeOf(std::string_view line, std::uint8_t& code) {
+    if (line.size() < 4) return false;
+    char upper[4];
+    for (int i = 0; i < 4; ++i)
+        upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+    for (int row = kShapeKeywordCount - 1; row >= 0; --row) {
+        if (SameFour(shapeKeywords[row].keyword, upper)) {
+            code = shapeKeywords[row].code;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReadShapeFrame(dataLines& lines, frame& matrix, bool& given) {
+    std::string line;
+    if (!lines.ReadDataLine(line)) return false;
+    if (line[0] == '*') {
+        given = false;
+        return true;
+    }
+    float rows[12];
+    const int count = ParseFloats(line, 12, rows);
+    if (count == 4) {
+        for (int row = 1; row < 3; ++row) {
+            if (!lines.ReadDataLine(line) || ParseFloats(line, 4, rows + 4 * row) != 4)
+                return false;
+        }
+    } else if (count != 12) {
+        return false;
+    }
+    FrameFromRows(rows, matrix);
+    given = true;
+    return true;
+}
+
+void ReadShapeStream(std::istream& in, const std::string& path, world& w) {
+    dataLines lines(in);
+    bool allRead = false;
+    bool first = true;
+    int count = 1;
+    std::string line;
+    if (!lines.ReadDataLine(line)) {
+        // A first line too long to read leaves the file unread, not empty.
+        if (!lines.Failed()) SetStatusMessage("File " + path + " was empty!");
+    } else {
+        for (;;) {
+            std::uint8_t code = 0;
+            if (!ShapeCodeOf(line, code)) {
+                if (first) {
+                    SetStatusMessage("Bad first shape code.  Is this a valid file?");
+                } else {
+                    Message("Bad shape code for " + std::to_string(count) + "th shape!");
+                    allRead = true;
+                }
+                break;
+            }
+            first = false;
+            recordHead head;
+            if (!ReadHead(lines, head)) break;
+            std::unique_ptr<shape> s = ReadShapeData(code, lines);
+            if (!s) break;
+            AddReadShape(w, std::move(s), head);
+            ++count;
+            if (!lines.ReadDataLine(line)) {
+                // An empty line or the end of the file ends the data; a broken line does not.
+                allRead = !lines.Failed();
+                break;
+            }
+        }
+    }
+    if (allRead)
+        SetStatusMessage("All objects from file " + path + " have been read");
+    else
+        SetStatusMessage("Reading file " + path + " failed!");
+}
+
+void ReadShapeFile(const std::string& path, world& w) {
+    std::ifstream probe;
+    if (!path.empty()) probe.open(path);
+    if (path.empty() || !probe) {
+        SetStatusMessage("File named " + path + " does not exist!");
+        return;
+    }
+    probe.close();
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path);
+    if (!in.is_open()) {
+        SetStatusMessage("Could not open " + path + "!");
+        return;
+    }
+    ReadShapeStream(in, path, w);
+}
+
+std::string CutAtFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
+
+void ReadShp(world& w) {
+    ChooseFile(kShapeFileDir + "*.DAT", "*.DAT", [&w](std::optional<std::string> name) {
+        if (!name) return;
+        ReadShapeFile(ResolveFileName(kShapeFileDir, CutAtFirstDot(*name), ".dat"), w);
+    });
+}
+
+}  // namespace tarn
