@@ -2,6 +2,7 @@
 
 #include "commands/create_commands.h"
 #include "files/file_commands.h"
+#include "files/image_commands.h"
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
 #include "shell/choosers.h"
@@ -87,6 +88,7 @@ void programWiring::BindCommands() {
     BindViewCommands(tree_, area_);
     BindCreateCommands(tree_, area_);
     BindFileCommands(tree_, area_.world);
+    BindImageCommands(tree_, area_.world);
 }
 
 }  // namespace tarn

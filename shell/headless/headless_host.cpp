@@ -7,6 +7,7 @@
 #include "commands/create_commands.h"
 #include "display/display.h"
 #include "files/file_commands.h"
+#include "files/image_commands.h"
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
 #include "shell/choosers.h"
@@ -89,6 +90,7 @@ bool headlessHost::Start(std::string& why) {
     BindViewCommands(tree_, area_);
     BindCreateCommands(tree_, area_);
     BindFileCommands(tree_, area_.world);
+    BindImageCommands(tree_, area_.world);
     BindFixedControls();
     started_ = true;
     area_.Resize(kAreaWidth, kAreaHeight);

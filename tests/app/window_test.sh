@@ -32,13 +32,16 @@ shot two_views
 expect_pixel two_views 400 366 128,128,128 "the orthographic caption is not shown inactive"
 expect_pixel two_views 400 600 0,0,0 "the orthographic view is not black"
 
-# An item without its command yet: the message window holds the pointer on its OK button.
-xdo mousemove $((W - 40)) 93 click 1
+# An item that answers with a fixed text (TESTS, "Wrt Text"): the message window holds the
+# pointer on its OK button.
+xdo mousemove $((W - 40)) 192 click 1
+sleep 0.5
+xdo mousemove $((W - 40)) 75 click 1
 sleep 0.8
 shot message
 eval "$(xdo getmouselocation --shell)"
 [ "$Y" -gt $((H - 60)) ] && [ "$Y" -lt $((H - 22)) ] || fail "the pointer is not on OK (y $Y)"
-xdo mousemove $((W - 40)) 93
+xdo mousemove $((W - 40)) 75
 eval "$(xdo getmouselocation --shell)"
 [ "$Y" -gt $((H - 60)) ] || fail "the pointer left the OK button while the message waited"
 xdo click 1

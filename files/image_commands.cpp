@@ -1,0 +1,43 @@
+#include "files/image_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "files/world_image.h"
+#include "shapes/world.h"
+#include "shell/choosers.h"
+#include "shell/command_ids.h"
+#include "shell/dialogue/dialogue.h"
+#include "shell/menu_panel.h"
+
+namespace tarn {
+
+void SaveWorld(world& w) { SaveIma(w, w.Root(), true); }
+
+void SaveObject(world& w) {
+    w.ShowObjectChoices([&w](shape* s) {
+        if (s) SaveIma(w, *s, false);
+    });
+}
+
+void RestoreImage(world& w) {
+    ChooseFile(ImageDirectory() + "*.IMA", "*.IMA", [&w](std::optional<std::string> name) {
+        if (name) RestoreIma(w, *name, *w.Current());
+    });
+}
+
+void ChangeImageDirectory() {
+    std::string directory = ImageDirectory();
+    if (!Ask("New IMA path: ", directory)) return;
+    if (!directory.empty() && directory.back() != '/') directory += '/';
+    SetImageDirectory(directory);
+}
+
+void BindImageCommands(commandTree& tree, world& w) {
+    tree.BindCommand(commandId::saveWorld, [&w] { SaveWorld(w); });
+    tree.BindCommand(commandId::saveObject, [&w] { SaveObject(w); });
+    tree.BindCommand(commandId::restore, [&w] { RestoreImage(w); });
+    tree.BindCommand(commandId::imaDir, [] { ChangeImageDirectory(); });
+}
+
+}  // namespace tarn
