@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "animation/motions.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/poly_curve.h"
+#include "shapes/discrete/pwl_curve.h"
 #include "shapes/dummy_shape.h"
 #include "shapes/world.h"
 #include "tests/support/kind_samples.h"
@@ -28,9 +30,23 @@ inline std::vector<point3> Square() { return {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {
 // "parts" and its subtree.
 inline constexpr int kPartsSubtree = 5;
 
+// A frame motion on "box", a motion along a polyline on "lid" and one along a circle on
+// "wheel".
+inline void AddMotions(world& w) {
+    frame turn = kIdentityFrame;
+    turn[12] = 0.1f;
+    w.FindInWorld("box")->SetMotion(std::make_unique<frameMotion>(turn));
+    auto line = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {2, 0, 0}, {2, 2, 1}});
+    line->MakeBody();
+    w.FindInWorld("lid")->SetMotion(
+        std::make_unique<pathMotion>(std::make_unique<pwlPath>(std::move(line))));
+    w.FindInWorld("wheel")->SetMotion(
+        std::make_unique<pathMotion>(std::make_unique<smoothPath>(std::make_unique<circle>(3.0f))));
+}
+
 // Every kind sample below the world, each under its label; then a group "parts" holding a
 // subtree three deep: a textured, bounded block "box" with a circle "wheel" and below it a
-// polygon "outline", and a block "lid".
+// polygon "outline", and a block "lid"; box, lid and wheel move (AddMotions).
 inline void AddEveryKind(world& w) {
     shape& root = w.Root();
     for (const kindSample& sample : EveryKindSample()) Put(w, root, sample.make(), sample.label);
@@ -47,6 +63,7 @@ inline void AddEveryKind(world& w) {
     shape* wheel = Put(w, *box, std::make_unique<circle>(2.0f), "wheel");
     Put(w, *wheel, std::make_unique<polyCurve>(Square()), "outline");
     Put(w, *parts, std::make_unique<block>(1, 1, 1), "lid");
+    AddMotions(w);
 }
 
 // Every kind, with two affix groups: box with lid, and the first two kind samples.

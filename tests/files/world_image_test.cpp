@@ -14,10 +14,8 @@
 
 #include "files/world_image.h"
 #include "shapes/discrete/dsphere.h"
-#include "shapes/curves/curve_kinds.h"
-#include "shapes/discrete/discrete_kinds.h"
 #include "shapes/image_io.h"
-#include "shapes/record_kinds.h"
+#include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
@@ -91,9 +89,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 class WorldImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterBaseRecordKinds();
-        RegisterDiscreteRecordKinds();
-        RegisterCurveRecordKinds();
+        RegisterEveryRecordKind();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(::testing::TempDir()) / (std::string("ima_") + info->name());
         fs::remove_all(dir_);
@@ -174,6 +170,10 @@ TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
     ASSERT_NE(box->boundP, nullptr);
     EXPECT_EQ(test::Record(*box->boundP), test::Record(block(2, 3, 4)));
     EXPECT_EQ(box->afxdP, restored.FindInWorld("lid")->afxdP);
+    EXPECT_NE(box->motionP, nullptr);
+    EXPECT_NE(restored.FindInWorld("lid")->GetPathShape(), nullptr);
+    EXPECT_NE(restored.FindInWorld("wheel")->GetPathShape(), nullptr);
+    EXPECT_TRUE(restored.TimerRunning()) << "moving shapes start the motion timer";
     EXPECT_EQ(restored.CountShapes(), samples + test::kPartsSubtree);
     EXPECT_EQ(restored.Current(), &restored.Root());
 }
