@@ -1,6 +1,7 @@
 #include "app/program_wiring.h"
 
 #include "commands/create_commands.h"
+#include "commands/object_commands.h"
 #include "files/file_commands.h"
 #include "files/image_commands.h"
 #include "render/gl_state.h"
@@ -89,6 +90,10 @@ void programWiring::BindCommands() {
     BindCreateCommands(tree_, area_);
     BindFileCommands(tree_, area_.world);
     BindImageCommands(tree_, area_.world);
+    mainWindow& window = window_;
+    BindObjectCommands(tree_, area_, {.showFrame = [&window](const std::string& text) {
+                                          window.SetFrameText(text);
+                                      }});
 }
 
 }  // namespace tarn

@@ -18,6 +18,9 @@ perspDpy::perspDpy(int width, int height)
     axesP->showShaded = true;  // the axes stay when lighting is on
     axesP->MakeBody();
     axesP->DpyAdd(*this);
+    // Shown when lit as well: lighting is on at start, and the MOVE commands show the user
+    // frame as the reference of their drags.
+    userFrameP->showShaded = true;
     userFrameP->SetTreeHue(kUserFrameColour);
     userFrameP->visible = false;
     userFrameP->MakeBody();

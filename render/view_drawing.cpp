@@ -18,6 +18,8 @@ namespace tarn {
 
 namespace {
 
+overlayDrawing2d gCommandOverlay;
+
 void ClearBuffers(bool depthBuffer) {
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
@@ -55,7 +57,10 @@ void DrawWorld(world& w, renderContext& context) {
 void DrawOverlays(world& w, gdiDevice& device, display& d) {
     for (shape* s : w.labelSets)
         if (s->visible) s->ShowGdi(device, d);
+    if (gCommandOverlay) gCommandOverlay(device, d);
 }
+
+void SetCommandOverlay(overlayDrawing2d drawing) { gCommandOverlay = std::move(drawing); }
 
 void DrawView(tarnVuport& view, world& w, gdiDevice& overlay) {
     display& d = view.Display();

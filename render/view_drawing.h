@@ -6,6 +6,8 @@
 // inherits what the previous pass or shape left behind.
 #pragma once
 
+#include <functional>
+
 #include "display/gdi_device.h"
 #include "display/view_area.h"
 #include "display/vuport.h"
@@ -21,8 +23,12 @@ void BeginScenePass(display& d, bool depthBuffer);
 // Every visible shape of the world's list in order, and after each the path of its motion when
 // that path is visible.
 void DrawWorld(world& w, renderContext& context);
-// ShowGdi of every visible label set of the world.
+// ShowGdi of every visible label set of the world, then the commands' overlay drawing.
 void DrawOverlays(world& w, gdiDevice& device, display& d);
+// A drawing a command adds to the overlay pass of every view while it runs (the rotation
+// dial); null removes it.
+using overlayDrawing2d = std::function<void(gdiDevice& device, display& d)>;
+void SetCommandOverlay(overlayDrawing2d drawing);
 
 // The whole view: scene pass, flush, a GL error check ("OpenGL Swap Error:  " and the error
 // text), then the overlays. An overlay that is a glOverlayDevice gets its pixel pass set up.

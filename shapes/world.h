@@ -139,6 +139,10 @@ public:
     shape* FindChoice(const std::string& name) const;
     // The selection list titled title over the choices; the chosen name goes to command.
     void ChooseFromList(const std::string& title, const choiceCommand& command);
+    // The selection list titled title over names (not the object choices); the chosen name
+    // goes to command.
+    void ChooseFromNames(const std::string& title, std::vector<std::string> names,
+                         const choiceCommand& command);
     // All shapes in the "OBJECTS" list; command gets the chosen shape, or null. An empty
     // world only shows the NoObjects error.
     void ShowObjectChoices(const std::function<void(shape*)>& command);

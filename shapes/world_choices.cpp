@@ -71,6 +71,21 @@ void world::ChooseFromList(const std::string& title, const choiceCommand& comman
         title, [this](int index) { return ChoiceName(index); }, command);
 }
 
+void world::ChooseFromNames(const std::string& title, std::vector<std::string> names,
+                            const choiceCommand& command) {
+    if (!chooser_) {
+        command(nullptr);
+        return;
+    }
+    chooser_(
+        title,
+        [names = std::move(names)](int index) -> const char* {
+            if (index < 0 || index >= static_cast<int>(names.size())) return nullptr;
+            return names[static_cast<std::size_t>(index)].c_str();
+        },
+        command);
+}
+
 void world::ShowObjectChoices(const std::function<void(shape*)>& command) {
     if (NoObjects()) return;
     FillChoices();

@@ -16,6 +16,8 @@ enum class dragKind { kLine, kPoint, kPlane };
 
 dragState theDrag;
 std::function<void(int x, int y)> theMoved;
+std::function<void(int x, int y)> theFollower;  // set for the next line or plane drag
+std::function<void(int x, int y)> theFollow;    // of the line or plane drag running
 
 constexpr uint32_t kRubberColour = 0xFFFFFF;
 
@@ -62,10 +64,15 @@ void MoveTo(interaction& in, dragKind kind, int px, int py) {
     theDrag.currentX = px;
     theDrag.currentY = py;
     if (kind == dragKind::kPlane) SolvePlane();
+    if (kind != dragKind::kPoint && theFollow) {
+        auto follow = theFollow;
+        follow(px, py);
+    }
     DrawRubber(in, kind);
 }
 
 void EndDrag(interaction& in, dragKind kind) {
+    theFollow = nullptr;
     DrawRubber(in, kind);
     SetXor(in, kind, false);
     if (pointerPort* port = in.Pointer()) port->ReleaseConfinement();
@@ -88,8 +95,11 @@ void DragEvent(interaction& in, dragKind kind, int type, int px, int py) {
 void StartDrag(dragKind kind, std::function<void()> continuation,
                std::function<void()> secondContinuation) {
     theDrag.finished = theDrag.cancelled = false;
+    theFollow = kind == dragKind::kPoint ? nullptr : std::move(theFollower);
+    theFollower = nullptr;
     interaction* in = Interaction();
     if (!in || (kind == dragKind::kPlane && !theDrag.planeSet)) {
+        theFollow = nullptr;
         theDrag.cancelled = true;
         if (continuation) continuation();
         if (secondContinuation) secondContinuation();
@@ -158,6 +168,8 @@ void DragPoint(std::function<void(int x, int y)> moved, std::function<void()> co
 void DragInPlane(std::function<void()> continuation, std::function<void()> secondContinuation) {
     StartDrag(dragKind::kPlane, std::move(continuation), std::move(secondContinuation));
 }
+
+void FollowNextDrag(std::function<void(int x, int y)> follow) { theFollower = std::move(follow); }
 
 void DragResult(bool& cancelled, int& x, int& y) {
     cancelled = theDrag.cancelled;

@@ -47,6 +47,12 @@ void DragPoint(std::function<void(int x, int y)> moved, std::function<void()> co
 void DragInPlane(std::function<void()> continuation,
                  std::function<void()> secondContinuation = nullptr);
 
+// The next DragLine or DragInPlane calls follow(x, y) on each move of the pointer, after the
+// old rubber band is erased and before the new one is drawn, so follow may redraw the views
+// (a redraw forgets what the overlay held). Every drag start forgets the follower it does not
+// use.
+void FollowNextDrag(std::function<void(int x, int y)> follow);
+
 // How the last drag ended and its last pixel.
 void DragResult(bool& cancelled, int& x, int& y);
 

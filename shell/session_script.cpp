@@ -23,6 +23,7 @@ constexpr verbWord kVerbWords[] = {
     {sessionVerb::cancel, "cancel"},
     {sessionVerb::yes, "yes"},
     {sessionVerb::no, "no"},
+    {sessionVerb::colour, "colour"},
     {sessionVerb::choose, "choose"},
     {sessionVerb::click, "click"},
     {sessionVerb::doubleClick, "double-click"},
@@ -133,6 +134,17 @@ void ReadArguments(lineReader& r, sessionAction& a) {
         case sessionVerb::drag:
             ReadPixels(r, a, 4);
             break;
+        case sessionVerb::colour: {
+            std::vector<std::string> t = Tokens(r.rest);
+            if (t.size() != 3) return r.Error("'colour' needs R G B");
+            int* fields[] = {&a.x, &a.y, &a.x2};
+            for (size_t i = 0; i < 3; ++i) {
+                r.Number(t[i], *fields[i]);
+                if (*fields[i] < 0 || *fields[i] > 255)
+                    return r.Error("colour component '" + t[i] + "' is not 0-255");
+            }
+            break;
+        }
         case sessionVerb::clickWorld: {
             std::vector<std::string> t = Tokens(r.rest);
             if (t.size() != 2) return r.Error("'click-world' needs X Y");
@@ -234,6 +246,9 @@ std::string SessionLine(const sessionAction& a) {
         case sessionVerb::drag:
             return word + " " + std::to_string(a.x) + " " + std::to_string(a.y) + " " +
                    std::to_string(a.x2) + " " + std::to_string(a.y2) + ViewSuffix(a.view);
+        case sessionVerb::colour:
+            return word + " " + std::to_string(a.x) + " " + std::to_string(a.y) + " " +
+                   std::to_string(a.x2);
         case sessionVerb::clickWorld:
             return word + " " + FloatText(a.wx) + " " + FloatText(a.wy);
         default:

@@ -15,6 +15,8 @@
 //   answer-empty             answers the open typed question with an empty line
 //   cancel                   cancels the open typed question (Escape)
 //   yes | no                 answers the open YES/NO question
+//   colour R G B             answers the open colour chooser with red, green and blue
+//                            (0-255 each); cancel cancels it
 //   choose NAME              picks the row NAME of the open selection list
 //   choose                   closes the open selection list without a choice (Escape)
 //   click X Y [view V]       left click at pixel (X, Y) of view V (0 perspective, 1 x-y
@@ -69,6 +71,7 @@ enum class sessionVerb {
     cancel,
     yes,
     no,
+    colour,  // red, green, blue in x, y, x2
     choose,  // text: the row; empty text closes the list without a choice
     click,
     doubleClick,
@@ -88,7 +91,8 @@ struct sessionAction {
     sessionVerb verb = sessionVerb::press;
     // press: the path; answer, choose, expect-*: the text; key: its name; screenshot: the file.
     std::string text{};
-    // Pixels of click, double-click, right-click and drag (x2, y2 its end).
+    // Pixels of click, double-click, right-click and drag (x2, y2 its end); red, green and
+    // blue of colour in x, y and x2.
     int x = 0, y = 0, x2 = 0, y2 = 0;
     int view = kActiveView;
     // World x-y of click-world.
@@ -191,7 +195,8 @@ private:
     void Fail(int line, const std::string& text);
     // The next line as the answer of a question; null (after stopping the session) when it
     // is none of the kinds wanted.
-    const sessionAction* TakeAnswer(const std::string& question, bool yesNo);
+    enum class answerKind { line, yesNo, colour };
+    const sessionAction* TakeAnswer(const std::string& question, answerKind kind);
 
     sessionHost& host_;
     std::unique_ptr<port> port_;
@@ -228,6 +233,7 @@ public:
     void Beep() override { inner_->Beep(); }
     int AskYesNo(const std::string& text) override;
     int AskLine(const std::string& text, std::string& answer) override;
+    int AskColour(const std::string& title, std::uint32_t& rgb) override;
     bool CanAnswer() const override { return inner_->CanAnswer(); }
 
 private:

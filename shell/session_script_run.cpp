@@ -21,10 +21,14 @@ bool IsLineAnswer(sessionVerb v) {
 
 bool IsYesNo(sessionVerb v) { return v == sessionVerb::yes || v == sessionVerb::no; }
 
+bool IsColourAnswer(sessionVerb v) { return v == sessionVerb::colour || v == sessionVerb::cancel; }
+
 }  // namespace
 
 // The runner's face as the dialogue port.
 class sessionRunner::port : public dialoguePort {
+    using answerKind = sessionRunner::answerKind;
+
 public:
     explicit port(sessionRunner& runner) : r_(runner) {}
 
@@ -38,14 +42,21 @@ public:
     }
     void Beep() override { r_.host_.Beep(); }
     int AskYesNo(const std::string& text) override {
-        const sessionAction* a = r_.TakeAnswer(text, true);
+        const sessionAction* a = r_.TakeAnswer(text, answerKind::yesNo);
         return a != nullptr && a->verb == sessionVerb::yes ? kYes : kNo;
     }
     int AskLine(const std::string& text, std::string& answer) override {
-        const sessionAction* a = r_.TakeAnswer(text, false);
+        const sessionAction* a = r_.TakeAnswer(text, answerKind::line);
         if (a == nullptr || a->verb == sessionVerb::cancel) return kCancelled;
         if (a->verb == sessionVerb::answer) answer = a->text;
         if (a->verb == sessionVerb::answerEmpty) answer.clear();
+        return kAnswered;
+    }
+    int AskColour(const std::string& title, std::uint32_t& rgb) override {
+        const sessionAction* a = r_.TakeAnswer(title, answerKind::colour);
+        if (a == nullptr || a->verb == sessionVerb::cancel) return kCancelled;
+        rgb = static_cast<std::uint32_t>(a->x) | static_cast<std::uint32_t>(a->y) << 8 |
+              static_cast<std::uint32_t>(a->x2) << 16;
         return kAnswered;
     }
     // Once the session has stopped, questions get cancels and NOs at once.
@@ -117,7 +128,7 @@ void sessionRunner::Execute(const sessionAction& a) {
             quitted_ = host_.Quit();
             break;
         default:
-            if (IsLineAnswer(a.verb) || IsYesNo(a.verb)) {
+            if (IsLineAnswer(a.verb) || IsYesNo(a.verb) || a.verb == sessionVerb::colour) {
                 ExecuteAnswerLine(a);
             } else {
                 ExecutePointer(a);
@@ -161,16 +172,22 @@ void sessionRunner::Fail(int line, const std::string& text) {
     if (error_.empty()) error_ = "line " + std::to_string(line) + ": " + text;
 }
 
-const sessionAction* sessionRunner::TakeAnswer(const std::string& question, bool yesNo) {
+const sessionAction* sessionRunner::TakeAnswer(const std::string& question, answerKind kind) {
     if (!error_.empty() || actions_ == nullptr) return nullptr;
     if (next_ >= actions_->size()) {
         Fail(currentLine_, "the question '" + question + "' has no answer");
         return nullptr;
     }
     const sessionAction& a = (*actions_)[next_];
-    if (yesNo ? !IsYesNo(a.verb) : !IsLineAnswer(a.verb)) {
+    const bool fits = kind == answerKind::yesNo    ? IsYesNo(a.verb)
+                      : kind == answerKind::colour ? IsColourAnswer(a.verb)
+                                                   : IsLineAnswer(a.verb);
+    if (!fits) {
+        const char* wanted = kind == answerKind::yesNo    ? "yes or no"
+                             : kind == answerKind::colour ? "colour or cancel"
+                                                          : "answer or cancel";
         Fail(a.line, "'" + SessionLine(a) + "' does not answer the question '" + question + "' (" +
-                         (yesNo ? "yes or no" : "answer or cancel") + " expected)");
+                         wanted + " expected)");
         return nullptr;
     }
     ++next_;
@@ -207,6 +224,19 @@ int sessionRecorder::AskLine(const std::string& text, std::string& answer) {
         Record({.verb = sessionVerb::answerEmpty});
     } else {
         Record({.verb = sessionVerb::answer, .text = answer});
+    }
+    return result;
+}
+
+int sessionRecorder::AskColour(const std::string& title, std::uint32_t& rgb) {
+    const int result = inner_->AskColour(title, rgb);
+    if (result != kAnswered) {
+        Record({.verb = sessionVerb::cancel});
+    } else {
+        Record({.verb = sessionVerb::colour,
+                .x = static_cast<int>(rgb & 0xFF),
+                .y = static_cast<int>((rgb >> 8) & 0xFF),
+                .x2 = static_cast<int>((rgb >> 16) & 0xFF)});
     }
     return result;
 }

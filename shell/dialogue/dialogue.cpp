@@ -31,6 +31,10 @@ public:
         std::fprintf(stderr, "%s%s [no dialogue: cancelled]\n", text.c_str(), answer.c_str());
         return kCancelled;
     }
+    int AskColour(const std::string& title, std::uint32_t&) override {
+        std::fprintf(stderr, "%s [no dialogue: cancelled]\n", title.c_str());
+        return kCancelled;
+    }
     bool CanAnswer() const override { return false; }
 };
 
@@ -54,6 +58,13 @@ void SetStatusMessage(const std::string& text) { DialoguePort().ShowStatus(text)
 void SetStatusText(int id) { DialoguePort().ShowStatus(StatusText(id == -1 ? kBlankStatus : id)); }
 
 bool Confirm(const std::string& text) { return DialoguePort().AskYesNo(text) == kYes; }
+
+bool AskColour(const std::string& title, std::uint32_t& rgb) {
+    std::uint32_t chosen = rgb;
+    if (DialoguePort().AskColour(title, chosen) != kAnswered) return false;
+    rgb = chosen & 0xFFFFFFu;
+    return true;
+}
 
 // The port edits a copy, so a cancel leaves the caller's answer as it was.
 bool Ask(const std::string& text, std::string& answer) {

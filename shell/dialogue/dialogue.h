@@ -9,6 +9,7 @@
 // is cut and no fixed buffer can overflow.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tarn {
@@ -36,6 +37,13 @@ public:
     // Shows text and an input line holding answer; on kAnswered answer holds the edited text.
     // Returns kAnswered or kCancelled.
     virtual int AskLine(const std::string& text, std::string& answer) = 0;
+    // The colour chooser titled title, opened with rgb preselected (red in the lowest byte,
+    // then green, then blue). Returns kAnswered with rgb holding the chosen colour, or
+    // kCancelled. A port without a chooser cancels.
+    virtual int AskColour(const std::string& title, std::uint32_t& rgb) {
+        (void)title, (void)rgb;
+        return kCancelled;
+    }
     // False when nobody is left to answer (no window, or a script that has run out). AskChoice,
     // which otherwise insists on a valid answer even after a cancel, then gives up and returns
     // its first choice instead of asking for ever.
@@ -86,6 +94,8 @@ bool AskTwoFloats(const std::string& text, float& a, float& b);
 // fewer than three, or an infinite or NaN value, give "Invalid input!" and the question again,
 // the components read before it staying changed; further tokens are ignored.
 bool AskVector3(const std::string& text, float& x, float& y, float& z);
+// The colour chooser with rgb preselected; false when cancelled, else rgb holds the colour.
+bool AskColour(const std::string& title, std::uint32_t& rgb);
 // Empty default; the answer is upper-cased and its first character must be c1 or c2 (compared
 // upper-cased), which is returned as given. Anything else, a cancel included, gives
 // "Bad input.  Please reenter!" and the question again, until the port can no longer answer

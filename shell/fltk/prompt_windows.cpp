@@ -1,6 +1,7 @@
 #include "shell/fltk/prompt_windows.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Color_Chooser.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
@@ -280,6 +281,15 @@ int promptWindows::AskLine(const std::string& text, std::string& answer) {
     Fl::focus(focusBefore);
     if (hadPointer) MovePointer(px, py);
     return result == kAnswered ? kAnswered : kCancelled;
+}
+
+int promptWindows::AskColour(const std::string& title, std::uint32_t& rgb) {
+    if (!CanAnswer()) return kCancelled;
+    uchar r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
+    if (!fl_color_chooser(title.c_str(), r, g, b)) return kCancelled;
+    rgb = static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 |
+          static_cast<std::uint32_t>(b) << 16;
+    return kAnswered;
 }
 
 // --- modeless input ---

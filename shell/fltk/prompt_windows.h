@@ -77,6 +77,8 @@ public:
     void Beep() override;
     int AskYesNo(const std::string& text) override;
     int AskLine(const std::string& text, std::string& answer) override;
+    // FLTK's own colour chooser, which waits in its own loop like the other questions.
+    int AskColour(const std::string& title, std::uint32_t& rgb) override;
     bool CanAnswer() const override;
 
     // --- session scripts ---

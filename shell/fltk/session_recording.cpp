@@ -105,6 +105,11 @@ int windowRecorder::AskLine(const std::string& text, std::string& answer) {
     return sessionRecorder::AskLine(text, answer);
 }
 
+int windowRecorder::AskColour(const std::string& title, std::uint32_t& rgb) {
+    Flush();
+    return sessionRecorder::AskColour(title, rgb);
+}
+
 // --- what the widgets record ---
 
 windowRecorder* SessionRecording() { return gRecorder; }

@@ -40,6 +40,7 @@ public:
     // --- dialoguePort ---
     int AskYesNo(const std::string& text) override;
     int AskLine(const std::string& text, std::string& answer) override;
+    int AskColour(const std::string& title, std::uint32_t& rgb) override;
 
 private:
     void Flush();

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "commands/create_commands.h"
+#include "commands/object_commands.h"
 #include "display/display.h"
 #include "files/file_commands.h"
 #include "files/image_commands.h"
@@ -91,6 +92,8 @@ bool headlessHost::Start(std::string& why) {
     BindCreateCommands(tree_, area_);
     BindFileCommands(tree_, area_.world);
     BindImageCommands(tree_, area_.world);
+    BindObjectCommands(tree_, area_,
+                       {.showFrame = [this](const std::string& text) { frameText_ = text; }});
     BindFixedControls();
     started_ = true;
     area_.Resize(kAreaWidth, kAreaHeight);

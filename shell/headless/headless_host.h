@@ -20,6 +20,7 @@
 #include "render/png_image.h"
 #include "shell/headless/headless_ports.h"
 #include "shell/headless/offscreen_view.h"
+#include "shell/fixed_controls.h"
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
 #include "shell/panel_navigator.h"
@@ -69,6 +70,8 @@ public:
     headlessList& List() { return list_; }
     headlessInput& Input() { return input_; }
     offscreenView& ViewWindow(int view) { return windows_[view]; }
+    // What the current-frame field of the status area shows.
+    const std::string& FrameText() const { return frameText_; }
 
 private:
     void BindFixedControls();
@@ -91,6 +94,7 @@ private:
     interaction* previousInteraction_ = nullptr;
     bool started_ = false;
     std::ostream* transcript_ = nullptr;
+    std::string frameText_ = kStartFrameText;
 };
 
 }  // namespace tarn

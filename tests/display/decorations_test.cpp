@@ -26,7 +26,7 @@ TEST(PerspDpyDecorations, OwnsShownAxesAndAHiddenCyanUserFrame) {
     EXPECT_TRUE(axes->visible);
     EXPECT_TRUE(axes->showShaded);
     EXPECT_FALSE(user->visible);
-    EXPECT_FALSE(user->showShaded);
+    EXPECT_TRUE(user->showShaded) << "seen in lit views too, once shown";
     EXPECT_EQ(user->hue, kUserFrameColour);
     EXPECT_EQ(user->bodyP->NumPoints(), 12);
 }

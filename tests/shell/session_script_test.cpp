@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -34,6 +35,7 @@ const lineCase kLines[] = {
     {"cancel", "cancel", {.verb = V::cancel}},
     {"yes", "yes", {.verb = V::yes}},
     {"no", "no", {.verb = V::no}},
+    {"colour", "colour 255 0 17", {.verb = V::colour, .x = 255, .y = 0, .x2 = 17}},
     {"choose row", "choose box", {.verb = V::choose, .text = "box"}},
     {"close list", "choose", {.verb = V::choose}},
     {"click active view", "click 320 240", {.verb = V::click, .x = 320, .y = 240}},
@@ -117,6 +119,10 @@ TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
         {"key Up Down", "unknown key 'Up Down'"},
         {"yes please", "'yes' takes no arguments"},
         {"quit now", "'quit' takes no arguments"},
+        {"colour 1 2", "'colour' needs R G B"},
+        {"colour 1 2 256", "colour component '256' is not 0-255"},
+        {"colour -1 2 3", "colour component '-1' is not 0-255"},
+        {"colour 1 x 3", "bad number 'x'"},
     };
     for (const errorCase& c : kErrors) {
         SCOPED_TRACE(c.line);
@@ -204,6 +210,14 @@ protected:
             };
         };
         host.buttons["VwAll"] = [] { Message("Fitted"); };
+        // A colour command: the chooser opens with grey preselected.
+        host.buttons["Paint"] = [this] {
+            std::uint32_t rgb = 0x808080;
+            if (!AskColour("Color", rgb)) return made.push_back("no colour");
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(rgb));
+            made.push_back(std::string("colour ") + hex);
+        };
     }
 
     int Run(const std::string& text) {
@@ -257,6 +271,10 @@ const stopCase kStops[] = {
     {"answer with no question", "press VwAll\nanswer box\n",
      "line 2: no question is open for 'answer box'"},
     {"no with no question", "no\n", "line 1: no question is open for 'no'"},
+    {"colour with no chooser", "colour 1 2 3\n", "line 1: no question is open for 'colour 1 2 3'"},
+    {"colour for a typed question", "press MAIN/Create/Block\ncolour 1 2 3\n",
+     "line 2: 'colour 1 2 3' does not answer the question 'Enter dimensions of block:  x y z = ' "
+     "(answer or cancel expected)"},
     {"unknown button", "press MAIN/Create/Blok\n", "line 1: unknown button 'MAIN/Create/Blok'"},
     {"status differs", "press MAIN/Create/Block\nanswer 0 1 1\nexpect-status Created\n",
      "line 3: the status is 'Degenerate dimensions for block: 0', expected 'Created'"},
@@ -278,6 +296,15 @@ TEST_F(SessionRunnerTest, LinesThatDoNotFitStopTheSession) {
         EXPECT_TRUE(made.empty());
         EXPECT_EQ(&DialoguePort(), &outside);
     }
+}
+
+TEST_F(SessionRunnerTest, TheColourChooserTakesAColourOrACancel) {
+    EXPECT_EQ(Run("press Paint\ncolour 1 2 3\npress Paint\ncancel\n"), 0) << runner.Error();
+    EXPECT_THAT(made, ElementsAre("colour 030201", "no colour"));
+    EXPECT_EQ(Run("press Paint\nanswer red\n"), 1);
+    EXPECT_EQ(runner.Error(),
+              "line 2: 'answer red' does not answer the question 'Color' (colour or cancel "
+              "expected)");
 }
 
 TEST_F(SessionRunnerTest, QuestionsAfterAStopAreCancelledWithoutTakingLines) {
@@ -327,7 +354,7 @@ TEST(SessionRecorderTest, RecordedSessionReplaysTheSameAnswers) {
     std::vector<sessionAction> recorded;
     {
         sessionRecorder recorder;
-        window.KeepDefault().Answer("box").Cancel().Answer("").Yes();
+        window.KeepDefault().Answer("box").Cancel().Answer("").Yes().Colour(0x0A0B0C).Cancel();
         recorder.Record({.verb = V::press, .text = "MAIN/Create/Block", .line = 9});
         float x = 1, y = 1, z = 1;
         EXPECT_TRUE(AskVector3("Enter dimensions of block:  x y z = ", x, y, z));
@@ -337,13 +364,18 @@ TEST(SessionRecorderTest, RecordedSessionReplaysTheSameAnswers) {
         std::string line = "old";
         EXPECT_TRUE(Ask("Enter axis (x,y,z,p):  ", line));
         EXPECT_TRUE(Confirm("Sure? "));
+        std::uint32_t rgb = 0;
+        EXPECT_TRUE(AskColour("Color", rgb));
+        EXPECT_EQ(rgb, 0x0A0B0Cu);
+        EXPECT_FALSE(AskColour("Color", rgb));
         SetStatusMessage("done");
         recorded = recorder.Actions();
     }
     EXPECT_EQ(&DialoguePort(), &window);
     EXPECT_THAT(window.Statuses(), ElementsAre("done"));
     EXPECT_EQ(WriteSessionScript(recorded),
-              "press MAIN/Create/Block\nanswer\nanswer box\ncancel\nanswer-empty\nyes\n");
+              "press MAIN/Create/Block\nanswer\nanswer box\ncancel\nanswer-empty\nyes\n"
+              "colour 12 11 10\ncancel\n");
     EXPECT_EQ(recorded[0].line, 0);
 }
 

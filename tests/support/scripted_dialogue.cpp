@@ -12,7 +12,7 @@ scriptedDialogue::scriptedDialogue() : previous_(SetDialoguePort(this)) {}
 scriptedDialogue::~scriptedDialogue() { SetDialoguePort(previous_); }
 
 scriptedDialogue& scriptedDialogue::Queue(answerKind kind, std::string text) {
-    queue_.push_back({kind, std::move(text)});
+    queue_.push_back({kind, std::move(text), 0});
     exhausted_ = false;
     return *this;
 }
@@ -22,6 +22,11 @@ scriptedDialogue& scriptedDialogue::Answer(std::string text) {
 }
 scriptedDialogue& scriptedDialogue::KeepDefault() { return Queue(kKeep); }
 scriptedDialogue& scriptedDialogue::Cancel() { return Queue(kCancel); }
+scriptedDialogue& scriptedDialogue::Colour(std::uint32_t rgb) {
+    Queue(kColourAnswer);
+    queue_.back().rgb = rgb;
+    return *this;
+}
 scriptedDialogue& scriptedDialogue::Yes() { return Queue(kYesAnswer); }
 scriptedDialogue& scriptedDialogue::No() { return Queue(kNoAnswer); }
 
@@ -112,9 +117,29 @@ int scriptedDialogue::AskLine(const std::string& text, std::string& line) {
             return kCancelled;
         case kYesAnswer:
         case kNoAnswer:
+        case kColourAnswer:
             break;
     }
-    ADD_FAILURE() << "Question \"" << text << "\" got a Yes/No answer";
+    ADD_FAILURE() << "Question \"" << text << "\" got a Yes/No or colour answer";
+    return kCancelled;
+}
+
+int scriptedDialogue::AskColour(const std::string& title, std::uint32_t& rgb) {
+    log_.push_back({kColourChooser, title,
+                    std::to_string(rgb & 0xFF) + "," + std::to_string((rgb >> 8) & 0xFF) + "," +
+                        std::to_string((rgb >> 16) & 0xFF)});
+    if (queue_.empty()) {
+        exhausted_ = true;
+        ADD_FAILURE() << "Colour chooser without a queued answer: \"" << title << "\"";
+        return kCancelled;
+    }
+    const answer next = queue_.front();
+    queue_.pop_front();
+    if (next.kind == kColourAnswer) {
+        rgb = next.rgb;
+        return kAnswered;
+    }
+    if (next.kind != kCancel) ADD_FAILURE() << "Colour chooser \"" << title << "\" got another answer";
     return kCancelled;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -32,12 +33,15 @@ public:
     scriptedDialogue& KeepDefault();
     // Cancels an AskLine question.
     scriptedDialogue& Cancel();
+    // Answers a colour chooser with rgb (red in the lowest byte); Cancel cancels it.
+    scriptedDialogue& Colour(std::uint32_t rgb);
     // Answers a Confirm.
     scriptedDialogue& Yes();
     scriptedDialogue& No();
 
-    enum channel { kMessage, kStatus, kQuestion, kConfirm, kBeep };
-    // offered: the default shown with an AskLine question (empty otherwise).
+    enum channel { kMessage, kStatus, kQuestion, kConfirm, kBeep, kColourChooser };
+    // offered: the default shown with an AskLine question, the preselected colour of a colour
+    // chooser as "r,g,b" (empty otherwise).
     struct entry {
         channel ch;
         std::string text;
@@ -67,13 +71,15 @@ public:
     void Beep() override;
     int AskYesNo(const std::string& text) override;
     int AskLine(const std::string& text, std::string& answer) override;
+    int AskColour(const std::string& title, std::uint32_t& rgb) override;
     bool CanAnswer() const override;
 
 private:
-    enum answerKind { kText, kKeep, kCancel, kYesAnswer, kNoAnswer };
+    enum answerKind { kText, kKeep, kCancel, kYesAnswer, kNoAnswer, kColourAnswer };
     struct answer {
         answerKind kind;
         std::string text;
+        std::uint32_t rgb = 0;
     };
     scriptedDialogue& Queue(answerKind kind, std::string text = {});
     std::vector<std::string> Texts(channel ch) const;
