@@ -186,21 +186,19 @@ std::string TexturePathFor(const std::string& name) {
 }
 
 void FileTextureCommand(world& w) {
-    ChooseMatchingThen(w, TakesTexture, "SURFACES", "UseTextureShape", "No shape was selected!",
-                       [&w](shape& s, const std::string&) {
-                           shape* target = &s;
-                           ChooseFile(TextureDirectory() + "*.BMP", "*.BMP",
-                                      [&w, target](std::optional<std::string> name) {
-                                          if (!name) return;
-                                          std::unique_ptr<texture> t =
-                                              TextureFromFile(TexturePathFor(*name));
-                                          if (!t)
-                                              return Message(
-                                                  "Unable to create new texture from file!");
-                                          t->ownsPixels = 1;
-                                          GiveTexture(w, target, std::move(t));
-                                      });
+    ChooseMatchingThen(
+        w, TakesTexture, "SURFACES", "UseTextureShape", "No shape was selected!",
+        [&w](shape& s, const std::string&) {
+            shape* target = &s;
+            ChooseFile(TextureDirectory() + "*.BMP", "*.BMP",
+                       [&w, target](std::optional<std::string> name) {
+                           if (!name) return;
+                           std::unique_ptr<texture> t = TextureFromFile(TexturePathFor(*name));
+                           if (!t) return Message("Unable to create new texture from file!");
+                           t->ownsPixels = 1;
+                           GiveTexture(w, target, std::move(t));
                        });
+        });
 }
 
 void DeleteTextureCommand(world& w) {
@@ -217,7 +215,8 @@ void BindEditCommands(commandTree& tree, viewArea& area) {
     tree.BindCommand(commandId::textureFromFile, [&w] { FileTextureCommand(w); });
     tree.BindCommand(commandId::textureDelete, [&w] { DeleteTextureCommand(w); });
     if (menuPanel* edit = tree.FindPanelByPath("MAIN/Edit"))
-        SetPanelCallbacks(*edit, [&w] { return EnterEdit(w); }, nullptr);
+        SetPanelCallbacks(
+            *edit, [&w] { return EnterEdit(w); }, nullptr);
 }
 
 }  // namespace tarn

@@ -107,8 +107,7 @@ void BindObjectCommands(commandTree& tree, viewArea& area, objectCommandPorts po
     tree.BindCommand(commandId::hideShow, [&w] { HideShowCommand(w); });
     tree.BindCommand(commandId::remove, [&w] { RemoveCommand(w); });
     tree.BindCommand(commandId::currentObject, [&w] { CurrentObjectCommand(w); });
-    tree.BindCommand(commandId::currentFrame,
-                     [&area, ports] { CurrentFrameCommand(area, ports); });
+    tree.BindCommand(commandId::currentFrame, [&area, ports] { CurrentFrameCommand(area, ports); });
     BindMoveCommands(tree, area);
     BindEditCommands(tree, area);
 }

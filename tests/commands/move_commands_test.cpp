@@ -14,8 +14,8 @@
 namespace tarn {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // What the rounding of a click to a whole pixel moves a point of the move plane by, seen from

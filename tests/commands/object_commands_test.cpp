@@ -10,8 +10,8 @@
 #include "render/textures.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/dsphere.h"
-#include "shell/fixed_controls.h"
 #include "shapes/discrete/frm_obj.h"
+#include "shell/fixed_controls.h"
 #include "tests/commands/object_fixture.h"
 
 namespace tarn {

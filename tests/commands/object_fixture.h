@@ -30,12 +30,14 @@ public:
 
 class ObjectCommandsFixture : public ::testing::Test {
 protected:
-    ObjectCommandsFixture() : navigator(Built(tree), panels), views(area), modes(views, nullptr, &list, &input) {
+    ObjectCommandsFixture()
+        : navigator(Built(tree), panels), views(area), modes(views, nullptr, &list, &input) {
         area.Resize(640, 480);
         modes.SetWorld(&area.world);
         previous = SetInteraction(&modes);
         InstallListChooser(area.world);
-        BindObjectCommands(tree, area, {.showFrame = [this](const std::string& t) { frameText = t; }});
+        BindObjectCommands(tree, area,
+                           {.showFrame = [this](const std::string& t) { frameText = t; }});
     }
     ~ObjectCommandsFixture() override {
         SetInteraction(previous);

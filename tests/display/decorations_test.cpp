@@ -44,13 +44,14 @@ TEST(PerspDpyDecorations, DrawsTheAxesAndTheUserFrameOnceShown) {
     EXPECT_EQ(context.elementColours,
               (std::vector<std::uint32_t>{kWhite, kWhite, kUserFrameColour}));
 
-    recordingContext lit(d, true);  // lighting on: only the axes are shown when lit
+    recordingContext lit(d, true);  // lighting on: the axes and the shown user frame stay
     d.DrawDecorations(lit);
     d.ToggleAxes();
     d.DrawAxes(lit, 0);  // axes hidden now
     d.DrawDecorations(lit);
-    EXPECT_EQ(lit.elementColours, std::vector<std::uint32_t>{kWhite});
-    EXPECT_EQ(lit.unlitOn, 1);
+    EXPECT_EQ(lit.elementColours,
+              (std::vector<std::uint32_t>{kWhite, kUserFrameColour, kUserFrameColour}));
+    EXPECT_EQ(lit.unlitOn, 3);
 }
 
 TEST(PerspDpyDecorations, DrawsTheUserFrameIn2DUnlessItIsInTheWorld) {
