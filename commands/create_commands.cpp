@@ -57,10 +57,10 @@ std::string JoinFloats(std::initializer_list<float> values) {
     return text;
 }
 
-bool AskResolution(int defaultRes, int& res) {
+bool AskResolution(int defaultRes, int maxRes, int& res) {
     res = defaultRes;
     if (!AskInt("Enter resolution:  res = ", res)) return false;
-    if (res < 1 || res > kMaxQuadricRes) {
+    if (res < 1 || res > maxRes) {
         SetStatusMessage("Invalid resolution!  Default value used.");
         res = defaultRes;
     }
@@ -106,7 +106,7 @@ void CreateSphere(world& w, const parametricQuadrics& parametric) {
     std::unique_ptr<shape> sphere;
     if (DiscreteChosen("sphere")) {
         int res = 0;
-        if (!AskResolution(12, res)) return;
+        if (!AskResolution(12, kMaxSphereRes, res)) return;
         sphere = std::make_unique<dsphere>(r, res);
     } else {
         sphere = MakeParametric(parametric.sphere, r);
@@ -122,7 +122,7 @@ void CreateCylinder(world& w, const parametricQuadrics& parametric) {
     std::unique_ptr<shape> cylinder;
     if (DiscreteChosen("cylinder")) {
         int res = 0;
-        if (!AskResolution(12, res)) return;
+        if (!AskResolution(12, kMaxCylConeRes, res)) return;
         const bool solid = Confirm("Create a solid cylinder? ");
         cylinder = std::make_unique<dcylinder>(r, h, res, solid);
     } else {
@@ -134,7 +134,9 @@ void CreateCylinder(world& w, const parametricQuadrics& parametric) {
 void CreateCone(world& w) {
     float r = 1, h = 1;
     int res = 0;
-    if (!AskTwoFloats("Enter radius and height:  r,h = ", r, h) || !AskResolution(12, res)) return;
+    if (!AskTwoFloats("Enter radius and height:  r,h = ", r, h) ||
+        !AskResolution(12, kMaxCylConeRes, res))
+        return;
     const bool solid = Confirm("Create a solid cone? ");
     std::string name;
     if (!AskText("Enter cone name: ", name)) return;

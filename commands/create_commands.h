@@ -44,10 +44,10 @@ void CreateCone(world& w);
 void CopyObject(world& w);
 
 // --- dialogue helpers shared by the creation commands ---
-// "Enter resolution:  res = " with the default; an answer below 1, or above kMaxQuadricRes (a
-// body that large would not fit in memory), keeps the default after the status
-// "Invalid resolution!  Default value used.". False when cancelled.
-bool AskResolution(int defaultRes, int& res);
+// "Enter resolution:  res = " with the default; an answer below 1, or above maxRes (the kind's
+// bound in shapes/resolution_bounds.h: a larger body would cost too much memory), keeps the
+// default after the status "Invalid resolution!  Default value used.". False when cancelled.
+bool AskResolution(int defaultRes, int maxRes, int& res);
 // The values formatted as float defaults ("%-15.3f", trailing blanks removed), joined by ",".
 std::string JoinFloats(std::initializer_list<float> values);
 

@@ -61,7 +61,7 @@ bool ReadCylCone(dataLines& lines, const cylConeTexts& texts, cylConeParams& p) 
     float rh[2];
     if (!FloatsLine(lines, 2, rh, texts.missingSize, texts.invalidSize)) return false;
     int res = 0, solid = 0;
-    if (!ReadResolution(lines, 2, kMaxQuadricRes, res, texts.missingRes, texts.invalidRes))
+    if (!ReadResolution(lines, 2, kMaxCylConeRes, res, texts.missingRes, texts.invalidRes))
         return false;
     if (!IntLine(lines, solid, texts.missingSolid)) return false;
     p = cylConeParams{rh[0], rh[1], res, solid == 1};
@@ -160,7 +160,7 @@ std::unique_ptr<shape> ReadDsphere(dataLines& lines) {
     float r = 0;
     int res = 0;
     if (!FloatLine(lines, r, "Error reading radius for discrete sphere!")) return nullptr;
-    if (!ReadResolution(lines, 4, kMaxQuadricRes, res,
+    if (!ReadResolution(lines, 4, kMaxSphereRes, res,
                         "Error reading resolution for discrete sphere!",
                         "Invalid resolution for discrete sphere!"))
         return nullptr;

@@ -165,7 +165,7 @@ void PutU32(std::ostream& out, std::uint32_t v) {
 
 }  // namespace
 
-int BmpRowBytes(int width) { return (3 * width + 3) / 4 * 4; }
+std::int64_t BmpRowBytes(std::int64_t width) { return (3 * width + 3) / 4 * 4; }
 
 bitmap BlankBitmap(int width, int height) {
     bitmap b;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -35,8 +36,9 @@ struct bitmap {
     std::vector<unsigned char> pixels;
 };
 
-// Length of one pixel row: 3 x width rounded up to a multiple of 4.
-int BmpRowBytes(int width);
+// Length of one pixel row: 3 x width rounded up to a multiple of 4, in 64 bits so that no
+// width read from a file can wrap it.
+std::int64_t BmpRowBytes(std::int64_t width);
 // A black picture of width x height (both at least 1, rows x height within the int range).
 bitmap BlankBitmap(int width, int height);
 // The three bytes R, G, B of the pixel in column x of row y (row 0 at the bottom).

@@ -88,7 +88,7 @@ void glRenderContext::SetUnlit(bool on) {
 
 void glRenderContext::DisableTexturing() { DisableTexturingGL(); }
 
-bool glRenderContext::BindTexture(texture& t) { return tarn::BindTexture(t); }
+bool glRenderContext::BindTexture(texture& t) { return tarn::BindTexture(t, &display_); }
 
 void glRenderContext::LoadMaterial(const material& m) { LoadMaterialGL(m); }
 

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <fstream>
 #include <vector>
 
@@ -42,11 +43,57 @@ bool LoadPixels(texture& t, const std::string& path) {
 
 bool PixelsCover(const texture& t) {
     // Fields restored from a world image are untrusted: only the layout the pixels were read
-    // in may be handed to OpenGL.
+    // in may be handed to OpenGL, no larger than the driver takes, and the pixels must hold
+    // every row (the size computed in 64 bits, so that no width can wrap it).
     if (!t.pixels || t.width < 1 || t.height < 1) return false;
     if (t.format != kGlRgb || t.type != kGlUnsignedByte || t.border != 0) return false;
-    const long long need = static_cast<long long>(BmpRowBytes(t.width)) * t.height;
-    return static_cast<long long>(t.pixels->size()) >= need;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest > 0 && (t.width > largest || t.height > largest)) return false;
+    const std::int64_t need = BmpRowBytes(t.width) * std::int64_t{t.height};
+    return static_cast<std::int64_t>(t.pixels->size()) >= need;
+}
+
+// Names given back by textures that went, with the context they belong to. Never destroyed:
+// textures may still go while the program's statics are torn down.
+struct releasedName {
+    const void* context;
+    GLuint name;
+};
+
+std::vector<releasedName>& ReleasedNames() {
+    static auto* names = new std::vector<releasedName>;
+    return *names;
+}
+
+void InstallNameReleaser() {
+    static const bool installed = [] {
+        SetTextureNameReleaser([](const void* context, std::uint32_t name) {
+            ReleasedNames().push_back({context, name});
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
+// Deletes the released names of the current context.
+void DeleteReleasedNames(const void* context) {
+    std::vector<releasedName>& names = ReleasedNames();
+    std::erase_if(names, [context](const releasedName& r) {
+        if (r.context != context) return false;
+        glDeleteTextures(1, &r.name);
+        return true;
+    });
+}
+
+// The texture's name in the current context, made on its first bind there.
+GLuint NameIn(texture& t, const void* context) {
+    for (const textureGlNames::entry& e : t.glNames.entries)
+        if (e.context == context) return e.name;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    t.glNames.entries.push_back({context, name});
+    return name;
 }
 
 }  // namespace
@@ -119,12 +166,14 @@ void DisableTexturingGL() {
     glDisable(GL_TEXTURE_2D);
 }
 
-bool BindTexture(texture& t) {
+bool BindTexture(texture& t, const void* context) {
+    InstallNameReleaser();
+    DeleteReleasedNames(context);
     if (!PixelsCover(t)) {
         DisableTexturingGL();
         return false;
     }
-    if (t.glName == 0) glGenTextures(1, &t.glName);
+    t.glName = NameIn(t, context);
     const GLenum target = t.height < 2 ? GL_TEXTURE_1D : GL_TEXTURE_2D;
     glDisable(target == GL_TEXTURE_1D ? GL_TEXTURE_2D : GL_TEXTURE_1D);
     glEnable(target);

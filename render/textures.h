@@ -39,9 +39,12 @@ void InstallTexturePixelRestorer();
 
 // Makes t current for drawing: a texture less than two rows high is one-dimensional (1-D
 // texturing on, 2-D off), any other two-dimensional; sets the environment mode, binds its
-// name (made on first use), sets wrapping and filters and loads the image. False, with
-// texturing off, when the pixels do not cover width x height padded rows.
-bool BindTexture(texture& t);
+// name in the current drawing context (made on its first bind there), sets wrapping and
+// filters and loads the image. False, with texturing off, when the pixels do not cover width x
+// height padded rows or the picture is larger than the driver takes. context is the key of the
+// current GL context (the display drawn: each view has its own); the names of textures that
+// have gone since, in that context, are deleted first.
+bool BindTexture(texture& t, const void* context = nullptr);
 // 1-D and 2-D texturing off.
 void DisableTexturingGL();
 

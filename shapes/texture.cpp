@@ -36,7 +36,22 @@ void ReadTextureFields(imageReader& in, texture& t) {
     in.I32(t.minFilter);
 }
 
+// Never destroyed: textures may still go while the program's statics are torn down.
+textureNameReleaser& NameReleaser() {
+    static auto* releaser = new textureNameReleaser;
+    return *releaser;
+}
+
 }  // namespace
+
+void SetTextureNameReleaser(textureNameReleaser releaser) { NameReleaser() = std::move(releaser); }
+
+void textureGlNames::Release() {
+    const textureNameReleaser& release = NameReleaser();
+    if (release)
+        for (const entry& e : entries) release(e.context, e.name);
+    entries.clear();
+}
 
 std::unique_ptr<texture> texture::Copy() const {
     auto copy = std::make_unique<texture>(*this);

@@ -29,6 +29,34 @@ inline constexpr std::int32_t kGlNearest = 0x2600;
 // Bytes of a texture record before its name's text record.
 inline constexpr int kTextureImageSize = 72;
 
+// The OpenGL names a texture has been given: one per drawing context it was bound in (the
+// renderer's key of that context, and the name there). Copies start with none; when the texture
+// goes, or another is assigned over it, its names are handed to the installed releaser, which
+// deletes each once its context is current again.
+class textureGlNames {
+public:
+    struct entry {
+        const void* context;
+        std::uint32_t name;
+    };
+
+    textureGlNames() = default;
+    textureGlNames(const textureGlNames&) {}
+    textureGlNames& operator=(const textureGlNames&) {
+        Release();
+        return *this;
+    }
+    ~textureGlNames() { Release(); }
+
+    void Release();
+
+    std::vector<entry> entries;
+};
+
+// The renderer installs the releaser of GL names; with none installed names are forgotten.
+using textureNameReleaser = std::function<void(const void* context, std::uint32_t name)>;
+void SetTextureNameReleaser(textureNameReleaser releaser);
+
 class texture {
 public:
     texture() = default;
@@ -48,7 +76,8 @@ public:
     std::int32_t border = 0;
     std::int32_t format = kGlRgb;
     std::int32_t type = kGlUnsignedByte;
-    std::uint32_t glName = 0;
+    std::uint32_t glName = 0;  // the record's name word: the name of the latest bind
+    textureGlNames glNames;     // the names in use, kept by the renderer
     std::int32_t envMode = kGlBlend;
     std::int32_t wrapS = kGlRepeat;
     std::int32_t wrapT = kGlRepeat;

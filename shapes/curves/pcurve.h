@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "shapes/resolution_bounds.h"
 #include "geometry/vector3.h"
 #include "shapes/curves/curve_walk.h"
 #include "shapes/discrete/dcurve.h"
@@ -28,9 +29,6 @@ inline constexpr std::int32_t kCurvd = 2;
 inline constexpr int kEllipseRes = 12;
 inline constexpr int kPmsplineRes = 8;
 inline constexpr int kRbsplineRes = 8;
-// The largest resolution a curve takes: its body then still fits in a few tens of megabytes,
-// and a count read from a world image cannot make it overflow.
-inline constexpr int kMaxCurveRes = 1 << 22;
 
 class pcurve : public dcurve {
 public:

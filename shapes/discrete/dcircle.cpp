@@ -5,6 +5,7 @@
 
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
+#include "shapes/resolution_bounds.h"
 
 namespace tarn {
 
@@ -53,6 +54,7 @@ bool dcircle::ReadRawImage(imageReader& in) {
     if (!polyCurve::ReadRawImage(in)) return false;
     in.F32(radius);
     if (!in.I32(resolution)) return false;
+    if (resolution < 2 || resolution > kMaxCurveRes) return false;
     r = radius;
     res = resolution;
     return true;

@@ -39,6 +39,7 @@ protected:
     bool WriteRawImage(imageWriter& out, std::uint32_t identity) const override;
     bool ReadRawImage(imageReader& in) override;
 
+    // Refuses a resolution outside 2..kMaxCurveRes.
     friend std::unique_ptr<shape> ReadDcircleRecord(imageReader& in);
 };
 

@@ -15,7 +15,7 @@ void dcylCone::MakeBody() {
 
 void dcylCone::SetRes(int resolution) {
     const std::string alert = std::string("Invalid resolution for ") + kindName_ + "::SetRes";
-    SetQuadricRes(*this, params.res, resolution, 3, alert.c_str());
+    SetQuadricRes(*this, params.res, resolution, 3, kMaxCylConeRes, alert.c_str());
 }
 
 // --- listing and world images ---

@@ -30,7 +30,7 @@ public:
     bool HasDiscreteRes() const override { return true; }
     bool IsSolid() const override { return params.solid; }
     int GetRes() const override { return params.res; }
-    // From 3 to kMaxQuadricRes; otherwise "Invalid resolution for dcone::SetRes" (or dcylinder).
+    // From 3 to kMaxCylConeRes; otherwise "Invalid resolution for dcone::SetRes" (or dcylinder).
     void SetRes(int resolution) override;
 
     // Reads the 208-byte raw image over this shape; fails for a resolution out of range.

@@ -15,7 +15,7 @@ std::unique_ptr<shape> dsphere::Copy() const { return std::unique_ptr<shape>(new
 void dsphere::MakeBody() { bodyP = MakeSphereBody(r, res); }
 
 void dsphere::SetRes(int resolution) {
-    SetQuadricRes(*this, res, resolution, 4, "Invalid resolution for dsphere::SetRes");
+    SetQuadricRes(*this, res, resolution, 4, kMaxSphereRes, "Invalid resolution for dsphere::SetRes");
 }
 
 // --- bounds ---
@@ -62,7 +62,7 @@ bool dsphere::ReadRawImage(imageReader& in) {
     float radius = 0;
     std::int32_t resolution = 0;
     if (!ReadDsurfaceImage(in) || !in.F32(radius) || !in.I32(resolution)) return false;
-    if (resolution < 4 || resolution > kMaxQuadricRes) return false;
+    if (resolution < 4 || resolution > kMaxSphereRes) return false;
     r = radius;
     res = resolution;
     return true;

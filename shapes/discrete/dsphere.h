@@ -33,7 +33,7 @@ public:
     void MakeBody() override;
     bool HasDiscreteRes() const override { return true; }
     int GetRes() const override { return res; }
-    // From 4 to kMaxQuadricRes; otherwise "Invalid resolution for dsphere::SetRes".
+    // From 4 to kMaxSphereRes; otherwise "Invalid resolution for dsphere::SetRes".
     void SetRes(int resolution) override;
 
     // Reads the 200-byte raw image over this sphere; fails for a resolution out of range.

@@ -165,7 +165,7 @@ bool lbldPoints::WriteIma(imageWriter& out) const {
     return true;
 }
 
-// Each label needs at least its 28-byte record and a 5-byte text record.
+// Each label needs at least its 28-byte record and a 4-byte text record (a null text).
 bool lbldPoints::ImaBodyRestored(imageReader& in) {
     bodyP.reset();
     if (!shape::ImaBodyRestored(in)) return false;
@@ -176,7 +176,7 @@ bool lbldPoints::ImaBodyRestored(imageReader& in) {
     in.I32(numLabels);
     in.Skip(4);
     if (!ReadPoints(in, numPoints, body->points)) return false;
-    if (!in.CanHold(numLabels, 33)) return false;
+    if (!in.CanHold(numLabels, 32)) return false;
     for (std::int32_t i = 0; i < numLabels; ++i) {
         pointLabel label;
         if (!ReadLabel(in, label)) return false;

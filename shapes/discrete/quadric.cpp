@@ -27,9 +27,10 @@ void RemakeAfterResChange(shape& s) {
     }
 }
 
-void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, const char* alert) {
+void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, int maximum,
+                   const char* alert) {
     if (requested == res) return;
-    if (requested < minimum || requested > kMaxQuadricRes) {
+    if (requested < minimum || requested > maximum) {
         Message(alert);
         return;
     }
@@ -57,7 +58,7 @@ bool ReadCylConeParams(imageReader& in, cylConeParams& p) {
     if (!in.F32(read.r) || !in.F32(read.h) || !in.I32(read.res) || !in.Bool(read.solid) ||
         !in.Skip(3))
         return false;
-    if (read.res < 2 || read.res > kMaxQuadricRes) return false;
+    if (read.res < 2 || read.res > kMaxCylConeRes) return false;
     p = read;
     return true;
 }

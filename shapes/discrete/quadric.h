@@ -7,15 +7,14 @@
 #include <functional>
 #include <iosfwd>
 
+#include "shapes/resolution_bounds.h"
+
 namespace tarn {
 
 class imageReader;
 class imageWriter;
 class shape;
 
-// The largest resolution a discrete quadric accepts: its body then still has a few million
-// points, and counts read from files cannot overflow the body's 32-bit indices.
-inline constexpr int kMaxQuadricRes = 4096;
 
 // Rebuilds a shape's body after a change of its resolution. The view area installs the world's
 // RemakeInViews; with nothing installed the body is only remade (RemakeBody).
@@ -23,9 +22,10 @@ using resRemakeService = std::function<void(shape&)>;
 void SetResRemakeService(resRemakeService service);
 void RemakeAfterResChange(shape& s);
 
-// The SetRes rule: the same value does nothing; a value from minimum to kMaxQuadricRes is
-// stored in res and the body rebuilt; anything else shows alert and changes nothing.
-void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, const char* alert);
+// The SetRes rule: the same value does nothing; a value from minimum to maximum is stored in
+// res and the body rebuilt; anything else shows alert and changes nothing.
+void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, int maximum,
+                   const char* alert);
 
 // The fields of cones and cylinders after the body.
 struct cylConeParams {
@@ -40,7 +40,7 @@ struct cylConeParams {
 void PrintCylConeParams(std::ostream& out, const cylConeParams& p);
 // Bytes 192..207 of the raw image: r, h, res, the solid byte and three reserved bytes.
 bool WriteCylConeParams(imageWriter& out, const cylConeParams& p);
-// Reads the same; fails for a resolution below 2 or above kMaxQuadricRes.
+// Reads the same; fails for a resolution below 2 or above kMaxCylConeRes.
 bool ReadCylConeParams(imageReader& in, cylConeParams& p);
 
 }  // namespace tarn

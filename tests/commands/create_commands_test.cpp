@@ -226,23 +226,23 @@ TEST(AskResolutionTest, BelowOneKeepsTheDefaultAndCancelStops) {
     scriptedDialogue dialogue;
     int res = 0;
     dialogue.Answer("0");
-    EXPECT_TRUE(AskResolution(12, res));
+    EXPECT_TRUE(AskResolution(12, 768, res));
     EXPECT_EQ(res, 12);
     EXPECT_THAT(dialogue.Statuses(), ElementsAre("Invalid resolution!  Default value used."));
     EXPECT_THAT(dialogue.Defaults(), ElementsAre("12"));
 
     dialogue.Answer("20");
-    EXPECT_TRUE(AskResolution(12, res));
+    EXPECT_TRUE(AskResolution(12, 768, res));
     EXPECT_EQ(res, 20);
-    // A resolution whose body would not fit in memory is refused the same way.
-    dialogue.Answer("1000000");
-    EXPECT_TRUE(AskResolution(12, res));
+    // A resolution whose body would cost too much memory is refused the same way.
+    dialogue.Answer("769");
+    EXPECT_TRUE(AskResolution(12, 768, res));
     EXPECT_EQ(res, 12);
-    dialogue.Answer("4096");
-    EXPECT_TRUE(AskResolution(12, res));
-    EXPECT_EQ(res, 4096);
+    dialogue.Answer("768");
+    EXPECT_TRUE(AskResolution(12, 768, res));
+    EXPECT_EQ(res, 768);
     dialogue.Cancel();
-    EXPECT_FALSE(AskResolution(12, res));
+    EXPECT_FALSE(AskResolution(12, 768, res));
 }
 
 // --- Copy ---

@@ -218,14 +218,15 @@ TEST(Quadrics, SetResRefusesSmallValuesAndRebuildsTheBody) {
         std::function<std::unique_ptr<shape>()> make;
         int refused, accepted, points;
         const char* alert;
+        int tooLarge;  // one above the kind's memory bound
     };
     const resCase cases[] = {
         {"dsphere", [] { return std::make_unique<dsphere>(1, 4); }, 3, 6, 14,
-         "Invalid resolution for dsphere::SetRes"},
+         "Invalid resolution for dsphere::SetRes", 769},
         {"dcone", [] { return std::make_unique<dcone>(1, 1, 4, false); }, 2, 3, 4,
-         "Invalid resolution for dcone::SetRes"},
+         "Invalid resolution for dcone::SetRes", (1 << 17) + 1},
         {"dcylinder", [] { return std::make_unique<dcylinder>(1, 1, 4, true); }, 2, 5, 10,
-         "Invalid resolution for dcylinder::SetRes"},
+         "Invalid resolution for dcylinder::SetRes", (1 << 17) + 1},
     };
     for (const resCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +236,7 @@ TEST(Quadrics, SetResRefusesSmallValuesAndRebuildsTheBody) {
         auto* surface = s->AsDsurface();
         const dsfBody* before = surface->bodyP.get();
         s->SetRes(c.refused);
-        s->SetRes(kMaxQuadricRes + 1);
+        s->SetRes(c.tooLarge);
         EXPECT_EQ(s->GetRes(), 4);
         EXPECT_EQ(surface->bodyP.get(), before);
         EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{c.alert, c.alert}));

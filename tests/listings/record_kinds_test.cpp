@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "shapes/curves/pcurve.h"
+#include "shapes/discrete/dsurface.h"
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/record_kinds.h"
@@ -137,6 +139,93 @@ TEST_P(RecordKindTest, ForgedCountIsRefused) {
             ASSERT_FALSE(dialogue_.Messages().empty());
             EXPECT_EQ(dialogue_.Messages().back(), count.inRawImage ? RawError() : BodyError());
         }
+    }
+}
+
+// Bytes the arrays of a shape's body hold.
+template <class V>
+std::size_t Bytes(const V& v) {
+    return v.capacity() * sizeof(typename V::value_type);
+}
+
+std::size_t BodyBytes(shape& s) {
+    if (dsurface* surface = s.AsDsurface()) {
+        const dsfBody& b = *surface->bodyP;
+        return Bytes(b.points) + Bytes(b.normals) + Bytes(b.vertices) + Bytes(b.findices) +
+               Bytes(b.facets) + Bytes(b.vindices) + Bytes(b.edges);
+    }
+    return Bytes(s.AsDcurve()->bodyP->points);
+}
+
+// The resolution field of each kind that makes its body from a resolution: the largest
+// resolution a record may hold makes a body of at most 64 MB, and one more is refused.
+struct resolutionField {
+    const char* label;
+    std::size_t offset;
+    std::int32_t value;  // what the sample writes there
+    std::int32_t lowest, highest;
+};
+
+const resolutionField kResolutions[] = {
+    {"dcircle", 129, 5, 2, 1 << 21},          {"ellipse", 133, 12, 1, 1 << 21},
+    {"circle_arc", 133, 7, 1, 1 << 21},       {"rational_circle", 133, 8, 1, 1 << 21},
+    {"dsphere", 197, 5, 4, 768},              {"dcone", 201, 6, 2, 1 << 17},
+    {"dcylinder", 201, 7, 2, 1 << 17},
+};
+
+TEST(RecordKinds, ResolutionsAreBoundedByWhatTheirBodiesCost) {
+    RegisterEveryRecordKind();
+    for (const resolutionField& field : kResolutions) {
+        SCOPED_TRACE(field.label);
+        const kindSample* sample = nullptr;
+        for (const kindSample& s : test::EveryKindSample())
+            if (std::string(s.label) == field.label) sample = &s;
+        ASSERT_NE(sample, nullptr);
+        const std::string bytes = test::Record(*sample->make());
+        ASSERT_EQ(test::Word(bytes, field.offset), field.value);
+        const std::string refused = std::string("Error restoring ") + sample->name + "!";
+        for (std::int32_t res : {field.lowest - 1, field.highest + 1, std::int32_t(0x7fffffff)}) {
+            SCOPED_TRACE(res);
+            scriptedDialogue dialogue;
+            std::string forged = bytes;
+            test::PutWord(forged, field.offset, res);
+            EXPECT_EQ(test::ReadCoded(forged), nullptr);
+            ASSERT_FALSE(dialogue.Messages().empty());
+            EXPECT_EQ(dialogue.Messages().back(), refused);
+        }
+        std::string largest = bytes;
+        test::PutWord(largest, field.offset, field.highest);
+        std::unique_ptr<shape> s = test::ReadCoded(largest);
+        ASSERT_NE(s, nullptr);
+        s->MakeBody();
+        EXPECT_LE(BodyBytes(*s), std::size_t(64) << 20);
+    }
+}
+
+// Label texts may be null in a record written elsewhere (4 bytes, where this program writes an
+// empty text of 5): the same record must read from a stream of known size and from a pipe.
+TEST(RecordKinds, NullLabelTextsReadTheSameFromEveryStream) {
+    RegisterEveryRecordKind();
+    const kindSample* blank = nullptr;
+    for (const kindSample& s : test::EveryKindSample())
+        if (std::string(s.label) == "lbld_points_blank") blank = &s;
+    ASSERT_NE(blank, nullptr);
+    const std::string written = test::Record(*blank->make());
+    // Three labels end the record: 28 bytes each and an empty text (length 0, a zero byte).
+    const std::size_t labels = written.size() - 3 * 33;
+    std::string forged = written.substr(0, labels);
+    for (int i = 0; i < 3; ++i) {
+        const std::string label = written.substr(labels + 33 * i, 33);
+        ASSERT_EQ(test::Word(label, 28), 0);
+        forged += label.substr(0, 28) + std::string("\xff\xff\xff\xff", 4);
+    }
+    for (bool sized : {true, false}) {
+        SCOPED_TRACE(sized ? "sized" : "unseekable");
+        scriptedDialogue dialogue;
+        std::unique_ptr<shape> restored = ReadWhole(forged, sized);
+        ASSERT_NE(restored, nullptr);
+        EXPECT_TRUE(dialogue.Messages().empty());
+        EXPECT_EQ(test::Record(*restored), written);  // the null texts come back empty
     }
 }
 

@@ -73,7 +73,8 @@ TEST_F(lightingTest, NewLightReplacesTheLightByAPrototypeClone) {
 
 std::unique_ptr<texture> PlainTexture(int width, int height, std::size_t bytes) {
     auto t = std::make_unique<texture>();
-    t->width = width, t->height = height, t->byteSize = width * height * 3;
+    t->width = width, t->height = height;
+    t->byteSize = static_cast<std::int32_t>(std::int64_t{width} * height * 3);  // wraps, as forged
     t->pixels = std::make_shared<std::vector<std::uint8_t>>(bytes, 128);
     return t;
 }
@@ -88,6 +89,10 @@ TEST_F(lightingTest, BindTextureChoosesOneOrTwoDimensions) {
         {4, 1, 12, true, true, false},
         {3, 2, 24, true, false, true},    // rows of 12 bytes: 9 and 3 padding
         {3, 2, 18, false, false, false},  // unpadded rows do not cover the picture
+        // A forged width whose row length wraps in 32 bits, and one beyond what the driver
+        // takes although the pixels are there.
+        {1431655766, 1, 12, false, false, false},
+        {100000, 1, 300000, false, false, false},
     };
     for (const auto& c : kCases) {
         std::unique_ptr<texture> t = PlainTexture(c.width, c.height, c.bytes);
@@ -99,6 +104,40 @@ TEST_F(lightingTest, BindTextureChoosesOneOrTwoDimensions) {
         EXPECT_EQ(t->glName != 0, c.bound);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
+}
+
+// The GL names in use among the first n.
+int LiveNames(GLuint n) {
+    int live = 0;
+    for (GLuint name = 1; name <= n; ++name) live += glIsTexture(name) == GL_TRUE;
+    return live;
+}
+
+// Textures made, bound and destroyed over and over keep the count of GL names in use flat: each
+// texture's name goes with it, deleted at the next bind in its own drawing context.
+TEST_F(lightingTest, TextureNamesAreReleasedWhenTheirTexturesGo) {
+    const int kContextA = 0, kContextB = 0;
+    const int before = LiveNames(2000);
+    for (int i = 0; i < 1000; ++i) {
+        std::unique_ptr<texture> t = PlainTexture(4, 1, 12);
+        ASSERT_TRUE(BindTexture(*t, &kContextA));
+    }
+    EXPECT_LE(LiveNames(2000), before + 1);
+
+    auto t = PlainTexture(4, 1, 12);
+    ASSERT_TRUE(BindTexture(*t, &kContextA));
+    const GLuint name = t->glName;
+    std::unique_ptr<texture> copy = t->Copy();  // a copy starts without names
+    ASSERT_TRUE(BindTexture(*copy, &kContextA));
+    EXPECT_NE(copy->glName, name);
+    copy.reset();
+    t.reset();
+    auto other = PlainTexture(4, 1, 12);
+    ASSERT_TRUE(BindTexture(*other, &kContextB));  // another context: nothing deleted here
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+    ASSERT_TRUE(BindTexture(*other, &kContextA));
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(textureTest, BuiltinTexturesShareTheirPixelsAndMissingFilesAreReported) {

@@ -47,6 +47,15 @@ std::unique_ptr<shape> Labelled() {
                    false);
 }
 
+// Labels without texts, last in the record: their text records are 4 bytes each.
+std::unique_ptr<shape> BlankLabels() {
+    pointLabel blank;
+    blank.px = 0;
+    return Dressed(std::make_unique<lbldPoints>(false, std::vector<point3>{{1, 1, 1}},
+                                                std::vector<pointLabel>{blank, blank, blank}),
+                   false);
+}
+
 std::unique_ptr<shape> Spline() {
     auto s = PmsplineP(4, 1, 2, {0, 1, 2}, {0, 1, 0, 0, 1, 1, 0.5f, 0}, {0, 0, 1, 0, 1, 2, 0, 0},
                        {3, 0, 0, 0, 3, 0, 0, 0});
@@ -81,6 +90,7 @@ const std::vector<kindSample>& EveryKindSample() {
                             false);
          }},
         {"lbld_points", "lbldPoints", kindCode::lbldPoints, Labelled},
+        {"lbld_points_blank", "lbldPoints", kindCode::lbldPoints, BlankLabels},
         {"frm_obj", "frmObj", kindCode::frmObj,
          [] { return Dressed(std::make_unique<frmObj>(kIdentityFrame, 3.0f)); }},
         {"poly_curve", "polyCurve", kindCode::polyCurve,
