@@ -221,6 +221,10 @@ void Follow(viewArea& area, int px, int py) {
 
 void StartDrag(viewArea& area, shape& object) {
     objectCommandState& st = ObjectState();
+    // A drag started over one that never ended: what that one showed is undone first.
+    RestorePlacements(area.world);
+    gSaved.clear();
+    StopDial();
     if (!SetUpMovePlane(area)) return;
     SavePlacements(object);
     if (st.rotating) {

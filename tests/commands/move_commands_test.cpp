@@ -179,6 +179,19 @@ TEST_F(MoveCommandsTest, AffixedObjectsMoveAlongAndFollowTheDrag) {
     ExpectNear(Origin(lid.frameOf), {-1, 2, 1}, kPixelError);
 }
 
+TEST_F(MoveCommandsTest, ADragStartedOverAnotherUndoesWhatThatOneShowed) {
+    block& box = AddBlock("box");
+    World().SetCurrent(&box);
+    ASSERT_TRUE(OpenMove());
+    Press("MAIN/Move/XY Tr");
+    int px = 0, py = 0;
+    PixelOf({1, 1, 0}, px, py);
+    modes.Move(0, px, py);
+    Press("MAIN/Move/XZ Tr");
+    ClickAt({0, 0, 1});
+    ExpectNear(Origin(box.frameOf), {0, 0, 1}, kPixelError);
+}
+
 TEST_F(MoveCommandsTest, AMoveFrameOffScreenIsRefused) {
     block& box = AddBlock("box");
     World().SetCurrent(&box);
