@@ -123,16 +123,32 @@ TEST_F(MoveCommandsTest, TranslationFollowsTheClickedPointOfTheMovePlane) {
     EXPECT_THAT(dialogue.Messages(), IsEmpty());
 }
 
-TEST_F(MoveCommandsTest, XYRotationTowardsYTurnsAQuarterAboutZ) {
+// With the default user frame a click along the plane's second axis turns the first axis onto
+// it: a quarter turn about the third axis of the plane.
+TEST_F(MoveCommandsTest, RotationTowardsThePlanesSecondAxisTurnsAQuarter) {
+    struct turnCase {
+        const char* button;
+        point3 click;
+        vector3 x, y, z;  // the object's axes after the turn
+    };
+    const turnCase kCases[] = {
+        {"XY Rot", {0, 2, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
+        {"XZ Rot", {0, 0, 2}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
+        {"YZ Rot", {0, 0, 2}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+    };
     block& box = AddBlock("box");
     World().SetCurrent(&box);
     ASSERT_TRUE(OpenMove());
-    Press("MAIN/Move/XY Rot");
-    ClickAt({0, 2, 0});
-    ExpectNear(XAxis(box.frameOf), {0, 1, 0}, kPixelError);
-    ExpectNear(YAxis(box.frameOf), {-1, 0, 0}, kPixelError);
-    ExpectNear(ZAxis(box.frameOf), {0, 0, 1}, 1e-5f);
-    ExpectNear(Origin(box.frameOf), {0, 0, 0}, 1e-5f);
+    for (const turnCase& c : kCases) {
+        SCOPED_TRACE(c.button);
+        box.SetFrame(kIdentityFrame);
+        Press(std::string("MAIN/Move/") + c.button);
+        ClickAt(c.click);
+        ExpectNear(XAxis(box.frameOf), c.x, kPixelError);
+        ExpectNear(YAxis(box.frameOf), c.y, kPixelError);
+        ExpectNear(ZAxis(box.frameOf), c.z, kPixelError);
+        ExpectNear(Origin(box.frameOf), {0, 0, 0}, 1e-5f);
+    }
 }
 
 // With the user frame moved off the world origin, the turn is about the frame's own z axis
