@@ -22,7 +22,7 @@ TEST(ShippedFilesTest, ExampleShapeFilesReadWhole) {
     const struct {
         const char* file;
         int shapes;
-    } cases[] = {{"table.dat", 8}, {"sampler.dat", 14}};
+    } cases[] = {{"table.dat", 8}, {"sampler.dat", 14}, {"stage.dat", 4}};
     for (const auto& c : cases) {
         scriptedDialogue dialogue;
         world w;
