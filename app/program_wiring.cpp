@@ -1,5 +1,6 @@
 #include "app/program_wiring.h"
 
+#include "animation/animate_commands.h"
 #include "commands/create_commands.h"
 #include "commands/object_commands.h"
 #include "files/file_commands.h"
@@ -94,6 +95,7 @@ void programWiring::BindCommands() {
     BindObjectCommands(tree_, area_, {.showFrame = [&window](const std::string& text) {
                                           window.SetFrameText(text);
                                       }});
+    BindAnimateCommands(tree_, area_);
 }
 
 }  // namespace tarn

@@ -35,6 +35,7 @@ constexpr verbWord kVerbWords[] = {
     {sessionVerb::expectMessage, "expect-message"},
     {sessionVerb::screenshot, "screenshot"},
     {sessionVerb::quit, "quit"},
+    {sessionVerb::tick, "tick"},
 };
 
 const char* WordOf(sessionVerb verb) {
@@ -145,6 +146,15 @@ void ReadArguments(lineReader& r, sessionAction& a) {
             }
             break;
         }
+        case sessionVerb::tick: {
+            std::vector<std::string> t = Tokens(r.rest);
+            if (t.size() != 1) return r.Error("'tick' needs N");
+            r.Number(t[0], a.x);
+            if (r.error.empty() && (a.x < 0 || a.x > kMaxScriptTicks))
+                r.Error("tick count '" + t[0] + "' is not from 0 to " +
+                        std::to_string(kMaxScriptTicks));
+            break;
+        }
         case sessionVerb::clickWorld: {
             std::vector<std::string> t = Tokens(r.rest);
             if (t.size() != 2) return r.Error("'click-world' needs X Y");
@@ -251,6 +261,8 @@ std::string SessionLine(const sessionAction& a) {
                    std::to_string(a.x2);
         case sessionVerb::clickWorld:
             return word + " " + FloatText(a.wx) + " " + FloatText(a.wy);
+        case sessionVerb::tick:
+            return word + " " + std::to_string(a.x);
         default:
             return word;
     }

@@ -29,6 +29,8 @@
 //   expect-message TEXT      the last message shown holds exactly TEXT
 //   screenshot FILE          writes the views as a PNG picture
 //   quit                     ends the program (through its exit question when it asks one)
+//   tick N                   N ticks of the motion timer at once (0 to 1000000), then one
+//                            redraw: while the timer runs, the moving shapes take N steps
 //
 // Pixels are whole numbers from the top left corner of the view; world coordinates are decimal
 // numbers. Example: a block created, named, copied and viewed:
@@ -83,9 +85,11 @@ enum class sessionVerb {
     expectMessage,
     screenshot,
     quit,
+    tick,  // x: the number of ticks
 };
 
 inline constexpr int kActiveView = -1;
+inline constexpr int kMaxScriptTicks = 1000000;
 
 struct sessionAction {
     sessionVerb verb = sessionVerb::press;
@@ -157,6 +161,12 @@ public:
     virtual bool Screenshot(const std::string& path) = 0;
     // Asks the program to end; true when it is ending (its exit question, if any, said YES).
     virtual bool Quit() = 0;
+    // Delivers ticks ticks of the motion timer at once, as a late timer event would, and
+    // redraws once; while the timer is stopped nothing moves. False when the host cannot.
+    virtual bool Tick(int ticks) {
+        (void)ticks;
+        return false;
+    }
     // The status texts and messages of the session pass here to be shown (without waiting).
     virtual void ShowStatus(const std::string& text) { (void)text; }
     virtual void ShowMessage(const std::string& text) { (void)text; }

@@ -127,6 +127,9 @@ void sessionRunner::Execute(const sessionAction& a) {
         case sessionVerb::quit:
             quitted_ = host_.Quit();
             break;
+        case sessionVerb::tick:
+            if (!host_.Tick(a.x)) Fail(a.line, "this program has no motion timer to tick");
+            break;
         default:
             if (IsLineAnswer(a.verb) || IsYesNo(a.verb) || a.verb == sessionVerb::colour) {
                 ExecuteAnswerLine(a);

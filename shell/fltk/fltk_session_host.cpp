@@ -227,6 +227,13 @@ bool fltkSessionHost::Quit() {
     return MayExit(area_.world.CountShapes() > 0);
 }
 
+// The window's own timer goes on ticking by real time besides.
+bool fltkSessionHost::Tick(int ticks) {
+    Pace();
+    if (area_.world.TimerRunning() && ticks > 0) area_.world.MotionTick(ticks);
+    return true;
+}
+
 void fltkSessionHost::ShowStatus(const std::string& text) { window_.SetStatusLine(text); }
 
 void fltkSessionHost::ShowMessage(const std::string& text) {

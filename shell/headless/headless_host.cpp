@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "animation/animate_commands.h"
 #include "commands/create_commands.h"
 #include "commands/object_commands.h"
 #include "display/display.h"
@@ -94,6 +95,7 @@ bool headlessHost::Start(std::string& why) {
     BindImageCommands(tree_, area_.world);
     BindObjectCommands(tree_, area_,
                        {.showFrame = [this](const std::string& text) { frameText_ = text; }});
+    BindAnimateCommands(tree_, area_);
     BindFixedControls();
     started_ = true;
     area_.Resize(kAreaWidth, kAreaHeight);
@@ -210,6 +212,11 @@ rgbImage headlessHost::Picture() {
 bool headlessHost::Screenshot(const std::string& path) { return WritePng(path, Picture()); }
 
 bool headlessHost::Quit() { return MayExit(area_.world.CountShapes() > 0); }
+
+bool headlessHost::Tick(int ticks) {
+    if (area_.world.TimerRunning() && ticks > 0) area_.world.MotionTick(ticks);
+    return true;
+}
 
 void headlessHost::ShowStatus(const std::string& text) {
     if (transcript_ && !text.empty()) *transcript_ << "status: " << text << '\n';

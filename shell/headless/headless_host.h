@@ -58,6 +58,7 @@ public:
     void Key(const std::string& name) override;
     bool Screenshot(const std::string& path) override;
     bool Quit() override;
+    bool Tick(int ticks) override;
     void ShowStatus(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
 

@@ -58,6 +58,7 @@ const lineCase kLines[] = {
      {.verb = V::expectMessage, .text = "Error adding block!"}},
     {"screenshot", "screenshot out/views.png", {.verb = V::screenshot, .text = "out/views.png"}},
     {"quit", "quit", {.verb = V::quit}},
+    {"tick", "tick 1000", {.verb = V::tick, .x = 1000}},
 };
 
 TEST(SessionFormatTest, EachLineReadsAndWritesBack) {
@@ -123,6 +124,10 @@ TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
         {"colour 1 2 256", "colour component '256' is not 0-255"},
         {"colour -1 2 3", "colour component '-1' is not 0-255"},
         {"colour 1 x 3", "bad number 'x'"},
+        {"tick", "'tick' needs N"},
+        {"tick 1.5", "bad number '1.5'"},
+        {"tick -1", "tick count '-1' is not from 0 to 1000000"},
+        {"tick 1000001", "tick count '1000001' is not from 0 to 1000000"},
     };
     for (const errorCase& c : kErrors) {
         SCOPED_TRACE(c.line);

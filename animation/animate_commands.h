@@ -1,0 +1,55 @@
+// The ANIMATE panel's commands, its motion CREATE and PATH panels, and the two example movers of
+// the TESTS panel.
+//
+// The commands act on one shape, the mover, chosen with "Sel Shape" or "SelMoving"; it stays
+// chosen between commands until it leaves the world. The animation mode ("Start All" turns it
+// on, "Stop  All" off) only decides whether "Start" warns; the motion timer runs whenever it was
+// started, by "Start All" or by a shape with a motion entering the world.
+#pragma once
+
+namespace tarn {
+
+class commandTree;
+class shape;
+class viewArea;
+class world;
+
+struct animateState {
+    shape* mover = nullptr;  // check with Mover before use: it may have left the world
+    bool animationMode = false;
+};
+animateState& AnimateState();
+
+// The mover while it is in w; null (and forgotten) once it has left.
+shape* Mover(world& w);
+
+// Binds every command of ANIMATE, its CREATE and PATH panels and the movers of TESTS; the
+// commands act on area's world, which must outlive the tree's use of them.
+void BindAnimateCommands(commandTree& tree, viewArea& area);
+
+// --- the commands ---
+// "Sel Shape": the "OBJECTS" list of every shape; the chosen one becomes the mover.
+void SelectShapeToMove(world& w);
+// "SelMoving": the "MOVERS" list of the shapes that have a motion.
+void SelectMovingShape(world& w);
+// "Frame": a frame motion from a roll-pitch-yaw frame typed in degrees.
+void CreateFrameMotion(world& w);
+// PATH "Create": a path motion on a curve entered with the mouse, smooth or piecewise linear.
+void CreatePathMotion(world& w);
+// PATH "Select": a path motion on a copy of a curve of the world.
+void SelectPathMotion(world& w);
+void StartMotion(world& w);
+void StopMotion(world& w);
+void StartAllMotions(world& w);
+void StopAllMotions(world& w);
+// "Speed": moves per second, 0 to 1000.
+void SetMotionSpeed(world& w);
+// "Res": the resolution of the mover's path.
+void SetPathResolution(world& w);
+// "H/Sh Path": hides or shows the mover's path.
+void ToggleShowPath(world& w);
+// "FrMotion" and "PMotion": the example movers "movFrBox" and "movPBox".
+void MakeFrameMover(world& w);
+void MakePathMover(world& w);
+
+}  // namespace tarn
