@@ -63,6 +63,8 @@ public:
     int Due(double now);
     // Ticks handed out since Start.
     long long Delivered() const { return handed_; }
+    // Ticks that were due but dropped, beyond kMaxTicksPerEvent after a stall.
+    long long Dropped() const { return counted_ - handed_; }
 
 private:
     double start_ = 0;

@@ -369,6 +369,50 @@ TEST_F(worldTest, TimerStartsOnceAndTicksTheVisibleMovers) {
     EXPECT_TRUE(dialogue.Messages().empty());
 }
 
+// A late timer event carries the ticks due since the last one, one refresh for them all; a tick
+// arriving while a step runs (from the nested loop of a message it shows) is dropped.
+TEST_F(worldTest, LateTicksCatchUpWithOneRefreshAndNeverNest) {
+    std::unique_ptr<shape> s = std::make_unique<probeShape>();
+    auto* counting = new countingMotion;
+    s->SetMotion(std::unique_ptr<motion>(counting));
+    ASSERT_EQ(w.AddToWorld(s, "m"), kAdded);
+    refreshes = 0;
+    w.MotionTick(7);
+    EXPECT_EQ(counting->ticks, 7);
+    EXPECT_EQ(refreshes, 1);
+
+    struct nestingMotion : countingMotion {
+        world* w = nullptr;
+        void Tick(shape& s) override {
+            countingMotion::Tick(s);
+            w->MotionTick(3);
+        }
+    };
+    std::unique_ptr<shape> t = std::make_unique<probeShape>();
+    auto* nesting = new nestingMotion;
+    nesting->w = &w;
+    t->SetMotion(std::unique_ptr<motion>(nesting));
+    ASSERT_EQ(w.AddToWorld(t, "n"), kAdded);
+    w.MotionTick(2);
+    EXPECT_EQ(nesting->ticks, 2);
+    EXPECT_EQ(counting->ticks, 9);
+}
+
+// The pacer hands out the periods passed since the last event, at most 50 at once.
+TEST(MotionTimer, PacerCountsTheTicksDue) {
+    tickPacer pacer;
+    pacer.Start(10.0, 0.001);
+    struct step {
+        double at;
+        int due;
+    };
+    const step steps[] = {{10.0004, 0}, {10.0011, 1}, {10.0035, 2}, {10.0036, 0},
+                          {11.0, 50},   {11.0025, 2}, {9.0, 0}};
+    for (const step& st : steps) EXPECT_EQ(pacer.Due(st.at), st.due) << st.at;
+    EXPECT_EQ(pacer.Delivered(), 55);
+    EXPECT_EQ(pacer.Dropped(), 1002 - 55) << "what was due beyond 50 after the stall";
+}
+
 TEST(MotionTimer, PortFailuresAreReported) {
     scriptedDialogue dialogue;
     manualClock clock;
