@@ -101,6 +101,24 @@ public:
     // The curve base lines, then the domain, resolution and spacing lines.
     void PrintBody(std::ostream& out) const override;
 
+    // --- sweeps (pcurve_sweeps.cpp) ---
+    // The revolution frame about the curve's own x axis from nine samples of the curve placed
+    // by its frame; false, with the frame about (1, 0, 0), when they stay within 0.1.
+    bool RevolveFrame(frame& out) const override;
+    // The frame whose x axis is the line from a to b; false for a degenerate curve.
+    bool GenRevolveFrame(const point3& a, const point3& b, frame& out) const override;
+    // A tabulated cylinder of a copy of the curve swept by (x, y, z); the cap flags play no
+    // part for parametric curves.
+    std::unique_ptr<shape> TabCylShapeP(float x, float y, float z, bool base,
+                                        bool top) const override;
+    // The surface of revolution of a copy about the curve's own axis from a0 to a1, or null
+    // after "A degenerate surface of revolution in RevolvedShapeP!".
+    std::unique_ptr<shape> RevolvedShapeP(float a0, float a1) const override;
+    // The same about the line from a to b, or null after "A degenerate surface of revolution
+    // in GenRevolvedShapeP!".
+    std::unique_ptr<shape> GenRevolvedShapeP(const point3& a, const point3& b, float a0,
+                                             float a1) const override;
+
     float lb = 0;
     float ub = 1;
     std::int32_t res = 1;

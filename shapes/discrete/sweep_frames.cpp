@@ -34,7 +34,14 @@ float DecidingSign(const extent& first, const extent& second, const extent& thir
 }  // namespace
 
 bool PolylineRevolveFrame(const shape& curve, frame& out) {
-    const std::vector<point3> pts = SweepPoints(curve);
+    return RevolveFrameOfPoints(SweepPoints(curve), out);
+}
+
+bool PolylineGenRevolveFrame(const shape& curve, const point3& a, const point3& b, frame& out) {
+    return GenRevolveFrameOfPoints(SweepPoints(curve), a, b, out);
+}
+
+bool RevolveFrameOfPoints(const std::vector<point3>& pts, frame& out) {
     const point3 p0 = pts.empty() ? kOrigin : pts.front();
     extent ex, ey, ez;
     const point3* q = nullptr;
@@ -52,13 +59,13 @@ bool PolylineRevolveFrame(const shape& curve, frame& out) {
     return sign != 0;
 }
 
-bool PolylineGenRevolveFrame(const shape& curve, const point3& a, const point3& b, frame& out) {
+bool GenRevolveFrameOfPoints(const std::vector<point3>& pts, const point3& a, const point3& b,
+                             frame& out) {
     const vector3 along = Subtract(b, a);
     if (Length(along) < kTol) return false;
     frame look;
     LookFrameHorizontal(along, a, look);
     const vector3 ex = XAxis(look), ey = YAxis(look), ez = ZAxis(look);
-    const std::vector<point3> pts = SweepPoints(curve);
     const float c0 = pts.empty() ? 0 : Dot(Subtract(pts.front(), a), ez);
     extent d, f, g;
     const point3* q = nullptr;

@@ -48,6 +48,11 @@ bool PolylineRevolveFrame(const shape& curve, frame& out);
 // The axis frame of the line through a and b; false for a curve within 0.1 of a point or
 // for a and b within 1e-6 of each other.
 bool PolylineGenRevolveFrame(const shape& curve, const point3& a, const point3& b, frame& out);
+// The same two frames from sample points of a profile: its first point and the farthest
+// extents decide the axis; shared by the polygonal and the parametric curves.
+bool RevolveFrameOfPoints(const std::vector<point3>& pts, frame& out);
+bool GenRevolveFrameOfPoints(const std::vector<point3>& pts, const point3& a, const point3& b,
+                             frame& out);
 // The revolution about the x axis of axis from start to end (radians); null with fewer than
 // two points, and after "Degenerate discrete surface of revolution!" for a full turn whose
 // profile of only two points lies on the axis.

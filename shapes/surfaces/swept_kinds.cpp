@@ -1,0 +1,36 @@
+#include "shapes/surfaces/swept_kinds.h"
+
+#include "shapes/curves/pcurve_sweeps.h"
+#include "shapes/record_kinds.h"
+#include "shapes/surfaces/rvsurf.h"
+#include "shapes/surfaces/tcsurf.h"
+
+namespace tarn {
+
+namespace {
+
+std::unique_ptr<shape> MakeTabCyl(std::unique_ptr<pcurve> curve, const vector3& sweep) {
+    return std::make_unique<tcsurf>(sweep.x, sweep.y, sweep.z, std::move(curve));
+}
+
+std::unique_ptr<shape> MakeRevolution(std::unique_ptr<pcurve> curve, float a0, float a1) {
+    return std::make_unique<rvsurf>(std::move(curve), a0, a1, false);
+}
+
+}  // namespace
+
+void RegisterSweptSurfaceKinds() {
+    static const shapeRecordKind kinds[] = {
+        {kindCode::tcsurf, "tcsurf", ReadTcsurfRecord},
+        {kindCode::cylinder, "cylinder", ReadCylinderRecord},
+        {kindCode::rvsurf, "rvsurf", ReadRvsurfRecord},
+        {kindCode::sphere, "sphere", ReadSphereRecord},
+    };
+    RegisterRecordKinds(kinds);
+    parametricSweepMakers makers;
+    makers.tabCyl = MakeTabCyl;
+    makers.revolve = MakeRevolution;
+    SetParametricSweepMakers(makers);
+}
+
+}  // namespace tarn
