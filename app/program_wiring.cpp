@@ -2,6 +2,7 @@
 
 #include "animation/animate_commands.h"
 #include "commands/create_commands.h"
+#include "commands/parametric_makers.h"
 #include "commands/object_commands.h"
 #include "files/file_commands.h"
 #include "files/image_commands.h"
@@ -88,7 +89,7 @@ void programWiring::ConnectDrawing() {
 
 void programWiring::BindCommands() {
     BindViewCommands(tree_, area_);
-    BindCreateCommands(tree_, area_);
+    BindCreateCommands(tree_, area_, ParametricQuadricMakers());
     BindFileCommands(tree_, area_.world);
     BindImageCommands(tree_, area_.world);
     mainWindow& window = window_;

@@ -6,6 +6,7 @@
 
 #include "animation/animate_commands.h"
 #include "commands/create_commands.h"
+#include "commands/parametric_makers.h"
 #include "commands/object_commands.h"
 #include "display/display.h"
 #include "files/file_commands.h"
@@ -90,7 +91,7 @@ bool headlessHost::Start(std::string& why) {
     InstallViewSeams(area_);
     ConnectShapesToViews(area_);
     BindViewCommands(tree_, area_);
-    BindCreateCommands(tree_, area_);
+    BindCreateCommands(tree_, area_, ParametricQuadricMakers());
     BindFileCommands(tree_, area_.world);
     BindImageCommands(tree_, area_.world);
     BindObjectCommands(tree_, area_,

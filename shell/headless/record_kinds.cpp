@@ -5,6 +5,7 @@
 #include "shapes/curves/curve_kinds.h"
 #include "shapes/discrete/discrete_kinds.h"
 #include "shapes/record_kinds.h"
+#include "shapes/surfaces/swept_kinds.h"
 
 namespace tarn {
 
@@ -12,6 +13,7 @@ void RegisterEveryRecordKind() {
     RegisterBaseRecordKinds();
     RegisterDiscreteRecordKinds();
     RegisterCurveRecordKinds();
+    RegisterSweptSurfaceKinds();
     InstallMotionRecords();
 }
 

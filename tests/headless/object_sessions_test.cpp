@@ -42,7 +42,7 @@ TEST_P(ObjectSessionTest, RunsAndEndsWithItsPicture) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ObjectSessionTest,
                          ::testing::Values("move_and_rotate", "colour_hide_show",
                                            "texture_from_file", "affix_and_move", "current_frame",
-                                           "remove_objects"),
+                                           "remove_objects", "parametric_quadrics"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

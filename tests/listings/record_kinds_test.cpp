@@ -86,7 +86,12 @@ TEST_P(RecordKindTest, EveryTruncationIsRefusedWithTheKindsAlert) {
             dialogue_.Clear();
             EXPECT_EQ(ReadWhole(bytes_.substr(0, n), sized), nullptr);
             const std::string expected = n < DescriptionAt() ? RawError() : BodyError();
-            EXPECT_EQ(dialogue_.Messages(), std::vector<std::string>{expected});
+            // A record nested in this one (a surface's curve) gives its own alert first.
+            const std::vector<std::string> shown = dialogue_.Messages();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), expected);
+            for (std::size_t k = 0; k + 1 < shown.size(); ++k)
+                EXPECT_EQ(shown[k].rfind("Error restoring ", 0), 0u) << shown[k];
         }
     }
 }

@@ -16,6 +16,8 @@
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/discrete/sweeps.h"
 #include "shapes/dummy_shape.h"
+#include "shapes/surfaces/rvsurf.h"
+#include "shapes/surfaces/tcsurf.h"
 
 namespace tarn::test {
 namespace {
@@ -122,6 +124,20 @@ const std::vector<kindSample>& EveryKindSample() {
          [] { return Dressed(std::make_unique<dcone>(1.0f, 2.0f, 6, true)); }},
         {"dcylinder", "dcylinder", kindCode::dcylinder,
          [] { return Dressed(std::make_unique<dcylinder>(1.0f, 2.0f, 7, false)); }},
+        {"tcsurf", "tcsurf", kindCode::tcsurf,
+         [] {
+             auto c = std::make_unique<ellipse>(2.0f, 1.0f);
+             c->Translate({0, 0, 1});
+             return Dressed(std::make_unique<tcsurf>(0.5f, 0.0f, 2.0f, std::move(c)), false);
+         }},
+        {"cylinder", "cylinder", kindCode::cylinder,
+         [] { return Dressed(std::make_unique<cylinder>(1.5f, 2.0f), false); }},
+        {"rvsurf", "rvsurf", kindCode::rvsurf,
+         [] {
+             return Dressed(std::make_unique<rvsurf>(MakeArc(1, 0.2f, 2.5f, 6), 0.0f, 4.0f, false),
+                            false);
+         }},
+        {"sphere", "sphere", kindCode::sphere, [] { return Dressed(std::make_unique<sphere>(1.25f), false); }},
     };
     return samples;
 }
