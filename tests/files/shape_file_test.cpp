@@ -1,5 +1,6 @@
 // Whole shape files: the keyword table, the line rules, the head of each record, the reports.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -203,7 +204,7 @@ TEST_F(readTest, DuplicateNameDeclinedDropsThatRecordAndReadingGoesOn) {
 
 TEST_F(readTest, MissingFileAndDirectoryAreReported) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "tarn_shape_file_test_missing";
+    const fs::path dir = fs::temp_directory_path() / ("tarn_shape_file_test_missing_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ReadShapeFile((dir / "none.dat").string(), w);
     EXPECT_EQ(dialogue.LastStatus(),

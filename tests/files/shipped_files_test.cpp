@@ -1,6 +1,9 @@
 // The shape files shipped in data/ read without a failure, and the session that reads them
 // draws the picture it is known by.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <sstream>
@@ -39,7 +42,7 @@ TEST(ShippedFilesTest, ExampleShapeFilesReadWhole) {
 TEST(ShippedFilesTest, ReadShapesSessionDrawsItsPicture) {
     UseOneRasteriserThread();
     const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / "tarn_read_shapes_session";
+    const fs::path dir = fs::temp_directory_path() / ("tarn_read_shapes_session_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const char* sub : {"data", "res"})

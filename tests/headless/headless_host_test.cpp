@@ -1,5 +1,7 @@
 // Sessions replayed through the program without a display: the real command tree, dialogues,
 // choosers, mouse modes and renderer, checked on the world, the texts shown and the pixels.
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -165,7 +167,7 @@ TEST(HeadlessSessionTest, ShippedBlockAndCopySessionDrawsTheBlocks) {
     UseOneRasteriserThread();
     namespace fs = std::filesystem;
     const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / "tarn_headless_session_test";
+    const fs::path dir = fs::temp_directory_path() / ("tarn_headless_session_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::current_path(dir);

@@ -1,6 +1,9 @@
 // The shipped world image session: a world saved, changed and restored draws the picture it drew
 // when it was saved.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,7 +20,7 @@ TEST(ImageSessionTest, RestoredWorldDrawsThePictureItWasSavedWith) {
     UseOneRasteriserThread();
     namespace fs = std::filesystem;
     const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / "tarn_image_session_test";
+    const fs::path dir = fs::temp_directory_path() / ("tarn_image_session_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::create_directory_symlink(TARN_SOURCE_DIR "res", dir / "res");

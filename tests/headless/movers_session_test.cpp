@@ -2,6 +2,7 @@
 // pictures show the boxes where one second of ticks takes them, and nothing moving once the
 // timer has stopped.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -32,7 +33,7 @@ TEST(HeadlessSessionTest, ShippedMoversSessionShowsTheBoxesMoving) {
     UseOneRasteriserThread();
     namespace fs = std::filesystem;
     const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / "tarn_movers_session_test";
+    const fs::path dir = fs::temp_directory_path() / ("tarn_movers_session_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::current_path(dir);

@@ -2,6 +2,7 @@
 // in a directory of its own that sees the textures of res/, and the picture each ends with
 // against its golden picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -21,7 +22,7 @@ TEST_P(ObjectSessionTest, RunsAndEndsWithItsPicture) {
     namespace fs = std::filesystem;
     const std::string name = GetParam();
     const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("tarn_session_" + name);
+    const fs::path dir = fs::temp_directory_path() / ("tarn_session_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::create_directory_symlink(TARN_SOURCE_DIR "res", dir / "res");
