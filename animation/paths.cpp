@@ -177,7 +177,6 @@ pwlPath::pwlPath(std::unique_ptr<pwlCurve> curve) : curve_(std::move(curve)) {
         Message("Impossible case in pwlPath constructor!");
         return;
     }
-    // GetPolyline leaves out the repeated last point of a closed curve; the body has them all.
     const frame& f = curve_->frameOf;
     curPt = ApplyToPoint(f, points[0]);
     if (n < 2) return;
@@ -231,9 +230,11 @@ smoothPath::smoothPath(restored, std::unique_ptr<pcurve> curve) : curve_(std::mo
     if (!curve_->HasBody()) curve_->MakeBody();
 }
 
+// A curve's copy has no body: the copy of the path draws by one of its own.
 smoothPath::smoothPath(const smoothPath& source)
-    : pathObject(source),
-      curve_(static_cast<pcurve*>(source.curve_->Copy().release())) {}
+    : pathObject(source), curve_(static_cast<pcurve*>(source.curve_->Copy().release())) {
+    if (!curve_->HasBody()) curve_->MakeBody();
+}
 
 std::unique_ptr<pathObject> smoothPath::Copy() const {
     return std::unique_ptr<pathObject>(new smoothPath(*this));

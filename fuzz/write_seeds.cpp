@@ -4,12 +4,18 @@
 //   build-tests/fuzz/write_fuzz_seeds fuzz/corpus/shape_record_fuzz
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "animation/motions.h"
+#include "animation/paths.h"
+#include "shapes/curves/ellipse.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/pwl_curve.h"
+#include "shapes/dummy_shape.h"
 #include "shapes/image_io.h"
 #include "shapes/texture.h"
 #include "tests/support/image_round_trip.h"
@@ -67,6 +73,37 @@ bool WriteRegressions(const std::string& folder) {
     return Put(folder, "regress_lbld_null_texts", nulls) && ok;
 }
 
+// Shapes carrying each motion and path: their records nest the motion's, the path's and the
+// path curve's records.
+bool WriteMotionSeeds(const std::string& folder) {
+    dummyShape spun;
+    frame turn;
+    FrameFromRpy(0, 0, 0.017453f, 0, 0, 0, turn);
+    spun.SetMotion(std::make_unique<frameMotion>(turn));
+    bool ok = Put(folder, "seed_frame_motion", Record(spun));
+
+    block riding(1, 1, 1);
+    riding.MakeBody();
+    auto square = std::make_unique<pwlCurve>(
+        std::vector<point3>{{5, -5, 0}, {5, 5, 0}, {-5, 5, 0}, {-5, -5, 0}, {5, -5, 0}});
+    square->SetPathRes(128);
+    riding.SetMotion(std::make_unique<pathMotion>(std::make_unique<pwlPath>(std::move(square))));
+    ok = Put(folder, "seed_pwl_path_motion", Record(riding)) && ok;
+
+    dummyShape rounding;
+    rounding.SetMotion(std::make_unique<pathMotion>(std::make_unique<smoothPath>(MakeCircle(3, 24))));
+    ok = Put(folder, "seed_smooth_path_motion", Record(rounding)) && ok;
+
+    // A path whose curve carries a path motion of its own, twice over.
+    auto inner = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {1, 0, 0}});
+    for (int level = 0; level < 2; ++level) {
+        auto outer = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {0, 1, 0}});
+        outer->SetMotion(std::make_unique<pathMotion>(std::make_unique<pwlPath>(std::move(inner))));
+        inner = std::move(outer);
+    }
+    return Put(folder, "seed_nested_path_motions", Record(*inner)) && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,5 +114,6 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const test::kindSample& sample : test::EveryKindSample())
         ok = Put(argv[1], std::string("seed_") + sample.label, Record(*sample.make())) && ok;
+    ok = WriteMotionSeeds(argv[1]) && ok;
     return ok && WriteRegressions(argv[1]) ? 0 : 1;
 }
