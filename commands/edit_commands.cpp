@@ -8,6 +8,7 @@
 #include "display/view_area.h"
 #include "render/textures.h"
 #include "shapes/curves/pcurve.h"
+#include "shapes/surfaces/psurface.h"
 #include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "shell/choosers.h"
@@ -17,11 +18,6 @@
 namespace tarn {
 
 namespace {
-
-surfaceEditing& Surfaces() {
-    static surfaceEditing editing;
-    return editing;
-}
 
 constexpr int kParametricCurve = 3;
 constexpr int kParametricSurface = 5;
@@ -67,16 +63,12 @@ void UseEditResShape(world& w, shape& s, const std::string& name) {
         int res = c.GetCurveRes();
         if (!AskInt(prompt, res)) return;
         c.SetCurveRes(res);
-    } else if (kind == kParametricSurface) {
-        const surfaceEditing& surfaces = Surfaces();
-        if (!surfaces.getRes || !surfaces.setRes) {
-            Message("This item is not yet implemented!");
-            return;
-        }
+    } else if (kind == kParametricSurface && s.AsPsurface() != nullptr) {
+        psurface& surface = *s.AsPsurface();
         int ures = 1, vres = 1;
-        surfaces.getRes(s, ures, vres);
+        surface.GetRes2d(ures, vres);
         if (!AskTwoInts(prompt, ures, vres)) return;
-        surfaces.setRes(s, ures, vres);
+        surface.SetRes2d(ures, vres);
     } else if (kind >= 2 && kind <= 5) {
         int res = s.GetRes();
         if (!AskInt(prompt, res)) return;
@@ -96,17 +88,13 @@ void UseEditDomShape(shape& s, const std::string& name) {
         RefreshViews();
         return;
     }
-    if (s.Kind() != kParametricSurface) return;
-    const surfaceEditing& surfaces = Surfaces();
-    if (!surfaces.getDomain || !surfaces.setDomain) {
-        Message("This item is not yet implemented!");
-        return;
-    }
+    if (s.Kind() != kParametricSurface || s.AsPsurface() == nullptr) return;
+    psurface& surface = *s.AsPsurface();
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-    surfaces.getDomain(s, u0, u1, v0, v1);
+    surface.GetDomain2d(u0, u1, v0, v1);
     if (!AskTwoFloats("New u-domain for " + name + ":  ", u0, u1)) return;
     if (!AskTwoFloats("New v-domain for " + name + ":  ", v0, v1)) return;
-    surfaces.setDomain(s, u0, u1, v0, v1);
+    surface.SetDomain2d(u0, u1, v0, v1);
     RefreshViews();
 }
 
@@ -134,8 +122,6 @@ void GiveTexture(world& w, shape* target, std::unique_ptr<texture> t) {
 }
 
 }  // namespace
-
-void SetSurfaceEditing(surfaceEditing editing) { Surfaces() = std::move(editing); }
 
 bool EnterEdit(world& w) {
     if (w.CountShapes() > 0) return true;

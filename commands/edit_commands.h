@@ -3,7 +3,6 @@
 // from a bitmap file of the texture directory, removing textures).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "shell/menu_panel.h"
@@ -13,17 +12,6 @@ namespace tarn {
 class shape;
 class viewArea;
 class world;
-
-// What the commands need of parametric surfaces (kind 5): their u and v resolutions and
-// domains. The surface layer installs it; without it "Edit Res" and "Edit Dom" of a surface
-// answer "This item is not yet implemented!".
-struct surfaceEditing {
-    std::function<void(shape& s, int& ures, int& vres)> getRes;
-    std::function<void(shape& s, int ures, int vres)> setRes;
-    std::function<void(shape& s, float& u0, float& u1, float& v0, float& v1)> getDomain;
-    std::function<void(shape& s, float u0, float u1, float v0, float v1)> setDomain;
-};
-void SetSurfaceEditing(surfaceEditing editing);
 
 // Binds the EDIT panel's and the TEXTURES sub-panel's commands to act on area's world; the
 // panel's opening check is installed with the other panels' actions.
@@ -36,9 +24,11 @@ bool EnterEdit(world& w);
 // --- the commands ---
 // "Affix": two "OBJECTS" lists; the second shape joins the first one's affix group.
 void AffixCommand(world& w);
-// "Edit Res": the "SHAPES" list of shapes with a resolution; the chosen one's is asked.
+// "Edit Res": the "SHAPES" list of shapes with a resolution; the chosen one's is asked (u and
+// v for a parametric surface).
 void EditResCommand(world& w);
-// "Edit Dom": the "SHAPES" list of parametric shapes; the chosen one's domain is asked.
+// "Edit Dom": the "SHAPES" list of parametric shapes; the chosen one's domain is asked (the u
+// and then the v domain of a surface).
 void EditDomCommand(world& w);
 // "Existing": a built-in texture for the chosen shape's subtree.
 void ExistingTextureCommand(world& w);

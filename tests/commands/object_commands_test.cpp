@@ -11,6 +11,7 @@
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/frm_obj.h"
+#include "shapes/surfaces/rvsurf.h"
 #include "shell/fixed_controls.h"
 #include "tests/commands/object_fixture.h"
 
@@ -253,6 +254,37 @@ TEST_F(ObjectCommandsTest, EditResAndEditDomAskWithTheCurrentValues) {
     Press("MAIN/Edit/Edit Dom");
     list.Choose(nullptr);
     EXPECT_EQ(dialogue.LastStatus(), "No shape was selected!");
+}
+
+TEST_F(ObjectCommandsTest, SurfacesAskBothResolutionsAndBothDomains) {
+    std::unique_ptr<shape> made = std::make_unique<sphere>(1.0f);
+    auto* ball = static_cast<sphere*>(made.get());
+    ASSERT_EQ(World().AddToWorld(made, "globe"), kAdded);
+    ball->SetRes2d(6, 8);
+    ball->SetDomain2d(0, 3, -1, 1);
+    Press("MAIN/Edit");
+
+    dialogue.Answer("10 12").Answer("0 6").Cancel().Answer("1 2").Answer("-0.5 0.5");
+    for (const char* command : {"Edit Res", "Edit Dom", "Edit Dom"}) {
+        Press(std::string("MAIN/Edit/") + command);
+        list.Choose("globe");
+    }
+    int ures = 0, vres = 0;
+    ball->GetRes2d(ures, vres);
+    EXPECT_EQ(ures, 10);
+    EXPECT_EQ(vres, 12);
+    float a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+    ball->GetDomain2d(a0, a1, b0, b1);
+    EXPECT_FLOAT_EQ(a0, 1);  // the edit cancelled at its v-domain changed nothing
+    EXPECT_FLOAT_EQ(a1, 2);
+    EXPECT_FLOAT_EQ(b0, -0.5f);
+    EXPECT_FLOAT_EQ(b1, 0.5f);
+    EXPECT_THAT(dialogue.Questions(),
+                ElementsAre("New resolution for globe:  ", "New u-domain for globe:  ",
+                            "New v-domain for globe:  ", "New u-domain for globe:  ",
+                            "New v-domain for globe:  "));
+    EXPECT_THAT(dialogue.Defaults(),
+                ElementsAre("6,8", "0.000,3.000", "-1.000,1.000", "0.000,3.000", "-1.000,1.000"));
 }
 
 }  // namespace
