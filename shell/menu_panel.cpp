@@ -112,6 +112,7 @@ bool commandTree::IsBound(commandId id) const { return static_cast<bool>(command
 void commandTree::RunCommand(commandId id) const {
     const std::function<void()>& fn = commands_[Slot(id)];
     if (fn) {
+        if (observer_) observer_(id);
         fn();
     } else {
         Message("This item is not yet implemented!");

@@ -90,6 +90,11 @@ public:
     bool IsBound(commandId id) const;
     // Runs the function bound to id, or tells the user the item is not implemented yet.
     void RunCommand(commandId id) const;
+    // Called with the identifier before every bound command runs (the undo history watches
+    // the commands this way). An empty function removes it.
+    void SetCommandObserver(std::function<void(commandId)> observer) {
+        observer_ = std::move(observer);
+    }
 
     // --- lookup by path ---
     // Paths are "/"-separated: the root title, then the labels of the submenu items leading
@@ -103,6 +108,7 @@ public:
 private:
     std::vector<std::unique_ptr<menuPanel>> panels_;
     std::array<std::function<void()>, kCommandCount> commands_;
+    std::function<void(commandId)> observer_;
 };
 
 }  // namespace tarn

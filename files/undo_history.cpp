@@ -1,0 +1,169 @@
+#include "files/undo_history.h"
+
+#include <utility>
+
+#include "display/view_area.h"
+#include "files/world_image.h"
+#include "shapes/shape.h"
+#include "shapes/shape_node.h"
+#include "shapes/world.h"
+#include "shell/dialogue/dialogue.h"
+#include "shell/menu_panel.h"
+
+namespace tarn {
+
+namespace {
+
+std::string PathOf(const shape* s) {
+    std::string path;
+    for (const shapeNode* n = s ? s->nodeP : nullptr; n && n->parent; n = n->parent)
+        path = path.empty() ? n->name : n->name + "/" + path;
+    return path;
+}
+
+// The shape at path, following exact node names from the root; null when gone.
+shape* FindByPath(world& w, const std::string& path) {
+    shapeNode* node = &w.RootNode();
+    std::size_t start = 0;
+    while (!path.empty() && start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string name =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        shapeNode* child = node->firstChild;
+        while (child && child->name != name) child = child->nextSibling;
+        if (!child) return nullptr;
+        node = child;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node->shape;
+}
+
+// The first button of tree that runs id: what the user pressed to run it.
+std::string LabelOf(const commandTree& tree, commandId id) {
+    for (const menuPanel* panel : tree.Panels())
+        for (const menuButton& b : panel->buttons)
+            if (!b.header && !b.submenu && b.command == id) return b.label;
+    return "command";
+}
+
+}  // namespace
+
+undoHistory::undoHistory(viewArea& area, std::size_t maxSteps, std::size_t maxBytes)
+    : area_(area), maxSteps_(maxSteps), maxBytes_(maxBytes) {}
+
+void undoHistory::Watch(commandTree& tree) {
+    tree.SetCommandObserver([this, &tree](commandId id) { BeforeCommand(LabelOf(tree, id)); });
+}
+
+void undoHistory::BeforeCommand(const std::string& label) {
+    Settle();
+    open_ = Take();
+    openLabel_ = label;
+}
+
+void undoHistory::Settle() {
+    if (!open_) return;
+    std::optional<snapshot> before = std::move(open_);
+    open_.reset();
+    const std::optional<std::string> now = SaveWorldToBuffer(area_.world);
+    if (!now || *now == before->image) return;
+    std::string label = openLabel_;
+    // A command that made shapes is named with the newest one ("Block box").
+    const world& w = area_.world;
+    if (w.CountShapes() > before->shapes && !w.worldShapes.empty() && w.worldShapes.back()->nodeP)
+        label += " " + w.worldShapes.back()->nodeP->name;
+    for (step& s : redo_) bytes_ -= s.world.image.size();
+    redo_.clear();
+    Push(undo_, {std::move(*before), std::move(label)});
+}
+
+bool undoHistory::Undo() {
+    Settle();
+    if (undo_.empty()) {
+        DialoguePort().Beep();
+        return false;
+    }
+    std::optional<snapshot> now = Take();
+    step last = std::move(undo_.back());
+    undo_.pop_back();
+    bytes_ -= last.world.image.size();
+    if (!now || !Apply(last.world)) {
+        DialoguePort().Beep();
+        return false;
+    }
+    SetStatusMessage("Undone: " + last.label);
+    Push(redo_, {std::move(*now), std::move(last.label)});
+    return true;
+}
+
+bool undoHistory::Redo() {
+    Settle();
+    if (redo_.empty()) {
+        DialoguePort().Beep();
+        return false;
+    }
+    std::optional<snapshot> now = Take();
+    step next = std::move(redo_.back());
+    redo_.pop_back();
+    bytes_ -= next.world.image.size();
+    if (!now || !Apply(next.world)) {
+        DialoguePort().Beep();
+        return false;
+    }
+    SetStatusMessage("Redone: " + next.label);
+    Push(undo_, {std::move(*now), std::move(next.label)});
+    return true;
+}
+
+void undoHistory::Clear() {
+    open_.reset();
+    undo_.clear();
+    redo_.clear();
+    bytes_ = 0;
+}
+
+std::optional<undoHistory::snapshot> undoHistory::Take() const {
+    std::optional<std::string> image = SaveWorldToBuffer(area_.world);
+    if (!image) return std::nullopt;
+    snapshot s;
+    s.image = std::move(*image);
+    for (int i = 0; i < 2; ++i) s.cameras[i] = area_.View(i).cam;
+    s.currentPath = PathOf(area_.world.Current());
+    s.shapes = area_.world.CountShapes();
+    return s;
+}
+
+bool undoHistory::Apply(const snapshot& s) {
+    if (!RestoreWorldFromBuffer(area_.world, s.image)) return false;
+    world& w = area_.world;
+    shape* current = FindByPath(w, s.currentPath);
+    w.SetCurrent(current ? current : &w.Root());
+    for (int i = 0; i < 2; ++i) area_.View(i).SetViewCamera(s.cameras[i]);
+    area_.Refresh();
+    return true;
+}
+
+void undoHistory::Push(std::deque<step>& steps, step s) {
+    bytes_ += s.world.image.size();
+    steps.push_back(std::move(s));
+    Trim();
+}
+
+// Oldest undo steps go first, then the redo steps farthest from now.
+void undoHistory::Trim() {
+    while (!undo_.empty() && (undo_.size() > maxSteps_ || bytes_ > maxBytes_)) Drop(undo_, true);
+    while (!redo_.empty() && (redo_.size() > maxSteps_ || bytes_ > maxBytes_)) Drop(redo_, true);
+}
+
+void undoHistory::Drop(std::deque<step>& steps, bool oldest) {
+    step& s = oldest ? steps.front() : steps.back();
+    bytes_ -= s.world.image.size();
+    if (oldest) {
+        steps.pop_front();
+    } else {
+        steps.pop_back();
+    }
+}
+
+}  // namespace tarn

@@ -1,0 +1,81 @@
+// Undo and redo of whatever changes the world, built on in-memory world images.
+//
+// Before each command the history takes the world as it is (its image, both views' cameras
+// and the current object); when the next command starts, or undo or redo is asked for, that
+// command is settled: if the world's image changed, the snapshot taken before it becomes an
+// undo step named after the command. So every command that changes the world is undoable,
+// also those that finish later through a mouse mode or a chooser, and commands that only look
+// at the world leave no step. The history keeps at most maxSteps steps and maxBytes bytes of
+// images; the oldest steps go first.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "display/display.h"
+
+namespace tarn {
+
+class commandTree;
+class viewArea;
+
+class undoHistory {
+public:
+    static constexpr std::size_t kMaxSteps = 100;
+    static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+
+    explicit undoHistory(viewArea& area, std::size_t maxSteps = kMaxSteps,
+                         std::size_t maxBytes = kMaxBytes);
+    undoHistory(const undoHistory&) = delete;
+    undoHistory& operator=(const undoHistory&) = delete;
+
+    // Calls BeforeCommand with the command's button label before every command of tree runs.
+    void Watch(commandTree& tree);
+
+    // Settles the command before, then takes the world as it is before the command label.
+    void BeforeCommand(const std::string& label);
+    // Turns the open command into an undo step when it changed the world.
+    void Settle();
+
+    // The world before the last step, with "Undone: " + its name on the status line; a beep
+    // and false when there is nothing to undo (or the image cannot be read back).
+    bool Undo();
+    // The world after the last undone step, with "Redone: " + its name; a beep when none.
+    bool Redo();
+    // Forgets every step (a new world).
+    void Clear();
+
+    std::size_t UndoSteps() const { return undo_.size(); }
+    std::size_t RedoSteps() const { return redo_.size(); }
+    // Bytes of the images kept.
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    struct snapshot {
+        std::string image;
+        camera cameras[2];
+        std::string currentPath;  // node names below the root, "/"-separated; "" the root
+        int shapes = 0;
+    };
+    struct step {
+        snapshot world;
+        std::string label;
+    };
+
+    std::optional<snapshot> Take() const;
+    bool Apply(const snapshot& s);
+    void Push(std::deque<step>& steps, step s);
+    void Trim();
+    void Drop(std::deque<step>& steps, bool oldest);
+
+    viewArea& area_;
+    std::size_t maxSteps_, maxBytes_;
+    std::optional<snapshot> open_;
+    std::string openLabel_;
+    std::deque<step> undo_, redo_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace tarn

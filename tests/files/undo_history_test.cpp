@@ -1,0 +1,189 @@
+// Undo and redo: every step compared by the world's image bytes before and after, the names
+// on the status line, the bound of the history, and what is restored with the world.
+#include "files/undo_history.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/view_area.h"
+#include "files/world_image.h"
+#include "shapes/discrete/block.h"
+#include "shell/command_tree.h"
+#include "shell/headless/record_kinds.h"
+#include "tests/support/scripted_dialogue.h"
+
+namespace tarn {
+namespace {
+
+class undoTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterEveryRecordKind(); }
+
+    std::string Image() { return SaveWorldToBuffer(area_.world).value_or("none"); }
+
+    shape* AddBlock(const std::string& name, float size = 1) {
+        std::unique_ptr<shape> b = std::make_unique<block>(size, size, size);
+        shape* s = b.get();
+        EXPECT_EQ(area_.world.AddToWorld(b, name), kAdded);
+        return s;
+    }
+
+    int Beeps() const {
+        int n = 0;
+        for (const auto& e : dialogue_.Log()) n += e.ch == scriptedDialogue::kBeep;
+        return n;
+    }
+
+    scriptedDialogue dialogue_;
+    viewArea area_;
+};
+
+TEST_F(undoTest, UndoAndRedoOfACreationGiveBackTheImagesBeforeAndAfter) {
+    undoHistory history(area_);
+    const std::string empty = Image();
+    history.BeforeCommand("Block");
+    AddBlock("box");
+    const std::string withBox = Image();
+    ASSERT_NE(withBox, empty);
+
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(Image(), empty);
+    EXPECT_EQ(dialogue_.Statuses().back(), "Undone: Block box");
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(Image(), withBox);
+    EXPECT_EQ(dialogue_.Statuses().back(), "Redone: Block box");
+    EXPECT_NE(area_.world.FindInWorld("box"), nullptr);
+}
+
+TEST_F(undoTest, EachKindOfChangeIsOneStepBackwards) {
+    undoHistory history(area_);
+    std::vector<std::string> images{Image()};
+    history.BeforeCommand("Block");
+    shape* box = AddBlock("box");
+    images.push_back(Image());
+    history.BeforeCommand("XY Tr");
+    box->Translate({1, 2, 3});
+    images.push_back(Image());
+    history.BeforeCommand("Color");
+    box->hue = 0x0000FF;
+    images.push_back(Image());
+    history.BeforeCommand("H/Show");
+    box->SetVisible(false);
+    images.push_back(Image());
+    history.BeforeCommand("Remove");
+    area_.world.RemoveShape(box, true);
+    images.push_back(Image());
+
+    for (int k = static_cast<int>(images.size()) - 2; k >= 0; --k) {
+        ASSERT_TRUE(history.Undo()) << k;
+        EXPECT_EQ(Image(), images[k]) << k;
+    }
+    EXPECT_FALSE(history.Undo());
+    EXPECT_EQ(Beeps(), 1);
+    for (std::size_t k = 1; k < images.size(); ++k) {
+        ASSERT_TRUE(history.Redo()) << k;
+        EXPECT_EQ(Image(), images[k]) << k;
+    }
+    EXPECT_FALSE(history.Redo());
+    EXPECT_EQ(Beeps(), 2);
+}
+
+TEST_F(undoTest, CommandsThatChangeNothingLeaveNoStep) {
+    undoHistory history(area_);
+    history.BeforeCommand("VwAll");
+    history.BeforeCommand("Block");
+    AddBlock("box");
+    history.BeforeCommand("StdVw");
+    history.Settle();
+    EXPECT_EQ(history.UndoSteps(), 1u);
+}
+
+TEST_F(undoTest, ANewChangeForgetsWhatWasUndone) {
+    undoHistory history(area_);
+    history.BeforeCommand("Block");
+    AddBlock("a");
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(history.RedoSteps(), 1u);
+    history.BeforeCommand("Block");
+    AddBlock("b");
+    history.Settle();
+    EXPECT_EQ(history.RedoSteps(), 0u);
+    EXPECT_FALSE(history.Redo());
+}
+
+TEST_F(undoTest, TheHistoryKeepsItsBoundsOldestFirst) {
+    undoHistory bySteps(area_, 3);
+    for (int k = 0; k < 5; ++k) {
+        bySteps.BeforeCommand("Block");
+        AddBlock("b" + std::to_string(k));
+    }
+    bySteps.Settle();
+    EXPECT_EQ(bySteps.UndoSteps(), 3u);
+    // The oldest steps went: three undos leave the first two blocks.
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(bySteps.Undo());
+    EXPECT_EQ(area_.world.CountShapes(), 2);
+    EXPECT_FALSE(bySteps.Undo());
+
+    const std::size_t oneImage = Image().size();
+    undoHistory byBytes(area_, 100, 3 * oneImage + oneImage / 2);
+    for (int k = 0; k < 6; ++k) {
+        byBytes.BeforeCommand("Block");
+        AddBlock("c" + std::to_string(k));
+    }
+    byBytes.Settle();
+    EXPECT_LE(byBytes.Bytes(), 3 * oneImage + oneImage / 2);
+    EXPECT_GE(byBytes.UndoSteps(), 1u);
+}
+
+TEST_F(undoTest, CurrentObjectAndCamerasComeBackWithTheWorld) {
+    undoHistory history(area_);
+    shape* box = AddBlock("box");
+    area_.world.SetCurrent(box);
+    const frame before = area_.View(0).cam.view;
+    history.BeforeCommand("Block");
+    AddBlock("lid");  // below box, the current object
+    area_.world.SetCurrent(&area_.world.Root());
+    camera moved = area_.View(0).cam;
+    moved.view[12] += 5;
+    area_.View(0).SetViewCamera(moved);
+    ASSERT_TRUE(history.Undo());
+    ASSERT_NE(area_.world.Current(), nullptr);
+    ASSERT_NE(area_.world.Current()->nodeP, nullptr);
+    EXPECT_EQ(area_.world.Current()->nodeP->name, "box");
+    EXPECT_EQ(area_.View(0).cam.view[12], before[12]);
+    EXPECT_EQ(area_.world.FindInWorld("lid"), nullptr);
+}
+
+TEST_F(undoTest, UndoAfterARestoreBringsBackTheWorldBeforeIt) {
+    undoHistory history(area_);
+    AddBlock("kept");
+    const std::string before = Image();
+    // An image of another world.
+    viewArea other;
+    std::unique_ptr<shape> b = std::make_unique<block>(2.0f, 2.0f, 2.0f);
+    ASSERT_EQ(other.world.AddToWorld(b, "restored"), kAdded);
+    const std::string otherImage = SaveWorldToBuffer(other.world).value();
+
+    history.BeforeCommand("Restore");
+    ASSERT_TRUE(RestoreWorldFromBuffer(area_.world, otherImage));
+    ASSERT_NE(area_.world.FindInWorld("restored"), nullptr);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(Image(), before);
+    EXPECT_NE(area_.world.FindInWorld("kept"), nullptr);
+}
+
+TEST_F(undoTest, WatchedCommandsAreNamedByTheirButtons) {
+    commandTree tree;
+    BuildCommandTree(tree);
+    undoHistory history(area_);
+    history.Watch(tree);
+    tree.BindCommand(commandId::createBlock, [this] { AddBlock("box"); });
+    tree.RunCommand(commandId::createBlock);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(dialogue_.Statuses().back(), "Undone: Block box");
+    tree.SetCommandObserver(nullptr);
+}
+
+}  // namespace
+}  // namespace tarn
