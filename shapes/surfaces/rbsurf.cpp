@@ -1,6 +1,7 @@
 #include "shapes/surfaces/rbsurf.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "shapes/curves/ctl_marks.h"
 #include "shapes/view_hooks.h"
@@ -9,8 +10,9 @@
 namespace tarn {
 
 bool RbsurfSizesOk(int K1, int K2, int M1, int M2) {
-    if (M1 > kMaxRbsurfKnotIndex || K1 + M1 + 1 > kMaxRbsurfKnotIndex || M2 > kMaxRbsurfKnotIndex ||
-        K2 + M2 + 1 > kMaxRbsurfKnotIndex) {
+    const std::int64_t top1 = std::int64_t(K1) + M1 + 1, top2 = std::int64_t(K2) + M2 + 1;
+    if (M1 > kMaxRbsurfKnotIndex || top1 > kMaxRbsurfKnotIndex || M2 > kMaxRbsurfKnotIndex ||
+        top2 > kMaxRbsurfKnotIndex) {
         Message("Rbsurf arrays too small!");
         return false;
     }

@@ -6,6 +6,7 @@
 #include "shapes/discrete/discrete_kinds.h"
 #include "shapes/record_kinds.h"
 #include "shapes/surfaces/swept_kinds.h"
+#include "shapes/surfaces/surface_kinds.h"
 
 namespace tarn {
 
@@ -14,6 +15,7 @@ void RegisterEveryRecordKind() {
     RegisterDiscreteRecordKinds();
     RegisterCurveRecordKinds();
     RegisterSweptSurfaceKinds();
+    RegisterSurfaceRecordKinds();
     InstallMotionRecords();
 }
 

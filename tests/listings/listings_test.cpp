@@ -28,6 +28,8 @@
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/discrete/sweeps.h"
 #include "shapes/dummy_shape.h"
+#include "shapes/surfaces/pmsurf.h"
+#include "shapes/surfaces/rbsurf.h"
 #include "shapes/world.h"
 #include "tests/support/listing.h"
 #include "tests/support/scripted_dialogue.h"
@@ -108,6 +110,36 @@ std::string SmallCurve(std::unique_ptr<Curve> c) {
     return WithBody(std::move(c));
 }
 
+// One Bezier patch of a saddle, on a 2 x 1 grid, with its net.
+std::string BezierSurface() {
+    std::vector<point3> net;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) net.push_back({float(c), float(r), float((c - 1.5f) * (r - 1.5f))});
+    return WithBody(BezierPatchesP(1, 1, std::move(net), 2, 1));
+}
+
+// A bilinear surface of two patches, without a body.
+std::string BilinearSurface() {
+    std::vector<float> x(32), y(32), z(32);
+    x[1] = x[17] = 1;
+    x[16] = 1;
+    y[4] = y[20] = 2;
+    z[5] = 0.5f;
+    return test::Listing(*PmsurfP(1, 0, 2, 1, {0, 1, 2}, {0, 1}, x, y, z));
+}
+
+// A rational quadratic in u, linear in v: a quarter cylinder on a 2 x 1 grid.
+std::string RationalSurface() {
+    rbsurfFlags f;
+    f.polynomial = 0;
+    f.formNo = 2;
+    std::vector<point3> p = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 0, 2}, {1, 1, 2}, {0, 1, 2}};
+    auto s = RbsurfP(f, 2, 1, 2, 1, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1},
+                     {1, 0.707107f, 1, 1, 0.707107f, 1}, p);
+    s->SetRes2d(2, 1);
+    return WithBody(std::move(s));
+}
+
 struct listingCase {
     const char* name;  // also the golden file's name
     std::function<std::string()> listing;
@@ -145,6 +177,9 @@ const listingCase kCases[] = {
     {"pmspline_control_points", SplineWithControlPoints},
     {"rbspline", [] { return WithBody(ClampedBsplineP(kSquare, 4)); }},
     {"block_in_world", InWorld},
+    {"pmsurf_bezier", BezierSurface},
+    {"pmsurf_bilinear", BilinearSurface},
+    {"rbsurf", RationalSurface},
 };
 
 std::string ReadFile(const std::string& path, bool& found) {

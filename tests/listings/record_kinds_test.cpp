@@ -127,6 +127,8 @@ const std::map<std::string, countField> kCounts = {
     {"block", {220, 24, false}},       {"facet", {216, 4, false}},
     {"gen_dsurf", {208, 16, false}},   {"dsphere", {216, 7, false}},
     {"dcone", {224, 18, false}},       {"dcylinder", {224, 14, false}},
+    {"bezier_pmsurf", {233, 1, true}},  // M
+    {"rational_rbsurf", {229, 2, true}},  // K1
 };
 
 TEST_P(RecordKindTest, ForgedCountIsRefused) {

@@ -18,11 +18,32 @@
 #include "shapes/dummy_shape.h"
 #include "shapes/surfaces/rvsurf.h"
 #include "shapes/surfaces/tcsurf.h"
+#include "shapes/surfaces/pmsurf.h"
+#include "shapes/surfaces/rbsurf.h"
 
 namespace tarn::test {
 namespace {
 
 const std::vector<point3> kSquare = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+
+// One bicubic Bezier patch over the unit square, with its net.
+std::unique_ptr<shape> BezierPatch() {
+    std::vector<point3> net;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) net.push_back({c / 3.0f, r / 3.0f, float((r + 2 * c) % 3)});
+    return BezierPatchesP(1, 1, std::move(net), 5, 4);
+}
+
+// A rational biquadratic 3 x 2 net.
+std::unique_ptr<shape> RationalSurface() {
+    rbsurfFlags f;
+    f.formNo = 2;
+    f.polynomial = 0;
+    std::vector<point3> p;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) p.push_back({float(i), float(j), float(i * j)});
+    return RbsurfP(f, 2, 1, 2, 1, {0, 0, 0, 1, 1, 1}, {0, 0, 2, 2}, {1, 0.5f, 1, 2, 1, 1}, p);
+}
 
 // A frame, a hue and a description, then the body where the kind makes one.
 std::unique_ptr<shape> Dressed(std::unique_ptr<shape> s, bool makeBody = true) {
@@ -138,6 +159,11 @@ const std::vector<kindSample>& EveryKindSample() {
                             false);
          }},
         {"sphere", "sphere", kindCode::sphere, [] { return Dressed(std::make_unique<sphere>(1.25f), false); }},
+        // Surface bodies are never stored: the samples go without, so their records read back
+        // to the same bytes.
+        {"bezier_pmsurf", "pmsurf", kindCode::pmsurf, [] { return Dressed(BezierPatch(), false); }},
+        {"rational_rbsurf", "rbsurf", kindCode::rbsurf,
+         [] { return Dressed(RationalSurface(), false); }},
     };
     return samples;
 }
