@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shapes/curves/find_interval.h"
-#include "shapes/surfaces/psf_body.h"
+#include "shapes/surfaces/grid_kernel.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -132,48 +132,87 @@ void PatchDerivs(const pmsurfData& s, const patchSpot& at, int order, vector3* o
     out[5] = Combine(d, r.cvv, ps.p);
 }
 
-void PmsurfGrid(const pmsurfData& s, float u0, float u1, float v0, float v1, int ures, int vres,
-                point3* points, vector3* vertexNormals, vector3* facetNormals) {
-    const int d = PmsurfDegree(s.ctyp);
-    if (d == 0) return;
-    const float du = (u1 - u0) / static_cast<float>(ures);
+namespace {
+
+// Work arrays of the grid walk (see grid_kernel.h).
+grid::columns patchColumnPoints, patchColumnCentres;
+grid::rowBuffers patchRow;
+
+// The powers of the local parameter and their derivatives at the grid columns from a (or the
+// cell centres from a + step / 2), the parameter a running float sum of the step; runs by
+// break-point segment.
+void PowerColumns(int d, int n, const float* T, float a, float b, int count, bool centres,
+                  grid::columns& out) {
+    const float step = (b - a) / static_cast<float>(count);
+    const int columns = centres ? count : count + 1;
+    float u = centres ? a + step / 2 : a;
+    out.count = columns;
+    out.runs = 0;
+    int seg = 0;
+    for (int i = 0; i < columns; ++i, u += step) {
+        float x = u;
+        seg = Walk(n, T, x, seg);
+        out.Key(i, seg);
+        const powers p = Powers(d, x - T[seg]);
+        for (int k = 0; k < grid::kMaxTerms; ++k) {
+            out.n0[k][i] = p.p[k];
+            out.n1[k][i] = p.d1[k];
+        }
+    }
+}
+
+template <int D>
+TARN_GRID_CLONES void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign, point3* points,
+               vector3* vertexNormals, vector3* facetNormals) {
     const float dv = (v1 - v0) / static_cast<float>(vres);
-    const bool reversed = u1 < u0;
-    // Pass 0: the grid points and their normals; pass 1: the cell centres' normals.
     for (int pass = 0; pass < 2; ++pass) {
+        const grid::columns& cols = pass == 0 ? patchColumnPoints : patchColumnCentres;
         const int rows = pass == 0 ? vres + 1 : vres;
-        const int cols = pass == 0 ? ures + 1 : ures;
         float v = pass == 0 ? v0 : v0 + dv / 2;
         int j = 0;
         for (int row = 0; row < rows; ++row, v += dv) {
             float vc = v;
             j = Walk(s.N, s.TV, vc, j);
-            const powers pt = Powers(d, vc - s.TV[j]);
-            rowCoefs r;
-            int collapsed = -1;
-            int i = 0;
-            float u = pass == 0 ? u0 : u0 + du / 2;
-            for (int col = 0; col < cols; ++col, u += du) {
-                float uc = u;
-                i = Walk(s.M, s.TU, uc, i);
-                if (i != collapsed) {
-                    Collapse(s, i, j, d, pt, false, r);
-                    collapsed = i;
+            const powers pt = Powers(D, vc - s.TV[j]);
+            for (int k = 0; k < cols.runs; ++k) {
+                rowCoefs r;
+                Collapse(s, cols.runKey[k], j, D, pt, false, r);
+                grid::hcoef C[D + 1], CV[D + 1];
+                for (int q = 0; q <= D; ++q) {
+                    C[q] = {r.c[0][q], r.c[1][q], r.c[2][q], 1};
+                    CV[q] = {r.cv[0][q], r.cv[1][q], r.cv[2][q], 0};
                 }
-                const powers ps = Powers(d, uc - s.TU[i]);
-                vector3 su = Combine(d, r.c, ps.d1);
-                if (reversed) su = Negate(su);
-                const vector3 sv = Combine(d, r.cv, ps.p);
-                if (pass == 0) {
-                    const int k = row * cols + col;
-                    points[k] = Combine(d, r.c, ps.p);
-                    UnitCross(su, sv, vertexNormals[k]);
-                } else {
-                    UnitCross(su, sv, facetNormals[row * cols + col]);
-                }
+                if (pass == 0)
+                    grid::RunValues<D, false, true>(C, CV, cols, cols.runStart[k],
+                                                    cols.runStart[k + 1], patchRow);
+                else
+                    grid::RunValues<D, false, false>(C, CV, cols, cols.runStart[k],
+                                                     cols.runStart[k + 1], patchRow);
             }
+            const std::size_t at = static_cast<std::size_t>(row) * cols.count;
+            if (pass == 0)
+                grid::FinishRow<false>(patchRow, cols.count, sign, points + at, vertexNormals + at);
+            else
+                grid::FinishRow<false>(patchRow, cols.count, sign, nullptr, facetNormals + at);
         }
     }
+}
+
+}  // namespace
+
+void PmsurfGrid(const pmsurfData& s, float u0, float u1, float v0, float v1, int ures, int vres,
+                point3* points, vector3* vertexNormals, vector3* facetNormals) {
+    const int d = PmsurfDegree(s.ctyp);
+    if (d == 0 || ures < 1 || vres < 1 || ures + 1 > grid::kMaxColumns) return;
+    PowerColumns(d, s.M, s.TU, u0, u1, ures, false, patchColumnPoints);
+    PowerColumns(d, s.M, s.TU, u0, u1, ures, true, patchColumnCentres);
+    const float sign = u1 < u0 ? -1.0f : 1.0f;
+    if (d == 1)
+        PatchRows<1>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+    else if (d == 2)
+        PatchRows<2>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+    else
+        PatchRows<3>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
 }
 
 }  // namespace tarn

@@ -143,7 +143,7 @@ psfBody* psurface::GridBody() {
 
 void psurface::MakeBody() {
     bodyP.reset();
-    if (ures < 1 || vres < 1 || ures > kMaxSurfaceRes || vres > kMaxSurfaceRes) return;
+    if (!SurfaceResOk(ures, vres)) return;
     bodyP = std::make_unique<psfBody>(vres + 1, ures + 1);
     EvalGeom();
 }
@@ -198,7 +198,7 @@ void psurface::SetDomain2d(float a0, float a1, float b0, float b1) {
 }
 
 void psurface::SetRes2d(int ur, int vr) {
-    if (ur <= 0 || vr <= 0 || ur > kMaxSurfaceRes || vr > kMaxSurfaceRes) {
+    if (!SurfaceResOk(ur, vr)) {
         Message("Invalid resolution for psurface.");
         return;
     }

@@ -34,9 +34,16 @@ inline constexpr int kRvsurfUres = 12, kRvsurfVres = 8;
 inline constexpr int kPmsurfUres = 8, kPmsurfVres = 8;
 inline constexpr int kRbsurfUres = 8, kRbsurfVres = 8;
 
-// The largest ures or vres a surface takes (the bound of the discrete quadrics): larger
-// values, asked for or read from a file, are refused.
+// The largest ures or vres a surface takes (the bound of the discrete quadrics), and the most
+// grid points its body may have (the bound of a curve's display points): larger values, asked
+// for or read from a file, are refused.
 inline constexpr int kMaxSurfaceRes = 4096;
+inline constexpr std::int64_t kMaxSurfaceGridPoints = 1 << 22;
+// Both resolutions from 1 to kMaxSurfaceRes, and the grid within kMaxSurfaceGridPoints.
+constexpr bool SurfaceResOk(std::int64_t ur, std::int64_t vr) {
+    return ur >= 1 && vr >= 1 && ur <= kMaxSurfaceRes && vr <= kMaxSurfaceRes &&
+           (ur + 1) * (vr + 1) <= kMaxSurfaceGridPoints;
+}
 // Bytes of the raw image common to every parametric surface.
 inline constexpr int kPsurfaceImageSize = 224;
 // Bytes of trim data a raw image announces with a non-zero trim reference.
@@ -124,8 +131,7 @@ public:
     // Trimmed: "Cannot change the domain of a trimmed surface!". Else stores the domain,
     // refills an existing body and, in the world, re-projects it and refreshes the views.
     virtual void SetDomain2d(float a0, float a1, float b0, float b1);
-    // A value <= 0 or above kMaxSurfaceRes: "Invalid resolution for psurface." and nothing
-    // changes. New values replace the body (in every view when in the world).
+    // Values SurfaceResOk refuses: "Invalid resolution for psurface." and nothing changes. New values replace the body (in every view when in the world).
     virtual void SetRes2d(int ur, int vr);
     virtual void Eval(float u, float v, point3& out) const = 0;
     virtual void UPartial(float u, float v, vector3& out) const = 0;
@@ -179,7 +185,7 @@ protected:
 
     // The render-shape image, then bytes 188-223.
     virtual bool WriteRawImage(imageWriter& out, std::uint32_t identity) const;
-    // Refuses resolutions outside 1..kMaxSurfaceRes and domains that are not finite.
+    // Refuses resolutions SurfaceResOk refuses and domains that are not finite.
     virtual bool ReadRawImage(imageReader& in);
     // Code byte, raw image, Save; "Error saving " + name + "!" on failure.
     bool WriteSurfaceRecord(imageWriter& out, std::uint8_t code, const char* name) const;

@@ -60,7 +60,7 @@ bool psurface::ReadRawImage(imageReader& in) {
     if (!in.Link(body)) return false;
     for (float f : d)
         if (!std::isfinite(f)) return false;
-    if (ur < 1 || vr < 1 || ur > kMaxSurfaceRes || vr > kMaxSurfaceRes) return false;
+    if (!SurfaceResOk(ur, vr)) return false;
     u0 = d[0];
     u1 = d[1];
     v0 = d[2];

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "shapes/curves/find_interval.h"
-#include "shapes/surfaces/psf_body.h"
+#include "shapes/surfaces/grid_kernel.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -12,7 +12,6 @@ namespace tarn {
 namespace {
 
 constexpr int kCap = kMaxRbsurfDegree;
-constexpr int kMaxGridRes = 4096;
 constexpr int kMaxControl = kMaxRbsurfKnotIndex + 1;  // K + 1 at most
 
 // The span of t among T[0..K+M+1]: t clamped to the knots, the span to the non-empty spans of
@@ -172,123 +171,106 @@ void RbsurfDerivs(const rbsurfData& s, float u, float v, int du, int dv, vector3
 
 namespace {
 
-// The basis of one grid line: the first control index of its span, the values and the first
-// derivatives of the M + 1 basis functions there.
-struct lineBasis {
-    int first;
-    float n0[kCap + 1];
-    float n1[kCap + 1];
-};
+// Work arrays of the grid walk: the column functions of the grid points and of the cell
+// centres, one row's values, the weighted control points and one row's collapsed net.
+grid::columns columnPoints, columnCentres;
+grid::rowBuffers rowValues;
+grid::hcoef weighted[kMaxControl * kMaxControl];
+grid::hcoef collapsed[kMaxControl], collapsedV[kMaxControl];
 
-struct hpoint {
-    float x, y, z, w;
-};
-
-// Work arrays of the grid walk (like the curve evaluators' state, not re-entrant).
-lineBasis columnPoints[kMaxGridRes + 1];
-lineBasis columnCentres[kMaxGridRes];
-hpoint weighted[kMaxControl * kMaxControl];
-
-// The bases of n grid lines, parameters t_0 = a (or a + step / 2 with centres) plus the
-// running float sum of the step.
-void LineBases(int K, int M, const float* T, float a, float b, int count, bool centres,
-               lineBasis* out) {
+// The basis values and first derivatives at the grid columns from a (or the cell centres from
+// a + step / 2), the parameter a running float sum of the step; runs by knot span.
+void ColumnBases(int K, int M, const float* T, float a, float b, int count, bool centres,
+                 grid::columns& out) {
     const float step = (b - a) / static_cast<float>(count);
     const int n = centres ? count : count + 1;
     float t = centres ? a + step / 2 : a;
+    out.count = n;
+    out.runs = 0;
     lastInterval = 0;
     for (int i = 0; i < n; ++i, t += step) {
         float x = t;
         const int span = Span(K, M, T, x, false);
         double ders[3][4];
         BasisDerivs(span, x, M, 1, T, ders);
-        out[i].first = span - M;
-        for (int r = 0; r <= kCap; ++r) {
-            out[i].n0[r] = static_cast<float>(ders[0][r]);
-            out[i].n1[r] = static_cast<float>(ders[1][r]);
+        out.Key(i, span - M);
+        for (int r = 0; r < grid::kMaxTerms; ++r) {
+            out.n0[r][i] = static_cast<float>(ders[0][r]);
+            out.n1[r][i] = static_cast<float>(ders[1][r]);
         }
     }
 }
 
-// One grid line along u at a fixed v: the control columns collapsed with the v basis, then
-// per point the u basis of its column. Writes points and normals (points may be null).
-template <bool kRational, int kM1>
-void GridRow(const rbsurfData& s, int m1, const lineBasis& vb, const lineBasis* columns, int count,
-             bool reversed, point3* points, vector3* normals) {
-    const int m1Used = kM1 >= 0 ? kM1 : m1;
-    const int stride = s.K1 + 1;
-    hpoint q[kMaxControl], qv[kMaxControl];
+// The net collapsed along v at one row: per control column c, the sums over the row's span
+// of N_q(v) P_cq and N'_q(v) P_cq.
+void CollapseRow(const rbsurfData& s, int span, float v) {
+    double ders[3][4];
+    BasisDerivs(span, v, s.M2, 1, s.V, ders);
+    const int first = span - s.M2, stride = s.K1 + 1;
+    float n0[kCap + 1], n1[kCap + 1];
+    for (int r = 0; r <= s.M2; ++r) {
+        n0[r] = static_cast<float>(ders[0][r]);
+        n1[r] = static_cast<float>(ders[1][r]);
+    }
     for (int c = 0; c <= s.K1; ++c) {
-        hpoint a{0, 0, 0, 0}, b{0, 0, 0, 0};
+        grid::hcoef a{0, 0, 0, 0}, b{0, 0, 0, 0};
         for (int r = 0; r <= s.M2; ++r) {
-            const hpoint& p = weighted[(vb.first + r) * stride + c];
-            const float n0 = vb.n0[r], n1 = vb.n1[r];
-            a = {a.x + n0 * p.x, a.y + n0 * p.y, a.z + n0 * p.z, a.w + n0 * p.w};
-            b = {b.x + n1 * p.x, b.y + n1 * p.y, b.z + n1 * p.z, b.w + n1 * p.w};
+            const grid::hcoef& p = weighted[(first + r) * stride + c];
+            a = {a.x + n0[r] * p.x, a.y + n0[r] * p.y, a.z + n0[r] * p.z, a.w + n0[r] * p.w};
+            b = {b.x + n1[r] * p.x, b.y + n1[r] * p.y, b.z + n1[r] * p.z, b.w + n1[r] * p.w};
         }
-        q[c] = a;
-        qv[c] = b;
-    }
-    for (int i = 0; i < count; ++i) {
-        const lineBasis& ub = columns[i];
-        const hpoint* Q = q + ub.first;
-        const hpoint* QV = qv + ub.first;
-        float ax = 0, ay = 0, az = 0, aw = 0;
-        float ux = 0, uy = 0, uz = 0, uw = 0;
-        float vx = 0, vy = 0, vz = 0, vw = 0;
-        for (int r = 0; r <= m1Used; ++r) {
-            const float n0 = ub.n0[r], n1 = ub.n1[r];
-            ax += n0 * Q[r].x;
-            ay += n0 * Q[r].y;
-            az += n0 * Q[r].z;
-            ux += n1 * Q[r].x;
-            uy += n1 * Q[r].y;
-            uz += n1 * Q[r].z;
-            vx += n0 * QV[r].x;
-            vy += n0 * QV[r].y;
-            vz += n0 * QV[r].z;
-            if (kRational) {
-                aw += n0 * Q[r].w;
-                uw += n1 * Q[r].w;
-                vw += n0 * QV[r].w;
-            }
-        }
-        if (kRational && std::fabs(aw) >= 1e-12f) {
-            const float inv = 1 / aw;
-            ax *= inv;
-            ay *= inv;
-            az *= inv;
-            ux = (ux - uw * ax) * inv;
-            uy = (uy - uw * ay) * inv;
-            uz = (uz - uw * az) * inv;
-            vx = (vx - vw * ax) * inv;
-            vy = (vy - vw * ay) * inv;
-            vz = (vz - vw * az) * inv;
-        }
-        if (reversed) {
-            ux = -ux;
-            uy = -uy;
-            uz = -uz;
-        }
-        if (points) points[i] = {ax, ay, az};
-        UnitCross({ux, uy, uz}, {vx, vy, vz}, normals[i]);
+        collapsed[c] = a;
+        collapsedV[c] = b;
     }
 }
 
-template <bool kRational>
-void Rows(const rbsurfData& s, const lineBasis& vb, const lineBasis* columns, int count,
-          bool reversed, point3* points, vector3* normals) {
-    if (s.M1 == 3)
-        GridRow<kRational, 3>(s, 3, vb, columns, count, reversed, points, normals);
+template <int D, bool kRational>
+TARN_GRID_CLONES void GridRows(const rbsurfData& s, float v0, float v1, int vres, float sign, point3* points,
+              vector3* vertexNormals, vector3* facetNormals) {
+    const float dv = (v1 - v0) / static_cast<float>(vres);
+    for (int pass = 0; pass < 2; ++pass) {
+        const grid::columns& cols = pass == 0 ? columnPoints : columnCentres;
+        const int rows = pass == 0 ? vres + 1 : vres;
+        float v = pass == 0 ? v0 : v0 + dv / 2;
+        lastInterval = 0;
+        for (int j = 0; j < rows; ++j, v += dv) {
+            float x = v;
+            CollapseRow(s, Span(s.K2, s.M2, s.V, x, false), x);
+            for (int k = 0; k < cols.runs; ++k) {
+                const int first = cols.runKey[k];
+                if (pass == 0)
+                    grid::RunValues<D, kRational, true>(collapsed + first, collapsedV + first,
+                                                        cols, cols.runStart[k],
+                                                        cols.runStart[k + 1], rowValues);
+                else
+                    grid::RunValues<D, kRational, false>(collapsed + first, collapsedV + first,
+                                                         cols, cols.runStart[k],
+                                                         cols.runStart[k + 1], rowValues);
+            }
+            const std::size_t at = static_cast<std::size_t>(j) * cols.count;
+            if (pass == 0)
+                grid::FinishRow<kRational>(rowValues, cols.count, sign, points + at,
+                                           vertexNormals + at);
+            else
+                grid::FinishRow<kRational>(rowValues, cols.count, sign, nullptr, facetNormals + at);
+        }
+    }
+}
+
+template <int D>
+void GridRowsOfDegree(const rbsurfData& s, bool rational, float v0, float v1, int vres,
+                      float sign, point3* points, vector3* vertexNormals, vector3* facetNormals) {
+    if (rational)
+        GridRows<D, true>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
     else
-        GridRow<kRational, -1>(s, s.M1, vb, columns, count, reversed, points, normals);
+        GridRows<D, false>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
 }
 
 }  // namespace
 
 void RbsurfGrid(const rbsurfData& s, float u0, float u1, float v0, float v1, int ures, int vres,
                 point3* points, vector3* vertexNormals, vector3* facetNormals) {
-    if (ures < 1 || vres < 1 || ures > kMaxGridRes || vres > kMaxGridRes) return;
+    if (ures < 1 || vres < 1 || ures + 1 > grid::kMaxColumns) return;
     const bool rational = Rational(s);
     const int count = (s.K1 + 1) * (s.K2 + 1);
     for (int k = 0; k < count; ++k) {
@@ -296,36 +278,22 @@ void RbsurfGrid(const rbsurfData& s, float u0, float u1, float v0, float v1, int
         const float w = rational ? s.W[k] : 1.0f;
         weighted[k] = {w * p.x, w * p.y, w * p.z, w};
     }
-    LineBases(s.K1, s.M1, s.U, u0, u1, ures, false, columnPoints);
-    LineBases(s.K1, s.M1, s.U, u0, u1, ures, true, columnCentres);
-    const bool reversed = u1 < u0;
-    const float dv = (v1 - v0) / static_cast<float>(vres);
-    lineBasis vb;
-    // Rows of grid points, then rows of cell centres.
-    for (int pass = 0; pass < 2; ++pass) {
-        const int rows = pass == 0 ? vres + 1 : vres;
-        const int cols = pass == 0 ? ures + 1 : ures;
-        float v = pass == 0 ? v0 : v0 + dv / 2;
-        lastInterval = 0;
-        for (int j = 0; j < rows; ++j, v += dv) {
-            float x = v;
-            const int span = Span(s.K2, s.M2, s.V, x, false);
-            double ders[3][4];
-            BasisDerivs(span, x, s.M2, 1, s.V, ders);
-            vb.first = span - s.M2;
-            for (int r = 0; r <= kCap; ++r) {
-                vb.n0[r] = static_cast<float>(ders[0][r]);
-                vb.n1[r] = static_cast<float>(ders[1][r]);
-            }
-            const lineBasis* columns = pass == 0 ? columnPoints : columnCentres;
-            point3* rowPoints = pass == 0 ? points + static_cast<std::size_t>(j) * cols : nullptr;
-            vector3* rowNormals =
-                (pass == 0 ? vertexNormals : facetNormals) + static_cast<std::size_t>(j) * cols;
-            if (rational)
-                Rows<true>(s, vb, columns, cols, reversed, rowPoints, rowNormals);
-            else
-                Rows<false>(s, vb, columns, cols, reversed, rowPoints, rowNormals);
-        }
+    ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, false, columnPoints);
+    ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, true, columnCentres);
+    const float sign = u1 < u0 ? -1.0f : 1.0f;
+    switch (s.M1) {
+        case 0:
+            return GridRowsOfDegree<0>(s, rational, v0, v1, vres, sign, points, vertexNormals,
+                                       facetNormals);
+        case 1:
+            return GridRowsOfDegree<1>(s, rational, v0, v1, vres, sign, points, vertexNormals,
+                                       facetNormals);
+        case 2:
+            return GridRowsOfDegree<2>(s, rational, v0, v1, vres, sign, points, vertexNormals,
+                                       facetNormals);
+        default:
+            return GridRowsOfDegree<3>(s, rational, v0, v1, vres, sign, points, vertexNormals,
+                                       facetNormals);
     }
 }
 

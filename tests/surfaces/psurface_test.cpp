@@ -241,7 +241,8 @@ TEST(Psurface, ResolutionChangesAreBoundedAndReplaceTheBody) {
     scriptedDialogue dialogue;
     mapSurface s(test::Paraboloid(), 0.0f, 1.0f, 0.0f, 1.0f, 3, 2);
     s.MakeBody();
-    for (auto bad : {std::pair{0, 5}, std::pair{5, -1}, std::pair{kMaxSurfaceRes + 1, 2}}) {
+    for (auto bad : {std::pair{0, 5}, std::pair{5, -1}, std::pair{kMaxSurfaceRes + 1, 2},
+                     std::pair{kMaxSurfaceRes, kMaxSurfaceRes}}) {
         dialogue.Clear();
         s.SetRes2d(bad.first, bad.second);
         EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Invalid resolution for psurface."});

@@ -1,0 +1,168 @@
+// The row kernel that the spline and B-spline surface grids share. Internal to the surface
+// evaluators.
+//
+// Both surfaces are, along one grid row (fixed v), sums over a few coefficients of column
+// functions of u: S(u_i) = sum_r n0_r(u_i) C_r, S_u(u_i) = sum_r n1_r(u_i) C_r and
+// S_v(u_i) = sum_r n0_r(u_i) CV_r, where the coefficients C_r, CV_r (homogeneous: x, y, z, w)
+// hold for a run of consecutive columns (one break-point segment, or one knot span) and the
+// column functions are the powers of the local parameter (spline patches) or the B-spline
+// basis functions (B-spline surfaces). The column functions are computed once per grid
+// column and kept in structure-of-arrays form, so that the per-point work is straight-line
+// arithmetic over whole runs that the compiler can vectorise; the row's results go through
+// row buffers of the same form to the normals and the body's arrays. Like the curve
+// evaluators' state, the work arrays are shared and not re-entrant.
+#pragma once
+
+#include <cmath>
+
+#include "geometry/vector3.h"
+
+namespace tarn::grid {
+
+// The row loops are compiled twice, for the baseline instruction set and for AVX2, the copy
+// chosen when the program loads by what the processor has; both give the same bits (no fused
+// multiply-adds are formed: ISO C++ mode keeps every product rounded).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TARN_GRID_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TARN_GRID_CLONES
+#endif
+
+inline constexpr int kMaxColumns = 4097;  // ures + 1 for the largest resolution
+inline constexpr int kMaxTerms = 4;       // degree 3
+
+// The column functions of one pass over the grid columns (the grid points, or the cell
+// centres), and the runs of columns that share their coefficients.
+struct columns {
+    int count = 0;
+    int runs = 0;
+    int runStart[kMaxColumns + 1];  // run k covers columns runStart[k] .. runStart[k + 1] - 1
+    int runKey[kMaxColumns];        // the segment or span of run k
+    float n0[kMaxTerms][kMaxColumns];
+    float n1[kMaxTerms][kMaxColumns];
+
+    // Starts a new run at column i when key differs from the current run's.
+    void Key(int i, int key) {
+        if (runs == 0 || runKey[runs - 1] != key) {
+            runStart[runs] = i;
+            runKey[runs] = key;
+            ++runs;
+        }
+        runStart[runs] = i + 1;
+    }
+};
+
+struct hcoef {
+    float x, y, z, w;
+};
+
+// One row's homogeneous values and partials, structure of arrays.
+struct rowBuffers {
+    float ax[kMaxColumns], ay[kMaxColumns], az[kMaxColumns], aw[kMaxColumns];
+    float ux[kMaxColumns], uy[kMaxColumns], uz[kMaxColumns], uw[kMaxColumns];
+    float vx[kMaxColumns], vy[kMaxColumns], vz[kMaxColumns], vw[kMaxColumns];
+};
+
+// Columns [begin, end) of the row from the run's coefficients C[0..D] and CV[0..D]; the values
+// themselves only when kValues is set (the normals of a polynomial surface need none).
+template <int D, bool kRational, bool kValues = true>
+inline void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int begin, int end,
+                      rowBuffers& b) {
+    for (int i = begin; i < end; ++i) {
+        float ax = 0, ay = 0, az = 0, aw = 0, ux = 0, uy = 0, uz = 0, uw = 0;
+        float vx = 0, vy = 0, vz = 0, vw = 0;
+        for (int r = 0; r <= D; ++r) {
+            const float n0 = cols.n0[r][i], n1 = cols.n1[r][i];
+            if (kValues || kRational) {
+                ax += n0 * C[r].x;
+                ay += n0 * C[r].y;
+                az += n0 * C[r].z;
+            }
+            ux += n1 * C[r].x;
+            uy += n1 * C[r].y;
+            uz += n1 * C[r].z;
+            vx += n0 * CV[r].x;
+            vy += n0 * CV[r].y;
+            vz += n0 * CV[r].z;
+            if (kRational) {
+                aw += n0 * C[r].w;
+                uw += n1 * C[r].w;
+                vw += n0 * CV[r].w;
+            }
+        }
+        if (kValues || kRational) {
+            b.ax[i] = ax;
+            b.ay[i] = ay;
+            b.az[i] = az;
+        }
+        b.ux[i] = ux;
+        b.uy[i] = uy;
+        b.uz[i] = uz;
+        b.vx[i] = vx;
+        b.vy[i] = vy;
+        b.vz[i] = vz;
+        if (kRational) {
+            b.aw[i] = aw;
+            b.uw[i] = uw;
+            b.vw[i] = vw;
+        }
+    }
+}
+
+// out[3 i], out[3 i + 1], out[3 i + 2] := x[i], y[i], z[i]: the packed point and vector arrays
+// written coordinate by coordinate.
+inline void Interleave(const float* x, const float* y, const float* z, int count, float* out) {
+    static_assert(sizeof(point3) == 3 * sizeof(float) && sizeof(vector3) == 3 * sizeof(float));
+    for (int i = 0; i < count; ++i) {
+        out[3 * i] = x[i];
+        out[3 * i + 1] = y[i];
+        out[3 * i + 2] = z[i];
+    }
+}
+
+// The row's points (when points is set) and unit normals S_u x S_v (left unnormalised when
+// shorter than 1e-6), S_u negated by sign -1; rational rows divided by their weights first
+// (S = A / W, S_u = (A_u - W_u S) / W, S_v likewise).
+template <bool kRational>
+inline void FinishRow(rowBuffers& b, int count, float sign, point3* points, vector3* normals) {
+    // First the arithmetic over the buffers in place (points into ax, ay, az, normals into
+    // ux, uy, uz), then the copy into the packed arrays.
+    for (int i = 0; i < count; ++i) {
+        float ax = b.ax[i], ay = b.ay[i], az = b.az[i];
+        float ux = b.ux[i], uy = b.uy[i], uz = b.uz[i];
+        float vx = b.vx[i], vy = b.vy[i], vz = b.vz[i];
+        if (kRational) {
+            // The selections come before the division, so that no lane divides by zero.
+            const bool divide = std::fabs(b.aw[i]) >= 1e-12f;
+            const float inv = 1.0f / (divide ? b.aw[i] : 1.0f);
+            const float wu = divide ? b.uw[i] : 0.0f, wv = divide ? b.vw[i] : 0.0f;
+            ax *= inv;
+            ay *= inv;
+            az *= inv;
+            ux = (ux - wu * ax) * inv;
+            uy = (uy - wu * ay) * inv;
+            uz = (uz - wu * az) * inv;
+            vx = (vx - wv * ax) * inv;
+            vy = (vy - wv * ay) * inv;
+            vz = (vz - wv * az) * inv;
+        }
+        ux *= sign;
+        uy *= sign;
+        uz *= sign;
+        const float nx = uy * vz - uz * vy;
+        const float ny = uz * vx - ux * vz;
+        const float nz = ux * vy - uy * vx;
+        const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+        const float scale = 1.0f / (length >= 1e-6f ? length : 1.0f);
+        b.ax[i] = ax;
+        b.ay[i] = ay;
+        b.az[i] = az;
+        b.ux[i] = nx * scale;
+        b.uy[i] = ny * scale;
+        b.uz[i] = nz * scale;
+    }
+    if (points) Interleave(b.ax, b.ay, b.az, count, &points[0].x);
+    Interleave(b.ux, b.uy, b.uz, count, &normals[0].x);
+}
+
+}  // namespace tarn::grid
