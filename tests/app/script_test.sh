@@ -1,7 +1,8 @@
 #!/bin/bash
 # Session scripts replayed in the real window on a virtual X server: a block created through
 # the panels and the prompt line, the status checked, a picture of the views written and the
-# program ended through its exit question; the shipped demo session; and scripts that stop at
+# program ended through its exit question; the shipped demo sessions; a mover on the window's
+# own timer; and scripts that stop at
 # a line that does not fit, with the line number and exit status 1.
 # Usage (inside xvfb-run): script_test.sh TARN OUTPUT_DIR SOURCE_DIR
 set -u
@@ -51,6 +52,33 @@ rm -f block_and_copy.png
 run_script "$src/sessions/block_and_copy.tarn"
 [ "$status" -eq 0 ] || fail "the demo session ended with status $status"
 [ -f block_and_copy.png ] || fail "the demo session wrote no picture"
+
+# The window's own timer moves the example mover between two lines (0.3 s apart: about 60
+# moves of 1 degree), and nothing moves once "Stop  All" has stopped it.
+cat >movers.tarn <<'SCRIPT'
+press MAIN/Tests
+press MAIN/Tests/FrMotion
+press N
+screenshot moving1.png
+press MAIN
+screenshot moving2.png
+press MAIN/Animate
+press MAIN/Animate/Stop  All
+screenshot stopped1.png
+press MAIN
+screenshot stopped2.png
+quit
+yes
+SCRIPT
+rm -f moving1.png moving2.png stopped1.png stopped2.png
+run_script movers.tarn 0.3
+[ "$status" -eq 0 ] || fail "the movers script ended with status $status"
+cmp -s moving1.png moving2.png && fail "the frame mover did not move on the window's timer"
+cmp -s stopped1.png stopped2.png || fail "the mover went on moving after Stop  All"
+rm -f movers_start.png movers_still.png
+run_script "$src/sessions/example_movers.tarn"
+[ "$status" -eq 0 ] || fail "the movers session ended with status $status"
+[ -f movers_still.png ] || fail "the movers session wrote no picture"
 
 # Lines that do not fit stop the session with their number; the window closes.
 check_stop() {
