@@ -53,11 +53,12 @@ run_script "$src/sessions/block_and_copy.tarn"
 [ "$status" -eq 0 ] || fail "the demo session ended with status $status"
 [ -f block_and_copy.png ] || fail "the demo session wrote no picture"
 
-# The window's own timer moves the example mover between two lines (0.3 s apart: about 60
-# moves of 1 degree), and nothing moves once "Stop  All" has stopped it.
+# The window's own timer moves the example mover round its square between two lines (0.3 s
+# apart: about 30 steps, a unit of the square's side), and nothing moves once "Stop  All" has
+# stopped it.
 cat >movers.tarn <<'SCRIPT'
 press MAIN/Tests
-press MAIN/Tests/FrMotion
+press MAIN/Tests/PMotion
 press N
 screenshot moving1.png
 press MAIN
@@ -73,7 +74,7 @@ SCRIPT
 rm -f moving1.png moving2.png stopped1.png stopped2.png
 run_script movers.tarn 0.3
 [ "$status" -eq 0 ] || fail "the movers script ended with status $status"
-cmp -s moving1.png moving2.png && fail "the frame mover did not move on the window's timer"
+cmp -s moving1.png moving2.png && fail "the path mover did not move on the window's timer"
 cmp -s stopped1.png stopped2.png || fail "the mover went on moving after Stop  All"
 rm -f movers_start.png movers_still.png
 run_script "$src/sessions/example_movers.tarn"
