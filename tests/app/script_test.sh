@@ -53,6 +53,19 @@ run_script "$src/sessions/block_and_copy.tarn"
 [ "$status" -eq 0 ] || fail "the demo session ended with status $status"
 [ -f block_and_copy.png ] || fail "the demo session wrote no picture"
 
+# The object commands in the window: the colour chooser answered by its script line, the file
+# chooser on res/ giving a smooth-shaded crate its rock texture, which fills the view's middle.
+for session in colour_hide_show texture_from_file; do
+    rm -f "$session.png"
+    run_script "$src/sessions/$session.tarn"
+    [ "$status" -eq 0 ] || fail "the $session session ended with status $status"
+    [ -f "$session.png" ] || fail "the $session session wrote no picture"
+done
+size=$(timeout 20 identify -format '%w %h' texture_from_file.png)
+read -r w h <<<"$size"
+middle=$(lit_share texture_from_file $((w / 2 - 20)) $((h / 2 - 20)) 40 40)
+[ "$middle" -gt 900 ] || fail "the textured crate does not fill the view's middle ($middle per mille)"
+
 # The window's own timer moves the example mover round its square between two lines (0.3 s
 # apart: about 30 steps, a unit of the square's side), and nothing moves once "Stop  All" has
 # stopped it.
