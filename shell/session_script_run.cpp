@@ -189,8 +189,16 @@ const sessionAction* sessionRunner::TakeAnswer(const std::string& question, answ
         const char* wanted = kind == answerKind::yesNo    ? "yes or no"
                              : kind == answerKind::colour ? "colour or cancel"
                                                           : "answer or cancel";
-        Fail(a.line, "'" + SessionLine(a) + "' does not answer the question '" + question + "' (" +
-                         wanted + " expected)");
+        // Built by appending: GCC 12 at -O3 reports a false overlap for a chain that starts
+        // with a literal.
+        std::string text = "'";
+        text += SessionLine(a);
+        text += "' does not answer the question '";
+        text += question;
+        text += "' (";
+        text += wanted;
+        text += " expected)";
+        Fail(a.line, text);
         return nullptr;
     }
     ++next_;
