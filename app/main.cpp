@@ -5,7 +5,8 @@
 // Session scripts: `--script FILE` replays a script in the window (and then leaves the window
 // to the user, unless the script quits or stops), `--record FILE` writes the interactive
 // session as a script when the program ends, and `--headless --script FILE` replays a script
-// with no window at all: FLTK is not asked for a display then.
+// with no window at all: FLTK is not asked for a display then, and each status text and
+// message goes to standard output ("status: ..." / "message: ...") unless --quiet is given.
 #include <FL/Fl.H>
 
 #include <cstdio>
@@ -38,6 +39,7 @@ struct options {
     bool noPointerWarp = false;
     bool noSplash = false;
     bool headless = false;
+    bool quiet = false;
     std::string script;
     std::string record;
     double pace = tarn::kDefaultScriptPace;
@@ -71,6 +73,9 @@ int ProgramOption(int argc, char** argv, int& i) {
     } else if (std::strcmp(argv[i], "--headless") == 0) {
         gOptions.headless = true;
         ++i;
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+        gOptions.quiet = true;
+        ++i;
     } else if (TakeValue(argc, argv, i, "--script", gOptions.script) ||
                TakeValue(argc, argv, i, "--record", gOptions.record)) {
     } else if (TakeValue(argc, argv, i, "--pace", pace)) {
@@ -85,6 +90,7 @@ int ProgramOption(int argc, char** argv, int& i) {
 // Why the options cannot go together, or null when they can.
 const char* BadCombination() {
     if (gOptions.headless && gOptions.script.empty()) return "--headless needs --script FILE";
+    if (gOptions.quiet && !gOptions.headless) return "--quiet is an option of --headless";
     if (gOptions.headless && !gOptions.record.empty())
         return "--record cannot be used with --headless";
     if (!gOptions.script.empty() && !gOptions.record.empty())
@@ -97,7 +103,7 @@ int Usage(const char* why) {
     std::fprintf(stderr,
                  "usage: tarn [--no-splash] [--no-pointer-warp] [--script FILE [--pace SECONDS]"
                  " | --record FILE]\n"
-                 "       tarn --headless --script FILE\n"
+                 "       tarn --headless [--quiet] --script FILE\n"
                  "FLTK options:\n%s\n",
                  Fl::help);
     return kUsageExitCode;
@@ -176,6 +182,8 @@ int main(int argc, char** argv) {
     }
     if (gOptions.bad) return Usage("an option lacks its value or has a wrong one");
     if (const char* why = BadCombination()) return Usage(why);
-    if (gOptions.headless) return tarn::RunHeadlessSession(gOptions.script, std::cerr);
+    if (gOptions.headless)
+        return tarn::RunHeadlessSession(gOptions.script, std::cerr,
+                                        gOptions.quiet ? nullptr : &std::cout);
     return RunWindow();
 }

@@ -54,7 +54,8 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
       area_(area),
       views_(area),
       modes_(views_, &window, &window.List(), &window.Prompts()),
-      sink_(modes_) {
+      sink_(modes_),
+      panelActions_(tree, area) {
     RegisterEveryRecordKind();
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(window.Overlays());

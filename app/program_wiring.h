@@ -1,10 +1,11 @@
 // What start-up connects once the main window exists: the renderer draws the views' scenes and
 // the world's labels, the views' mouse events reach the mouse modes, the choosers use the
-// window's selection list, input line and overlays, the shapes refresh the views, and the
-// commands of the panels and fixed controls are bound. The wiring undoes itself before the
-// window goes.
+// window's selection list, input line and overlays, the shapes refresh the views, the commands
+// of the panels and fixed controls are bound and the panels' enter and leave actions
+// installed. The wiring undoes itself before the window goes.
 #pragma once
 
+#include "commands/panel_actions.h"
 #include "display/view_area.h"
 #include "shell/fltk/interaction_sink.h"
 #include "shell/fltk/main_window.h"
@@ -31,6 +32,7 @@ private:
     areaViews views_;
     interaction modes_;
     interactionSink sink_;
+    panelActions panelActions_;
     interaction* previous_ = nullptr;
 };
 

@@ -149,6 +149,8 @@ void viewArea::RestoreViews() {
             ActiveView().Window().DrawCaption(true);
         }
         SetNumberOfViews(savedNumViews);
+        // The view made active again may be the one the single-view layout hid.
+        ActiveView().Window().Show();
         Refresh();
     } else {
         ActivateView(savedActive);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <sstream>
 
@@ -78,10 +81,18 @@ struct lineReader {
         if (error.empty()) error = "line " + std::to_string(line) + ": " + text;
     }
     void Number(const std::string& token, int& v) {
-        if (!ReadNumber(token, v)) Error("bad number '" + token + "'");
+        if (!ReadNumber(token, v)) Error("bad number " + QuotedExcerpt(token));
     }
     void Number(const std::string& token, float& v) {
-        if (!ReadNumber(token, v)) Error("bad number '" + token + "'");
+        if (!ReadNumber(token, v) || !std::isfinite(v)) Error("bad number " + QuotedExcerpt(token));
+    }
+    // A number as Number reads it, and within the pointer's range.
+    template <typename T>
+    void Coordinate(const std::string& token, T& v) {
+        Number(token, v);
+        if (error.empty() && (v < -kMaxScriptCoordinate || v > kMaxScriptCoordinate))
+            Error("coordinate " + token + " is outside -" + std::to_string(kMaxScriptCoordinate) +
+                  " to " + std::to_string(kMaxScriptCoordinate));
     }
 };
 
@@ -95,9 +106,9 @@ void ReadPixels(lineReader& r, sessionAction& a, size_t count) {
         return;
     }
     int* fields[] = {&a.x, &a.y, &a.x2, &a.y2};
-    for (size_t i = 0; i < count; ++i) r.Number(t[i], *fields[i]);
+    for (size_t i = 0; i < count; ++i) r.Coordinate(t[i], *fields[i]);
     if (!hasView) return;
-    if (t[count + 1] != "0" && t[count + 1] != "1") r.Error("bad view '" + t[count + 1] + "'");
+    if (t[count + 1] != "0" && t[count + 1] != "1") r.Error("bad view " + QuotedExcerpt(t[count + 1]));
     a.view = t[count + 1] == "1" ? 1 : 0;
 }
 
@@ -124,7 +135,7 @@ void ReadArguments(lineReader& r, sessionAction& a) {
             std::vector<std::string> t = Tokens(r.rest);
             a.text = t.size() == 1 ? t[0] : r.rest;
             if (std::find(keys.begin(), keys.end(), a.text) == keys.end())
-                r.Error("unknown key '" + a.text + "'");
+                r.Error("unknown key " + QuotedExcerpt(a.text));
             break;
         }
         case sessionVerb::click:
@@ -158,8 +169,8 @@ void ReadArguments(lineReader& r, sessionAction& a) {
         case sessionVerb::clickWorld: {
             std::vector<std::string> t = Tokens(r.rest);
             if (t.size() != 2) return r.Error("'click-world' needs X Y");
-            r.Number(t[0], a.wx);
-            r.Number(t[1], a.wy);
+            r.Coordinate(t[0], a.wx);
+            r.Coordinate(t[1], a.wy);
             break;
         }
         default:
@@ -181,7 +192,7 @@ bool ReadLine(std::string_view text, lineReader& r, sessionAction& a) {
     const auto* found = std::find_if(std::begin(kVerbWords), std::end(kVerbWords),
                                      [&](const verbWord& v) { return r.word == v.word; });
     if (found == std::end(kVerbWords)) {
-        r.Error("unknown action '" + r.word + "'");
+        r.Error("unknown action " + QuotedExcerpt(r.word));
         return true;
     }
     a.verb = found->verb;
@@ -201,6 +212,52 @@ std::string ViewSuffix(int view) {
 }
 
 }  // namespace
+
+std::string ScriptExcerpt(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    size_t i = 0;
+    for (; i < text.size() && i < kExcerptLength; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    if (i < text.size()) out += "...";
+    return out;
+}
+
+std::string QuotedExcerpt(std::string_view text) { return "'" + ScriptExcerpt(text) + "'"; }
+
+bool ScriptCanHold(const sessionAction& action) {
+    return action.text.find_first_of("\r\n") == std::string::npos;
+}
+
+bool ReadSessionScriptFile(const std::string& path, parsedScript& script, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "Session script " + path + " is a directory, not a file!";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "Cannot read session script " + path + "!";
+        return false;
+    }
+    script = ParseSessionScript(in);
+    if (in.bad()) {
+        error = "Cannot read session script " + path + "!";
+        return false;
+    }
+    error = script.error;
+    return script.Ok();
+}
 
 bool sessionAction::operator==(const sessionAction& o) const {
     return verb == o.verb && text == o.text && x == o.x && y == o.y && x2 == o.x2 && y2 == o.y2 &&

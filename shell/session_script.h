@@ -118,13 +118,31 @@ struct parsedScript {
     bool Ok() const { return error.empty(); }
 };
 
+// Pixel and world coordinates of pointer lines lie within plus or minus this.
+inline constexpr int kMaxScriptCoordinate = 100000;
+
 parsedScript ParseSessionScript(std::istream& in);
 parsedScript ParseSessionScript(std::string_view text);
+// Reads and parses the script file at path. False with error set: "Cannot read session
+// script " + path + "!", "Session script " + path + " is a directory, not a file!", or the
+// parse error ("line N: ...").
+bool ReadSessionScriptFile(const std::string& path, parsedScript& script, std::string& error);
+
+// A line holds one action: a text with a carriage return or a line feed cannot be written
+// (the reader takes the line end, and one final carriage return, off every line).
+bool ScriptCanHold(const sessionAction& action);
 // One action a line, in the format above; ParseSessionScript reads it back to equal actions
-// (line numbers aside).
+// (line numbers aside) when ScriptCanHold holds for each.
 std::string WriteSessionScript(const std::vector<sessionAction>& actions);
 // The line of one action, without its line end.
 std::string SessionLine(const sessionAction& action);
+
+// How error lines quote what a script holds (which may be any bytes): at most kExcerptLength
+// bytes, a backslash doubled and every other byte outside printable ASCII as \xNN, then "..."
+// when cut. QuotedExcerpt puts it in single quotes.
+inline constexpr size_t kExcerptLength = 48;
+std::string ScriptExcerpt(std::string_view text);
+std::string QuotedExcerpt(std::string_view text);
 
 // --- replaying ---
 
@@ -167,6 +185,9 @@ public:
         (void)ticks;
         return false;
     }
+    // The text the status line shows now (the runner starts from it, so a script may expect
+    // the idle text before any command has run); empty when the host does not know.
+    virtual std::string StatusLine() const { return {}; }
     // The status texts and messages of the session pass here to be shown (without waiting).
     virtual void ShowStatus(const std::string& text) { (void)text; }
     virtual void ShowMessage(const std::string& text) { (void)text; }

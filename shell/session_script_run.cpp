@@ -78,6 +78,7 @@ int sessionRunner::Run(const std::vector<sessionAction>& actions) {
     next_ = 0;
     quitted_ = false;
     error_.clear();
+    if (std::string shown = host_.StatusLine(); !shown.empty()) status_ = std::move(shown);
     dialoguePort* previous = SetDialoguePort(port_.get());
     while (error_.empty() && next_ < actions.size()) {
         const sessionAction& a = actions[next_++];
@@ -105,12 +106,12 @@ int sessionRunner::RunScript(std::istream& in) {
 void sessionRunner::Execute(const sessionAction& a) {
     switch (a.verb) {
         case sessionVerb::press:
-            if (!host_.Press(a.text)) Fail(a.line, "unknown button '" + a.text + "'");
+            if (!host_.Press(a.text)) Fail(a.line, "unknown button " + QuotedExcerpt(a.text));
             break;
         case sessionVerb::choose:
             if (host_.Choose(a.text)) break;
             Fail(a.line, a.text.empty() ? std::string("no selection list is open")
-                                        : "no selection list holds '" + a.text + "'");
+                                        : "no selection list holds " + QuotedExcerpt(a.text));
             break;
         case sessionVerb::key:
             host_.Key(a.text);
@@ -122,7 +123,7 @@ void sessionRunner::Execute(const sessionAction& a) {
             Expect(a, message_, "last message");
             break;
         case sessionVerb::screenshot:
-            if (!host_.Screenshot(a.text)) Fail(a.line, "cannot write screenshot '" + a.text + "'");
+            if (!host_.Screenshot(a.text)) Fail(a.line, "cannot write screenshot " + QuotedExcerpt(a.text));
             break;
         case sessionVerb::quit:
             quitted_ = host_.Quit();
@@ -163,12 +164,13 @@ void sessionRunner::ExecutePointer(const sessionAction& a) {
 // An answer that no question took: it may still answer an input line left open by a chooser.
 void sessionRunner::ExecuteAnswerLine(const sessionAction& a) {
     if (IsLineAnswer(a.verb) && host_.AnswerOpenInput(a.verb, a.text)) return;
-    Fail(a.line, "no question is open for '" + SessionLine(a) + "'");
+    Fail(a.line, "no question is open for " + QuotedExcerpt(SessionLine(a)));
 }
 
 void sessionRunner::Expect(const sessionAction& a, const std::string& actual, const char* what) {
     if (actual == a.text) return;
-    Fail(a.line, std::string("the ") + what + " is '" + actual + "', expected '" + a.text + "'");
+    Fail(a.line, std::string("the ") + what + " is '" + actual + "', expected " +
+                     QuotedExcerpt(a.text));
 }
 
 void sessionRunner::Fail(int line, const std::string& text) {
@@ -191,9 +193,8 @@ const sessionAction* sessionRunner::TakeAnswer(const std::string& question, answ
                                                           : "answer or cancel";
         // Built by appending: GCC 12 at -O3 reports a false overlap for a chain that starts
         // with a literal.
-        std::string text = "'";
-        text += SessionLine(a);
-        text += "' does not answer the question '";
+        std::string text = QuotedExcerpt(SessionLine(a));
+        text += " does not answer the question '";
         text += question;
         text += "' (";
         text += wanted;
@@ -252,7 +253,15 @@ int sessionRecorder::AskColour(const std::string& title, std::uint32_t& rgb) {
     return result;
 }
 
+// A text the format cannot hold (a line break typed or pasted into an answer) is refused
+// before anything is written, rather than written as a line that reads back as another.
 bool sessionRecorder::WriteTo(const std::string& path) const {
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (ScriptCanHold(actions_[i])) continue;
+        Message("Cannot write session script " + path + ": line " + std::to_string(i + 1) +
+                " would hold a line break!");
+        return false;
+    }
     std::ofstream out(path, std::ios::binary);
     out << WriteSessionScript(actions_);
     out.close();

@@ -52,14 +52,9 @@ rgbImage DrawnPixels(glView& gl) {
 }  // namespace
 
 bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostream& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors << "Cannot read session script " << path << "!\n";
-        return false;
-    }
-    script = ParseSessionScript(in);
-    if (script.Ok()) return true;
-    errors << script.error << '\n';
+    std::string error;
+    if (ReadSessionScriptFile(path, script, error)) return true;
+    errors << error << '\n';
     return false;
 }
 
@@ -233,6 +228,7 @@ bool fltkSessionHost::Tick(int ticks) {
     if (area_.world.TimerRunning() && ticks > 0) area_.world.MotionTick(ticks);
     return true;
 }
+std::string fltkSessionHost::StatusLine() const { return window_.StatusLine(); }
 
 void fltkSessionHost::ShowStatus(const std::string& text) { window_.SetStatusLine(text); }
 

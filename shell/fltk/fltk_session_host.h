@@ -67,6 +67,7 @@ public:
     bool Screenshot(const std::string& path) override;
     bool Quit() override;
     bool Tick(int ticks) override;
+    std::string StatusLine() const override;
     void ShowStatus(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void Beep() override;

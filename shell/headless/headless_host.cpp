@@ -65,6 +65,7 @@ headlessHost::headlessHost()
 
 headlessHost::~headlessHost() {
     if (!started_) return;
+    panelActions_.reset();
     DisconnectShapesFromViews();
     RemoveViewSeams();
     area_.world.SetListChooser(nullptr);
@@ -98,6 +99,7 @@ bool headlessHost::Start(std::string& why) {
                        {.showFrame = [this](const std::string& text) { frameText_ = text; }});
     BindAnimateCommands(tree_, area_);
     BindFixedControls();
+    panelActions_ = std::make_unique<panelActions>(tree_, area_);
     started_ = true;
     area_.Resize(kAreaWidth, kAreaHeight);
     area_.ActiveView().Window().DrawCaption(true);
@@ -220,7 +222,9 @@ bool headlessHost::Tick(int ticks) {
 }
 
 void headlessHost::ShowStatus(const std::string& text) {
-    if (transcript_ && !text.empty()) *transcript_ << "status: " << text << '\n';
+    statusLine_ = text;
+    if (transcript_ && text.find_first_not_of(' ') != std::string::npos)
+        *transcript_ << "status: " << text << '\n';
 }
 
 void headlessHost::ShowMessage(const std::string& text) {

@@ -14,9 +14,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "commands/panel_actions.h"
 #include "display/view_area.h"
+#include "shell/dialogue/dialogue.h"
 #include "render/png_image.h"
 #include "shell/headless/headless_ports.h"
 #include "shell/headless/offscreen_view.h"
@@ -59,6 +62,7 @@ public:
     bool Screenshot(const std::string& path) override;
     bool Quit() override;
     bool Tick(int ticks) override;
+    std::string StatusLine() const override { return statusLine_; }
     void ShowStatus(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
 
@@ -73,6 +77,8 @@ public:
     offscreenView& ViewWindow(int view) { return windows_[view]; }
     // What the current-frame field of the status area shows.
     const std::string& FrameText() const { return frameText_; }
+    // The panels' enter and leave actions; null before Start.
+    panelActions* PanelActions() { return panelActions_.get(); }
 
 private:
     void BindFixedControls();
@@ -92,10 +98,13 @@ private:
     noPointer pointer_;
     areaViews views_;
     interaction modes_;
+    std::unique_ptr<panelActions> panelActions_;
     interaction* previousInteraction_ = nullptr;
     bool started_ = false;
     std::ostream* transcript_ = nullptr;
     std::string frameText_ = kStartFrameText;
+    // As the window's status line: the idle text until a command shows another.
+    std::string statusLine_ = StatusText(kReadyStatus);
 };
 
 }  // namespace tarn

@@ -1,6 +1,5 @@
 #include "shell/headless/headless_session.h"
 
-#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -10,23 +9,9 @@
 
 namespace tarn {
 
-int RunHeadlessSession(const std::string& scriptPath, std::ostream& errors,
-                       std::ostream* transcript) {
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-        errors << "Cannot read session script " << scriptPath << "!\n";
-        return 1;
-    }
-    return RunHeadlessSession(in, errors, transcript);
-}
+namespace {
 
-// The script is read whole before the program starts, so a bad line costs no OpenGL start-up.
-int RunHeadlessSession(std::istream& script, std::ostream& errors, std::ostream* transcript) {
-    const parsedScript parsed = ParseSessionScript(script);
-    if (!parsed.Ok()) {
-        errors << parsed.error << '\n';
-        return 1;
-    }
+int RunParsed(const parsedScript& parsed, std::ostream& errors, std::ostream* transcript) {
     headlessHost host;
     host.SetTranscript(transcript);
     std::string why;
@@ -38,6 +23,29 @@ int RunHeadlessSession(std::istream& script, std::ostream& errors, std::ostream*
     if (runner.Run(parsed.actions) == 0) return 0;
     errors << runner.Error() << '\n';
     return 1;
+}
+
+}  // namespace
+
+// The script is read whole before the program starts, so a bad line costs no OpenGL start-up.
+int RunHeadlessSession(const std::string& scriptPath, std::ostream& errors,
+                       std::ostream* transcript) {
+    parsedScript parsed;
+    std::string error;
+    if (!ReadSessionScriptFile(scriptPath, parsed, error)) {
+        errors << error << '\n';
+        return 1;
+    }
+    return RunParsed(parsed, errors, transcript);
+}
+
+int RunHeadlessSession(std::istream& script, std::ostream& errors, std::ostream* transcript) {
+    const parsedScript parsed = ParseSessionScript(script);
+    if (!parsed.Ok()) {
+        errors << parsed.error << '\n';
+        return 1;
+    }
+    return RunParsed(parsed, errors, transcript);
 }
 
 }  // namespace tarn

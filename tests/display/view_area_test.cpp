@@ -118,6 +118,11 @@ TEST(ViewArea, XYViewOnlyFreezesTheViewsUntilRestored) {
     EXPECT_EQ(f.area.ActiveIndex(), 0);
     EXPECT_TRUE(f.area.ViewsMayChange());
     EXPECT_EQ(f.area.View(0).Display().fullPane, 0);
+    // View 0, hidden while the x-y view was alone, is shown again.
+    std::string lastOfView0;
+    for (const std::string& e : f.log)
+        if (e == "v0 Show" || e == "v0 Hide") lastOfView0 = e;
+    EXPECT_EQ(lastOfView0, "v0 Show");
 }
 
 TEST(ViewArea, XYViewOnlyWithOneViewActivatesTheOrthographicView) {

@@ -44,6 +44,13 @@ const failingScript kFailing[] = {
     {"line after the program quit", "quit\npress VwAll\n",
      "line 2: the program has quit before this line"},
     {"unreadable line", "press VwAll\nkey Space\n", "line 2: unknown key 'Space'"},
+    {"binary bytes", "\x7f" "ELF\x02\x01\x01\x03\xff\xfe\n",
+     "line 1: unknown action '\\x7fELF\\x02\\x01\\x01\\x03\\xff\\xfe'"},
+    {"long button label",
+     "press MAIN/Create/0123456789012345678901234567890123456789012345678901234567\n",
+     "line 1: unknown button 'MAIN/Create/012345678901234567890123456789012345...'"},
+    {"drag beyond the pointer's range", "drag -2147483648 0 2147483647 0\n",
+     "line 1: coordinate -2147483648 is outside -100000 to 100000"},
 };
 
 TEST(HeadlessErrorsTest, FirstBadLineStopsTheSession) {
@@ -61,6 +68,31 @@ TEST(HeadlessErrorsTest, MissingScriptIsNamed) {
     std::ostringstream errors;
     EXPECT_EQ(RunHeadlessSession("/no/such/session.tarn", errors), 1);
     EXPECT_EQ(errors.str(), "Cannot read session script /no/such/session.tarn!\n");
+}
+
+TEST(HeadlessErrorsTest, DirectoryAsScriptIsRefused) {
+    std::ostringstream errors;
+    const std::string dir = TARN_SOURCE_DIR "sessions";
+    EXPECT_EQ(RunHeadlessSession(dir, errors), 1);
+    EXPECT_EQ(errors.str(), "Session script " + dir + " is a directory, not a file!\n");
+}
+
+// Every status text and message shown goes to the transcript, one a line with its channel; the
+// idle text before the first command can be expected.
+TEST(HeadlessErrorsTest, TranscriptHoldsEachStatusAndMessage) {
+    UseOneRasteriserThread();
+    std::istringstream script(
+        "expect-status Ready\n"
+        "press MAIN/Edit\n"
+        "press MAIN/Move\n"
+        "press MAIN/Create/Block\n"
+        "answer 0 1 1\n");
+    std::ostringstream errors, transcript;
+    ASSERT_EQ(RunHeadlessSession(script, errors, &transcript), 0) << errors.str();
+    EXPECT_EQ(transcript.str(),
+              "status: No objects in world to edit!\n"
+              "message: There are no objects to move!\n"
+              "status: Degenerate dimensions for block: 0.000,1.000,1.000\n");
 }
 
 // A stopped session cancels the questions still asked, so the command in progress makes nothing.

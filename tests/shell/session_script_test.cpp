@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -48,6 +49,9 @@ const lineCase kLines[] = {
      "drag 1 2 30 40 view 1",
      {.verb = V::drag, .x = 1, .y = 2, .x2 = 30, .y2 = 40, .view = 1}},
     {"click world", "click-world -1.5 0.1", {.verb = V::clickWorld, .wx = -1.5f, .wy = 0.1f}},
+    {"pixels at the ends of the range",
+     "drag -100000 100000 100000 -100000",
+     {.verb = V::drag, .x = -100000, .y = 100000, .x2 = 100000, .y2 = -100000}},
     {"key", "key PageDown", {.verb = V::key, .text = "PageDown"}},
     {"expect status with trailing blank",
      "expect-status Enter block name: ",
@@ -128,6 +132,13 @@ TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
         {"tick 1.5", "bad number '1.5'"},
         {"tick -1", "tick count '-1' is not from 0 to 1000000"},
         {"tick 1000001", "tick count '1000001' is not from 0 to 1000000"},
+        {"click 100001 0", "coordinate 100001 is outside -100000 to 100000"},
+        {"drag 0 0 0 -2147483648", "coordinate -2147483648 is outside -100000 to 100000"},
+        {"right-click 0 99999999999", "bad number '99999999999'"},
+        {"click-world 0 -1e9", "coordinate -1e9 is outside -100000 to 100000"},
+        {"click-world nan 0", "bad number 'nan'"},
+        {"click-world 0 inf", "bad number 'inf'"},
+        {"key \x1b[A\t\\", "unknown key '\\x1b[A\\x09\\\\'"},
     };
     for (const errorCase& c : kErrors) {
         SCOPED_TRACE(c.line);
@@ -137,6 +148,41 @@ TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
         EXPECT_EQ(script.error, std::string("line 7: ") + c.error);
         EXPECT_EQ(script.actions.size(), 1u);  // the lines before it
     }
+}
+
+// A text holding a line break cannot be one line: the recorder refuses to write it rather
+// than write a script that reads back as other actions; every other text comes back whole.
+TEST(SessionFormatTest, TextsWithLineBreaksAreRefusedOthersComeBackWhole) {
+    const char* unwritable[] = {"a\r\r", "\r\r", "a\r", "a\nb", "\n"};
+    for (const char* text : unwritable) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        EXPECT_FALSE(ScriptCanHold({.verb = V::press, .text = text}));
+    }
+    const char* writable[] = {"a ", " a\tb\\c ", "\x01\xff", "#not a comment"};
+    std::vector<sessionAction> actions;
+    for (const char* text : writable) {
+        EXPECT_TRUE(ScriptCanHold({.verb = V::answer, .text = text})) << text;
+        actions.push_back({.verb = V::answer, .text = text});
+    }
+    parsedScript back = ParseSessionScript(WriteSessionScript(actions));
+    ASSERT_TRUE(back.Ok()) << back.error;
+    ASSERT_EQ(back.actions.size(), actions.size());
+    for (size_t i = 0; i < actions.size(); ++i) EXPECT_EQ(back.actions[i], actions[i]) << i;
+}
+
+TEST(SessionRecorderTest, ScriptWithALineBreakIsNotWritten) {
+    scriptedDialogue window;
+    const std::string path = ::testing::TempDir() + "tarn_line_break.tarn";
+    std::remove(path.c_str());
+    {
+        sessionRecorder recorder;
+        recorder.Record({.verb = V::press, .text = "MAIN/Create/Block"});
+        recorder.Record({.verb = V::answer, .text = "box\r\r"});
+        EXPECT_FALSE(recorder.WriteTo(path));
+    }
+    EXPECT_EQ(window.Messages(), std::vector<std::string>{"Cannot write session script " + path +
+                                                          ": line 2 would hold a line break!"});
+    EXPECT_FALSE(std::ifstream(path).good());
 }
 
 // --- runner ---
@@ -180,6 +226,7 @@ public:
         log.push_back("quit");
         return Confirm("Sure you want to exit the Tarn program? ");
     }
+    std::string StatusLine() const override { return shownStatus; }
     void ShowStatus(const std::string& text) override { shownStatus = text; }
 
     void Log(const char* what, int view, int x, int y) {
@@ -343,6 +390,15 @@ TEST_F(SessionRunnerTest, QuitEndsTheSessionOnlyWhenTheExitQuestionSaysYes) {
     EXPECT_EQ(Run("quit\nno\npress VwAll\nquit\nyes\n"), 0) << runner.Error();
     EXPECT_TRUE(runner.Quitted());
     EXPECT_THAT(host.log, ElementsAre("quit", "press VwAll", "quit"));
+}
+
+// The runner starts from the status line the host shows, before any command has run.
+TEST_F(SessionRunnerTest, FirstLineCanExpectTheStatusShownAtStart) {
+    host.shownStatus = "Ready";
+    EXPECT_EQ(Run("expect-status Ready\npress VwAll\nexpect-status Ready\n"), 0)
+        << runner.Error();
+    EXPECT_EQ(Run("expect-status\n"), 1);
+    EXPECT_EQ(runner.Error(), "line 1: the status is 'Ready', expected ''");
 }
 
 TEST_F(SessionRunnerTest, ParseErrorRunsNothing) {

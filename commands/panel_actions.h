@@ -1,0 +1,64 @@
+// What the menu panels do when they open and when they are left.
+//
+// EDIT, SAVE and ANIMATE open only on a world holding shapes; MOVE also needs the perspective
+// view and shows its user frame while it is open; POLYGON, PWLCURVE, SPLINES and both PATH
+// panels switch to the x-y view alone and give the views back when left (by a header button
+// or by going back). The motion CREATE panel and the robots' PATH panel open only with a
+// selected shape or robot: the animation and robot commands answer that through the
+// selection checks.
+//
+// Both hosts (the window program and the headless one) install the same actions. Each panel's
+// pair is a method here, so the commands that come with a panel add what they need to keep
+// (the object moved, the spline's colour) at the one place.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace tarn {
+
+class commandTree;
+class display;
+class viewArea;
+
+class panelActions {
+public:
+    // Installs the actions on tree's panels; they act on area. Both must outlive this
+    // object, which puts the default callbacks back when it goes.
+    panelActions(commandTree& tree, viewArea& area);
+    ~panelActions();
+    panelActions(const panelActions&) = delete;
+    panelActions& operator=(const panelActions&) = delete;
+
+    // Whether a shape to animate, and a robot, are selected. Unset: nothing is.
+    void SetMoverSelected(std::function<bool()> check) { moverSelected_ = std::move(check); }
+    void SetRobotSelected(std::function<bool()> check) { robotSelected_ = std::move(check); }
+
+    // --- the actions ---
+    // A panel of shapes: refused with text on the status line when the world is empty.
+    bool EnterWithShapes(const char* text) const;
+    // MOVE: refused with a message on an empty world, in the orthographic view or without a
+    // user frame; otherwise shows the user frame. LeaveMove hides it again if it was hidden.
+    bool EnterMove();
+    void LeaveMove();
+    // The panels taking points in the plane: the x-y view alone, then the views as they were.
+    bool EnterXYView();
+    void LeaveXYView();
+    bool EnterMotionCreate() const;
+    bool EnterRobotPath();
+
+private:
+    commandTree& tree_;
+    viewArea& area_;
+    std::function<bool()> moverSelected_;
+    std::function<bool()> robotSelected_;
+    // The user frame was visible before MOVE opened.
+    bool userFrameWasVisible_ = false;
+    // The display whose user frame MOVE showed; null while MOVE is not open.
+    display* moveDisplay_ = nullptr;
+    // The x-y view was taken on entry (the views could change then), so leaving gives the
+    // views back. No panel taking points lies below another one.
+    bool xyViewTaken_ = false;
+};
+
+}  // namespace tarn
