@@ -1,5 +1,7 @@
 #include "commands/panel_actions.h"
 
+#include <functional>
+
 #include "display/gdi_device.h"
 #include "display/view_area.h"
 #include "shapes/discrete/frm_obj.h"
@@ -31,16 +33,9 @@ constexpr const char* kXYPanels[] = {"MAIN/Create/Polygon", "MAIN/Create/Pwlcurv
 constexpr const char* kMotionCreate = "MAIN/Animate/Create";
 constexpr const char* kRobotPath = "MAIN/Robots/Path";
 
-constexpr const char* kAllPanels[] = {kEdit,
-                                      kSave,
-                                      kAnimate,
-                                      kMove,
-                                      kXYPanels[0],
-                                      kXYPanels[1],
-                                      kXYPanels[2],
-                                      kXYPanels[3],
-                                      kMotionCreate,
-                                      kRobotPath};
+constexpr const char* kAllPanels[] = {kEdit,         kSave,        kAnimate,     kMove,
+                                      kXYPanels[0],  kXYPanels[1], kXYPanels[2], kXYPanels[3],
+                                      kMotionCreate, kRobotPath};
 
 }  // namespace
 
@@ -50,15 +45,19 @@ panelActions::panelActions(commandTree& tree, viewArea& area) : tree_(tree), are
         if (menuPanel* p = tree.FindPanelByPath(path))
             SetPanelCallbacks(*p, std::move(enter), std::move(leave));
     };
-    install(kEdit, [this] { return EnterWithShapes("No objects in world to edit!"); }, nullptr);
-    install(kSave, [this] { return EnterWithShapes("No objects in world to save!"); }, nullptr);
-    install(kAnimate, [this] { return EnterWithShapes("No objects in world to put in motion!"); },
-            nullptr);
-    install(kMove, [this] { return EnterMove(); }, [this] { LeaveMove(); });
-    for (const char* path : kXYPanels)
-        install(path, [this] { return EnterXYView(); }, [this] { LeaveXYView(); });
-    install(kMotionCreate, [this] { return EnterMotionCreate(); }, nullptr);
-    install(kRobotPath, [this] { return EnterRobotPath(); }, [this] { LeaveXYView(); });
+    auto withShapes = [this](const char* text) -> std::function<bool()> {
+        return [this, text] { return EnterWithShapes(text); };
+    };
+    const std::function<bool()> enterXY = [this] { return EnterXYView(); };
+    const std::function<void()> leaveXY = [this] { LeaveXYView(); };
+    install(kEdit, withShapes("No objects in world to edit!"), nullptr);
+    install(kSave, withShapes("No objects in world to save!"), nullptr);
+    install(kAnimate, withShapes("No objects in world to put in motion!"), nullptr);
+    install(kMove, std::bind_front(&panelActions::EnterMove, this),
+            std::bind_front(&panelActions::LeaveMove, this));
+    for (const char* path : kXYPanels) install(path, enterXY, leaveXY);
+    install(kMotionCreate, std::bind_front(&panelActions::EnterMotionCreate, this), nullptr);
+    install(kRobotPath, std::bind_front(&panelActions::EnterRobotPath, this), leaveXY);
 }
 
 panelActions::~panelActions() {

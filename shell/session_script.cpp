@@ -108,7 +108,8 @@ void ReadPixels(lineReader& r, sessionAction& a, size_t count) {
     int* fields[] = {&a.x, &a.y, &a.x2, &a.y2};
     for (size_t i = 0; i < count; ++i) r.Coordinate(t[i], *fields[i]);
     if (!hasView) return;
-    if (t[count + 1] != "0" && t[count + 1] != "1") r.Error("bad view " + QuotedExcerpt(t[count + 1]));
+    if (t[count + 1] != "0" && t[count + 1] != "1")
+        r.Error("bad view " + QuotedExcerpt(t[count + 1]));
     a.view = t[count + 1] == "1" ? 1 : 0;
 }
 
@@ -233,7 +234,14 @@ std::string ScriptExcerpt(std::string_view text) {
     return out;
 }
 
-std::string QuotedExcerpt(std::string_view text) { return "'" + ScriptExcerpt(text) + "'"; }
+// Appended rather than a literal + string chain, which GCC 12 at -O3 reports as a false
+// overlap.
+std::string QuotedExcerpt(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted += ScriptExcerpt(text);
+    quoted += '\'';
+    return quoted;
+}
 
 bool ScriptCanHold(const sessionAction& action) {
     return action.text.find_first_of("\r\n") == std::string::npos;

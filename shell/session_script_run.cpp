@@ -123,7 +123,8 @@ void sessionRunner::Execute(const sessionAction& a) {
             Expect(a, message_, "last message");
             break;
         case sessionVerb::screenshot:
-            if (!host_.Screenshot(a.text)) Fail(a.line, "cannot write screenshot " + QuotedExcerpt(a.text));
+            if (!host_.Screenshot(a.text))
+                Fail(a.line, "cannot write screenshot " + QuotedExcerpt(a.text));
             break;
         case sessionVerb::quit:
             quitted_ = host_.Quit();
@@ -169,8 +170,8 @@ void sessionRunner::ExecuteAnswerLine(const sessionAction& a) {
 
 void sessionRunner::Expect(const sessionAction& a, const std::string& actual, const char* what) {
     if (actual == a.text) return;
-    Fail(a.line, std::string("the ") + what + " is '" + actual + "', expected " +
-                     QuotedExcerpt(a.text));
+    Fail(a.line,
+         std::string("the ") + what + " is '" + actual + "', expected " + QuotedExcerpt(a.text));
 }
 
 void sessionRunner::Fail(int line, const std::string& text) {

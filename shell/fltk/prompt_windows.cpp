@@ -111,11 +111,16 @@ void promptPanel::SetText(const std::string& text) {
 
 int promptPanel::ControlsX() const { return x() + BoldTextWidth(text_.c_str()) + TextHeight() + 4; }
 
+// The box and the text only when the panel itself is damaged: when only a child changed (a key
+// typed into the input line), the child repaints just what changed, and a box painted first
+// would wipe the rest of it.
 void promptPanel::draw() {
-    Fl_Group::draw_box();
-    fl_font(kSansBoldFont, kButtonFontSize);
-    fl_color(FL_BLACK);
-    fl_draw(text_.c_str(), x() + 8, y() + 4 + fl_height() - fl_descent());
+    if (damage() & ~FL_DAMAGE_CHILD) {
+        Fl_Group::draw_box();
+        fl_font(kSansBoldFont, kButtonFontSize);
+        fl_color(FL_BLACK);
+        fl_draw(text_.c_str(), x() + 8, y() + 4 + fl_height() - fl_descent());
+    }
     draw_children();
 }
 

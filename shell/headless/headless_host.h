@@ -19,8 +19,8 @@
 
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
-#include "shell/dialogue/dialogue.h"
 #include "render/png_image.h"
+#include "shell/dialogue/dialogue.h"
 #include "shell/headless/headless_ports.h"
 #include "shell/headless/offscreen_view.h"
 #include "shell/fixed_controls.h"

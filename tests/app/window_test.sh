@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real tarn window on a virtual X server: it shows, its layout has the expected colours,
-# "V" asks for the number of views through the prompt line and stacks both views, the About
-# box answers OK, and closing the window with an empty world ends the program with status 0.
+# "V" asks for the number of views through the prompt line (what is typed shows) and stacks
+# both views, the About box answers OK, and closing the window with an empty world ends the
+# program with status 0.
 # Usage (inside xvfb-run, 1024x768): window_test.sh TARN SEND_CLOSE OUTPUT_DIR
 set -u
 tarn=$1 send_close=$2 out=$3
@@ -20,12 +21,25 @@ expect_not_pixel start $((W - 40)) 300 0,0,0 "the menu column is black"
 expect_pixel start 400 300 0,0,0 "the perspective view is not black"
 expect_pixel start 400 38 0,0,128 "the active caption is not drawn active"
 
-# "V" (right of the view, left of the menu column): answer 2 in the prompt line.
+# "V" (right of the view, left of the menu column): answer 2 in the prompt line. What is typed
+# stays visible: the ink in the field grows with each character and shrinks a little with
+# Backspace (the field runs from x 225 at the row H - 48 down).
 xdo mousemove $((W - 88)) 59 click 1
 sleep 0.8
 shot question
 expect_not_pixel question 400 $((H - 52)) 0,0,0 "the prompt area is black"
+field="228 $((H - 48)) 300 14"
+caret=$(ink_share question $field)
 xdo type 2
+one=$(ink_after_change typed_one "$caret" $field)
+xdo type " views"
+seven=$(ink_after_change typed_seven "$one" $field)
+xdo key BackSpace
+six=$(ink_after_change typed_six "$seven" $field)
+[ $((seven - caret)) -ge $((3 * (one - caret))) ] ||
+    fail "the typed characters do not all show (ink $caret, '2' $one, '2 views' $seven)"
+[ "$six" -gt "$one" ] && [ "$six" -lt "$seven" ] ||
+    fail "Backspace did not leave '2 view' showing (ink $one, $seven, then $six)"
 xdo key Return
 sleep 1
 shot two_views

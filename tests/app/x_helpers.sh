@@ -54,3 +54,20 @@ lit_share() {
 }
 # Sets X and Y to the pointer's place.
 pointer() { eval "$(xdo getmouselocation --shell)"; }
+# Per mille of the pixels of the w x h rectangle at (x, y) that are dark (text on a light field).
+ink_share() {
+    timeout 20 convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -negate \
+        -threshold 50% -format '%[fx:int(1000*mean)]' info:
+}
+# Takes screenshot $1 until the ink share of the rectangle ($3..$6 as for ink_share) differs
+# from $2, for up to 3 seconds; prints the share.
+ink_after_change() {
+    local share
+    for _ in $(seq 30); do
+        shot "$1"
+        share=$(ink_share "$1" "$3" "$4" "$5" "$6")
+        [ "$share" != "$2" ] && break
+        sleep 0.1
+    done
+    echo "$share"
+}

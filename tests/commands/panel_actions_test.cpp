@@ -1,8 +1,9 @@
 // The panels' enter and leave actions in the program without a display: what refuses to open
 // and with which text, the x-y view taken and given back, and the user frame that MOVE shows.
+#include "commands/panel_actions.h"
+
 #include <string>
 
-#include "commands/panel_actions.h"
 #include "display/display.h"
 #include "shapes/discrete/frm_obj.h"
 #include "tests/headless/headless_fixture.h"
@@ -128,11 +129,10 @@ TEST_F(panelActionsTest, MoveShowsTheUserFrameWhileOpen) {
 // The motion CREATE panel needs a selected shape, the robots' PATH panel a selected robot; the
 // selection checks come from the animation and robot commands.
 TEST_F(panelActionsTest, MotionCreateAndRobotPathNeedASelection) {
-    ASSERT_EQ(Run(std::string(kBox) +
-                  "press MAIN/Animate\npress MAIN/Animate/Create\n"
-                  "expect-status Need to select a shape first!\n"
-                  "press MAIN/Robots\npress MAIN/Robots/Path\n"
-                  "expect-status Need to select a robot first!\n"),
+    ASSERT_EQ(Run(std::string(kBox) + "press MAIN/Animate\npress MAIN/Animate/Create\n"
+                                      "expect-status Need to select a shape first!\n"
+                                      "press MAIN/Robots\npress MAIN/Robots/Path\n"
+                                      "expect-status Need to select a robot first!\n"),
               0)
         << runner.Error();
     EXPECT_EQ(host.Navigator().Current().title, "ROBOTS");

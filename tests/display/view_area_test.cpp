@@ -17,8 +17,9 @@ using test::eventLog;
 struct areaFixture {
     explicit areaFixture(int clientHeight = 481) {
         area.SetPorts(&areaPort, &window0, &window1);
-        area.SetDrawHook(
-            [this](tarnVuport& v) { log.push_back("v" + std::to_string(v.index) + " draw"); });
+        area.SetDrawHook([this](tarnVuport& v) {
+            log.push_back(std::string("v") + std::to_string(v.index) + " draw");
+        });
         area.Resize(640, clientHeight);
         log.clear();
     }

@@ -44,7 +44,9 @@ const failingScript kFailing[] = {
     {"line after the program quit", "quit\npress VwAll\n",
      "line 2: the program has quit before this line"},
     {"unreadable line", "press VwAll\nkey Space\n", "line 2: unknown key 'Space'"},
-    {"binary bytes", "\x7f" "ELF\x02\x01\x01\x03\xff\xfe\n",
+    {"binary bytes",
+     "\x7f"
+     "ELF\x02\x01\x01\x03\xff\xfe\n",
      "line 1: unknown action '\\x7fELF\\x02\\x01\\x01\\x03\\xff\\xfe'"},
     {"long button label",
      "press MAIN/Create/0123456789012345678901234567890123456789012345678901234567\n",

@@ -395,8 +395,7 @@ TEST_F(SessionRunnerTest, QuitEndsTheSessionOnlyWhenTheExitQuestionSaysYes) {
 // The runner starts from the status line the host shows, before any command has run.
 TEST_F(SessionRunnerTest, FirstLineCanExpectTheStatusShownAtStart) {
     host.shownStatus = "Ready";
-    EXPECT_EQ(Run("expect-status Ready\npress VwAll\nexpect-status Ready\n"), 0)
-        << runner.Error();
+    EXPECT_EQ(Run("expect-status Ready\npress VwAll\nexpect-status Ready\n"), 0) << runner.Error();
     EXPECT_EQ(Run("expect-status\n"), 1);
     EXPECT_EQ(runner.Error(), "line 1: the status is 'Ready', expected ''");
 }
