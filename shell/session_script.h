@@ -140,7 +140,7 @@ std::string SessionLine(const sessionAction& action);
 // How error lines quote what a script holds (which may be any bytes): at most kExcerptLength
 // bytes, a backslash doubled and every other byte outside printable ASCII as \xNN, then "..."
 // when cut. QuotedExcerpt puts it in single quotes.
-inline constexpr size_t kExcerptLength = 48;
+inline constexpr size_t kExcerptLength = 80;
 std::string ScriptExcerpt(std::string_view text);
 std::string QuotedExcerpt(std::string_view text);
 

@@ -49,8 +49,11 @@ const failingScript kFailing[] = {
      "ELF\x02\x01\x01\x03\xff\xfe\n",
      "line 1: unknown action '\\x7fELF\\x02\\x01\\x01\\x03\\xff\\xfe'"},
     {"long button label",
-     "press MAIN/Create/0123456789012345678901234567890123456789012345678901234567\n",
-     "line 1: unknown button 'MAIN/Create/012345678901234567890123456789012345...'"},
+     "press "
+     "MAIN/Create/"
+     "012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789\n",
+     "line 1: unknown button "
+     "'MAIN/Create/01234567890123456789012345678901234567890123456789012345678901234567...'"},
     {"drag beyond the pointer's range", "drag -2147483648 0 2147483647 0\n",
      "line 1: coordinate -2147483648 is outside -100000 to 100000"},
 };
