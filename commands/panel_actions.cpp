@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "display/gdi_device.h"
 #include "display/view_area.h"
-#include "shapes/discrete/frm_obj.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/menu_panel.h"
 
@@ -12,30 +10,18 @@ namespace tarn {
 
 namespace {
 
-// Showing and hiding the user frame draws nothing itself: the views are refreshed after it.
-class noDrawing final : public gdiDevice {
-public:
-    void SetPen(int, int, uint32_t) override {}
-    void SetXorMode(bool) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void SetPixel(int, int, uint32_t) override {}
-    void TextOut(int, int, const std::string&, uint32_t) override {}
-};
-
 // The panels with actions, by path.
 constexpr const char* kEdit = "MAIN/Edit";
 constexpr const char* kSave = "MAIN/Save";
 constexpr const char* kAnimate = "MAIN/Animate";
-constexpr const char* kMove = "MAIN/Move";
 constexpr const char* kXYPanels[] = {"MAIN/Create/Polygon", "MAIN/Create/Pwlcurve",
                                      "MAIN/Create/Splines", "MAIN/Animate/Create/Path"};
 constexpr const char* kMotionCreate = "MAIN/Animate/Create";
 constexpr const char* kRobotPath = "MAIN/Robots/Path";
 
-constexpr const char* kAllPanels[] = {kEdit,         kSave,        kAnimate,     kMove,
-                                      kXYPanels[0],  kXYPanels[1], kXYPanels[2], kXYPanels[3],
-                                      kMotionCreate, kRobotPath};
+constexpr const char* kAllPanels[] = {kEdit,        kSave,         kAnimate,
+                                      kXYPanels[0], kXYPanels[1],  kXYPanels[2],
+                                      kXYPanels[3], kMotionCreate, kRobotPath};
 
 }  // namespace
 
@@ -53,8 +39,6 @@ panelActions::panelActions(commandTree& tree, viewArea& area) : tree_(tree), are
     install(kEdit, withShapes("No objects in world to edit!"), nullptr);
     install(kSave, withShapes("No objects in world to save!"), nullptr);
     install(kAnimate, withShapes("No objects in world to put in motion!"), nullptr);
-    install(kMove, std::bind_front(&panelActions::EnterMove, this),
-            std::bind_front(&panelActions::LeaveMove, this));
     for (const char* path : kXYPanels) install(path, enterXY, leaveXY);
     install(kMotionCreate, std::bind_front(&panelActions::EnterMotionCreate, this), nullptr);
     install(kRobotPath, std::bind_front(&panelActions::EnterRobotPath, this), leaveXY);
@@ -69,37 +53,6 @@ bool panelActions::EnterWithShapes(const char* text) const {
     if (area_.world.CountShapes() > 0) return true;
     SetStatusMessage(text);
     return false;
-}
-
-bool panelActions::EnterMove() {
-    if (area_.world.CountShapes() == 0) {
-        Message("There are no objects to move!");
-        return false;
-    }
-    display& d = area_.ActiveView().Display();
-    if (d.IsOrthographic()) {
-        Message("In orthographic projection mode!");
-        return false;
-    }
-    frmObj* userFrame = d.GetUserFrame();
-    if (userFrame == nullptr) {
-        Message("No user frame!");
-        return false;
-    }
-    userFrameWasVisible_ = userFrame->visible;
-    moveDisplay_ = &d;
-    noDrawing none;
-    if (!userFrameWasVisible_) d.ShowUserFrame(none, true);
-    return true;
-}
-
-// The frame shown on entry goes, even when another view has been made active since.
-void panelActions::LeaveMove() {
-    display* d = moveDisplay_;
-    moveDisplay_ = nullptr;
-    if (d == nullptr || userFrameWasVisible_) return;
-    noDrawing none;
-    d->ShowUserFrame(none, false);
 }
 
 bool panelActions::EnterXYView() {

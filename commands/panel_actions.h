@@ -1,11 +1,10 @@
 // What the menu panels do when they open and when they are left.
 //
-// EDIT, SAVE and ANIMATE open only on a world holding shapes; MOVE also needs the perspective
-// view and shows its user frame while it is open; POLYGON, PWLCURVE, SPLINES and both PATH
-// panels switch to the x-y view alone and give the views back when left (by a header button
-// or by going back). The motion CREATE panel and the robots' PATH panel open only with a
-// selected shape or robot: the animation and robot commands answer that through the
-// selection checks.
+// EDIT, SAVE and ANIMATE open only on a world holding shapes; POLYGON, PWLCURVE, SPLINES and
+// both PATH panels switch to the x-y view alone and give the views back when left (by a header
+// button or by going back). (MOVE's actions come with its commands: BindMoveCommands.) The motion
+// CREATE panel and the robots' PATH panel open only with a selected shape or robot: the animation
+// and robot commands answer that through the selection checks.
 //
 // Both hosts (the window program and the headless one) install the same actions. Each panel's
 // pair is a method here, so the commands that come with a panel add what they need to keep
@@ -18,7 +17,6 @@
 namespace tarn {
 
 class commandTree;
-class display;
 class viewArea;
 
 class panelActions {
@@ -37,10 +35,6 @@ public:
     // --- the actions ---
     // A panel of shapes: refused with text on the status line when the world is empty.
     bool EnterWithShapes(const char* text) const;
-    // MOVE: refused with a message on an empty world, in the orthographic view or without a
-    // user frame; otherwise shows the user frame. LeaveMove hides it again if it was hidden.
-    bool EnterMove();
-    void LeaveMove();
     // The panels taking points in the plane: the x-y view alone, then the views as they were.
     bool EnterXYView();
     void LeaveXYView();
@@ -52,10 +46,6 @@ private:
     viewArea& area_;
     std::function<bool()> moverSelected_;
     std::function<bool()> robotSelected_;
-    // The user frame was visible before MOVE opened.
-    bool userFrameWasVisible_ = false;
-    // The display whose user frame MOVE showed; null while MOVE is not open.
-    display* moveDisplay_ = nullptr;
     // The x-y view was taken on entry (the views could change then), so leaving gives the
     // views back. No panel taking points lies below another one.
     bool xyViewTaken_ = false;
