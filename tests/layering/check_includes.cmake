@@ -1,7 +1,8 @@
 # Checks every #include of the source tree against the layer list of the README's "Layout"
 # section: a folder includes only its own layer and the layers listed above it; only render/
 # includes OpenGL headers; only shell/fltk/ and app/ include FLTK. Tests may include any layer,
-# but OpenGL only in tests/render and FLTK only in tests/app; bench/ and tools/ include neither.
+# but OpenGL only in tests/render and FLTK only in tests/app; bench/, tools/ and fuzz/, which
+# also stand above the layers, include neither.
 #
 #   cmake -DSOURCE_DIR=<top of the repository> -P check_includes.cmake
 #
@@ -73,11 +74,11 @@ if(NOT layers)
     message(FATAL_ERROR "README.md has no layer list under \"## Layout\"")
 endif()
 
-# Every folder holding sources is in the list (or is one of the folders above the layers).
+# Every folder holding sources is in the list, or is one of the folders above the layers.
 file(GLOB_RECURSE all_sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 foreach(f IN LISTS all_sources)
     get_filename_component(dir ${f} DIRECTORY)
-    if(dir MATCHES "^(build|tests|bench|tools)" OR dir STREQUAL "")
+    if(dir MATCHES "^(build|tests|bench|tools|fuzz)" OR dir STREQUAL "")
         continue()
     endif()
     if(NOT DEFINED rank_of_folder_${dir})
@@ -155,7 +156,7 @@ endforeach()
 
 file(GLOB_RECURSE others RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
      ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/tools/*.cpp
-     ${SOURCE_DIR}/tools/*.h)
+     ${SOURCE_DIR}/tools/*.h ${SOURCE_DIR}/fuzz/*.cpp ${SOURCE_DIR}/fuzz/*.h)
 foreach(f IN LISTS others)
     set(may_gl FALSE)
     set(may_fltk FALSE)
