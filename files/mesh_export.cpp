@@ -1,8 +1,5 @@
 #include "files/mesh_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +8,7 @@
 #include <sstream>
 
 #include "display/display.h"
+#include "files/atomic_file.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
 #include "shapes/render_context.h"
@@ -257,30 +255,13 @@ bool WriteObj(const std::vector<shapeMesh>& meshes, const std::string& path, std
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& why) {
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    atomicFile file(path);
+    if (!file.Open()) {
         why = "cannot create " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    const int savedErrno = errno;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        why = "cannot write " + path + ": " + std::strerror(savedErrno ? savedErrno : errno);
-        ::unlink(temp.c_str());
+    if (!file.Commit(bytes)) {
+        why = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
     return true;
