@@ -6,6 +6,7 @@
 
 #include "commands/object_state.h"
 #include "display/display.h"
+#include "display/display_math.h"
 #include "display/gdi_device.h"
 #include "display/view_area.h"
 #include "geometry/frame.h"
@@ -80,13 +81,6 @@ void RestorePlacements(const world& w) {
 }
 
 // --- the move step ---
-
-// The view-plane point of pixel (px, py) of d in camera coordinates.
-point3 ViewPlanePoint(const display& d, int px, int py) {
-    float wx = 0, wy = 0;
-    d.ScreenToWindow(px, py, wx, wy);
-    return {wx, wy, d.IsOrthographic() ? 0.0f : -d.GetFocalLength()};
-}
 
 vector3 TranslationAt(const display& d, int px, int py) {
     const objectCommandState& st = ObjectState();

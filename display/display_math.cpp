@@ -54,4 +54,10 @@ const camera& OrthographicCamera() {
     return cam;
 }
 
+point3 ViewPlanePoint(const display& d, int px, int py) {
+    float wx = 0, wy = 0;
+    d.ScreenToWindow(px, py, wx, wy);
+    return {wx, wy, d.IsOrthographic() ? 0.0f : -d.GetFocalLength()};
+}
+
 }  // namespace tarn

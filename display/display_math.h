@@ -16,6 +16,11 @@ point4 Transform4(const frame& m, float x, float y, float z);
 // floor(v) as a pixel, kept within +-2^30 so that far-away points stay representable.
 int FloorPixel(float v);
 
+// The view-plane point under pixel (px, py), in the display's camera coordinates: the window
+// point (wx, wy) at z = -f, f the focal length, in a perspective display (the eye looks along
+// -z), and at z = 0 in the orthographic one.
+point3 ViewPlanePoint(const display& d, int px, int py);
+
 // The screen's ASPECTY / ASPECTX, read once at start by the window layer; 1.0 until then.
 float PixelAspect();
 void SetPixelAspect(float aspect);

@@ -21,7 +21,8 @@ struct pickRecord {
     int mode = 0;  // 1 vertex, 2 segment, 3 and 4 surface
     bool cancelled = false;
     int pixelX = 0, pixelY = 0;      // the clicked pixel (screen, y downwards)
-    float planeX = 0, planeY = 0;    // its point on the view plane
+    float planeX = 0, planeY = 0;    // its point on the view plane (camera coordinates)
+    float planeZ = 0;                // -f in a perspective view, 0 in the orthographic one
     shape* shapeP = nullptr;         // the picked shape
     std::string answer;              // typed answer of an object chooser
     int kind = 0;                    // the picked shape's Kind

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "display/display.h"
+#include "display/display_math.h"
 #include "shapes/pick_record.h"
 #include "shell/mouse_mode.h"
 
@@ -35,12 +36,12 @@ std::string Slashes(std::string path) {
 shape* PickedShape(interaction& in, int view, int px, int py) {
     ResetPickRecord();
     pickRecord& r = PickRecord();
-    point3 p;
-    in.ViewDisplay(view).ScreenRayOrigin(px, py, p);
+    const point3 p = ViewPlanePoint(in.ViewDisplay(view), px, py);
     r.pixelX = px;
     r.pixelY = py;
     r.planeX = p.x;
     r.planeY = p.y;
+    r.planeZ = p.z;
     r.shapeP = thePickShape ? thePickShape(view, px, py) : nullptr;
     return r.shapeP;
 }

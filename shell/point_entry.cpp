@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "display/display.h"
+#include "display/display_math.h"
 #include "display/gdi_device.h"
 #include "shapes/pick_record.h"
 #include "shapes/shape.h"
@@ -24,12 +25,12 @@ void PickPointEvent(interaction& in, int view, int type, int px, int py) {
     ResetPickRecord();
     pickRecord& r = PickRecord();
     if (type == kMouseClick) {
-        point3 p;
-        in.ViewDisplay(view).ScreenRayOrigin(px, py, p);
+        const point3 p = ViewPlanePoint(in.ViewDisplay(view), px, py);
         r.pixelX = px;
         r.pixelY = py;
         r.planeX = p.x;
         r.planeY = p.y;
+        r.planeZ = p.z;
         r.cancelled = false;
     } else {
         r.cancelled = true;
@@ -59,9 +60,7 @@ void AddPoint(interaction& in, int px, int py) {
         DrawCross(*device, d.width, d.height, px, py, crossColour);
         in.OverlayDone(e.view);
     }
-    point3 p;
-    d.ScreenRayOrigin(px, py, p);
-    e.points.push_back(p);
+    e.points.push_back(ViewPlanePoint(d, px, py));
     if (++e.count >= e.maxCount) FinishPoints(in);
 }
 

@@ -1,8 +1,8 @@
 // Picking points in the active view: one point (PickPoint) or a sequence marked with crosses
 // (PickPoints), and the polyline form that turns a sequence into a curve.
 //
-// A picked point is the view-plane point of its pixel (the display's ScreenRayOrigin): the
-// window point (wx, wy, 0) in the orthographic view, the eye (0, 0, 0) in the perspective one.
+// A picked point is the view-plane point of its pixel (ViewPlanePoint), in camera coordinates:
+// the window point (wx, wy, 0) in the orthographic view, (wx, wy, -f) in the perspective one.
 #pragma once
 
 #include <cstdint>

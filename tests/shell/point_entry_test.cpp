@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/persp_dpy.h"
 #include "shapes/dummy_shape.h"
 #include "shapes/pick_record.h"
 #include "shell/drag.h"
@@ -30,9 +31,58 @@ TEST_F(PointEntryTest, PickPointStoresThePixelAndItsViewPlanePoint) {
     EXPECT_EQ(Pixel(x, y), "352,208");
     EXPECT_FLOAT_EQ(PickRecord().planeX, 1.0f);
     EXPECT_FLOAT_EQ(PickRecord().planeY, 1.0f);
+    EXPECT_FLOAT_EQ(PickRecord().planeZ, 0.0f);
     EXPECT_EQ(PickRecord().shapeP, nullptr);
     EXPECT_FALSE(in_.InMode(0));
     EXPECT_EQ(pointer_.log.back(), "release");
+}
+
+// One perspective view of 640 x 480 pixels (aspect 0.75) with focal length 2.
+class perspectiveViews final : public interactionViews {
+public:
+    perspectiveViews() { dpy.focal = 2; }
+    int ActiveIndex() const override { return 0; }
+    bool ActivateClickedView(int) override { return false; }
+    display& ViewDisplay(int) override { return dpy; }
+    void RedrawView(int) override {}
+    perspDpy dpy{640, 480};
+};
+
+// In the perspective view a picked point is the view-plane point (wx, wy, -f) in camera
+// coordinates: pixel (480, 120) has wx = 2 * 480 / 640 - 1 = 0.5 and
+// wy = 0.75 - 2 * 0.75 * 120 / 480 = 0.375; pixel (0, 480) is the window's corner (-1, -0.75).
+TEST(PerspectivePointEntryTest, PickedPointsLieOnTheViewPlane) {
+    scriptedDialogue dialogue;
+    perspectiveViews views;
+    recordingPointer pointer;
+    fakeList list;
+    fakeInput input;
+    interaction in(views, &pointer, &list, &input);
+    interaction* previous = SetInteraction(&in);
+    auto click = [&in](int x, int y) {
+        in.LeftDown(0, x, y);
+        in.LeftUp(0, x, y);
+    };
+
+    PickPoint(-1, [] {});
+    click(480, 120);
+    EXPECT_FLOAT_EQ(PickRecord().planeX, 0.5f);
+    EXPECT_FLOAT_EQ(PickRecord().planeY, 0.375f);
+    EXPECT_FLOAT_EQ(PickRecord().planeZ, -2.0f);
+
+    PickPoints(2, false, -1, [] {});
+    click(480, 120);
+    click(0, 480);
+    int count = 0;
+    const std::vector<point3>& p = PickedPoints(count);
+    ASSERT_EQ(count, 2);
+    EXPECT_FLOAT_EQ(p[0].x, 0.5f);
+    EXPECT_FLOAT_EQ(p[0].y, 0.375f);
+    EXPECT_FLOAT_EQ(p[0].z, -2.0f);
+    EXPECT_FLOAT_EQ(p[1].x, -1.0f);
+    EXPECT_FLOAT_EQ(p[1].y, -0.75f);
+    EXPECT_FLOAT_EQ(p[1].z, -2.0f);
+    SetInteraction(previous);
 }
 
 TEST_F(PointEntryTest, PickPointCancelled) {
