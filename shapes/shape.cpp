@@ -77,20 +77,20 @@ void shape::ViewBounds(const frame& cameraView) {
     AddToViewBox();
 }
 
-bool shape::FitView(camera& cam) {
+bool shape::FitView(camera& cam, float aspect) {
     ViewBounds(cam.view);
     if (!ViewBox().added) return false;
-    cam = FitViewBox();
+    cam = FitViewBox(aspect);
     return true;
 }
 
-bool shape::FitTreeView(camera& cam) {
+bool shape::FitTreeView(camera& cam, float aspect) {
     StartViewBox(cam.view);
     ForEachInSubtree([](shape& s) {
         if (s.HasBody()) s.AddToViewBox();
     });
     if (!ViewBox().added) return false;
-    cam = FitViewBox();
+    cam = FitViewBox(aspect);
     return true;
 }
 

@@ -167,10 +167,11 @@ public:
     // Bounds the subtree, seen from the active view's camera, by a new box shape.
     virtual void MakeBound();
     // The camera keeping its orientation and showing this shape; false, and cam unchanged,
-    // when the shape added no point.
-    virtual bool FitView(camera& cam);
+    // when the shape added no point. Given the aspect of the view, the whole shape is in it
+    // (FitViewBox).
+    virtual bool FitView(camera& cam, float aspect = 0);
     // The same over the shapes of the subtree that have a body.
-    virtual bool FitTreeView(camera& cam);
+    virtual bool FitTreeView(camera& cam, float aspect = 0);
     virtual bool PointOutside(const point3& p) const {
         (void)p;
         return false;

@@ -49,7 +49,7 @@ void AddPointsToViewBox(int n, const point3* points, const frame& f) {
     }
 }
 
-camera FitViewBox() {
+camera FitViewBox(float aspect) {
     const viewBox& box = ViewBox();
     float extent[3], centre[3];
     for (int k = 0; k < 3; ++k) {
@@ -57,9 +57,15 @@ camera FitViewBox() {
         centre[k] = 0.5f * (box.maximum[k] + box.minimum[k]);
     }
     const float e = std::max({extent[0], extent[1], extent[2]});
+    float distance = (e + 0.5f) * 0.9f;
+    if (aspect > 0) {
+        const float needed =
+            0.5f * extent[2] + std::max(0.5f * extent[0], 0.5f * extent[1] / aspect);
+        distance = std::max(distance, needed);
+    }
     point3 eye = Scale(centre[0], box.axes[0]);
     eye = Add(eye, Scale(centre[1], box.axes[1]));
-    eye = Add(eye, Scale(centre[2] - (e + 0.5f) * 0.9f, box.axes[2]));
+    eye = Add(eye, Scale(centre[2] - distance, box.axes[2]));
     camera fitted;
     InvertRigid(AxesFrame(box, -1.0f, eye), fitted.view);
     fitted.focal = 1.0f;

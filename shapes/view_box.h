@@ -6,7 +6,8 @@
 // direction. Points are added in a shape's local coordinates with the shape's frame; each one
 // widens, per axis, the interval of its projections. Fit keeps the camera's orientation and
 // places its eye in front of the box, at the box centre's a0 and a1 values and
-// (e + 0.5) x 0.9 before the centre along a2, where e is the largest extent.
+// (e + 0.5) x 0.9 before the centre along a2, where e is the largest extent, or further back
+// when the view's aspect needs it to show the whole box.
 #pragma once
 
 #include "display/display.h"
@@ -28,8 +29,12 @@ viewBox& ViewBox();
 void StartViewBox(const frame& cameraView);
 // n points in the local coordinates of a shape whose frame is f.
 void AddPointsToViewBox(int n, const point3* points, const frame& f);
-// The camera that keeps cameraView's orientation and looks at the box; focal length 1.0.
-camera FitViewBox();
+// The camera that keeps cameraView's orientation and looks at the box; focal length 1.0. The
+// eye is (e + 0.5) x 0.9 before the centre; given the aspect a of the view (its window is
+// [-1, 1] x [-a, a] at the focal distance), it moves back as far as the whole box needs to be
+// seen: the front face of the box, ez / 2 before the centre, must lie at least ex / 2 and
+// ey / (2 a) before the eye.
+camera FitViewBox(float aspect = 0);
 // The box as a frame on the box axes at its minimum corner, and its extents along them.
 void ViewBoxExtent(frame& corner, vector3& extents);
 
