@@ -12,13 +12,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_wiring.h"
 #include "display/view_area.h"
+#include "files/open_files.h"
 #include "render/textures.h"
 #include "shell/command_tree.h"
 #include "shell/data_paths.h"
@@ -42,6 +45,10 @@ struct options {
     bool quiet = false;
     std::string script;
     std::string record;
+    std::vector<std::string> files;
+    std::vector<std::string> exports;
+    int width = 640, height = 480;
+    int shading = -1;
     double pace = tarn::kDefaultScriptPace;
     bool bad = false;
 };
@@ -60,11 +67,42 @@ bool TakeValue(int argc, char** argv, int& i, const char* name, std::string& val
     return true;
 }
 
-// The program's own options; the rest are FLTK's usual ones.
+// "WxH" with both from 16 to 8192.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    char x = 0, rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
+           w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+int ParseShading(const std::string& text) {
+    if (text == "wire" || text == "wireframe") return 0;
+    if (text == "flat" || text == "constant") return 1;
+    if (text == "smooth") return 2;
+    return -1;
+}
+
+// The program's own options and the files to open; the rest are FLTK's usual ones.
 int ProgramOption(int argc, char** argv, int& i) {
     const int start = i;
-    std::string pace;
-    if (std::strcmp(argv[i], "--no-pointer-warp") == 0) {
+    std::string pace, value;
+    if (argv[i][0] != '-') {
+        gOptions.files.push_back(argv[i]);
+        ++i;
+    } else if (TakeValue(argc, argv, i, "--export-png", value) ||
+               TakeValue(argc, argv, i, "--export-stl", value) ||
+               TakeValue(argc, argv, i, "--export-obj", value)) {
+        const std::string kind = argv[i - 2] + std::strlen("--export-");
+        const std::string want = "." + kind;
+        if (value.size() < want.size() ||
+            strcasecmp(value.c_str() + value.size() - want.size(), want.c_str()) != 0)
+            value += want;
+        gOptions.exports.push_back(value);
+    } else if (TakeValue(argc, argv, i, "--size", value)) {
+        if (!ParseSize(value, gOptions.width, gOptions.height)) gOptions.bad = true;
+    } else if (TakeValue(argc, argv, i, "--shading", value)) {
+        gOptions.shading = ParseShading(value);
+        if (gOptions.shading < 0) gOptions.bad = true;
+    } else if (std::strcmp(argv[i], "--no-pointer-warp") == 0) {
         gOptions.noPointerWarp = true;
         ++i;
     } else if (std::strcmp(argv[i], "--no-splash") == 0) {
@@ -89,7 +127,11 @@ int ProgramOption(int argc, char** argv, int& i) {
 
 // Why the options cannot go together, or null when they can.
 const char* BadCombination() {
-    if (gOptions.headless && gOptions.script.empty()) return "--headless needs --script FILE";
+    if (gOptions.headless && gOptions.script.empty() && gOptions.files.empty() &&
+        gOptions.exports.empty())
+        return "--headless needs --script FILE, a file to open or an export";
+    if (!gOptions.headless && !gOptions.exports.empty())
+        return "--export-png, --export-stl and --export-obj are options of --headless";
     if (gOptions.quiet && !gOptions.headless) return "--quiet is an option of --headless";
     if (gOptions.headless && !gOptions.record.empty())
         return "--record cannot be used with --headless";
@@ -102,8 +144,10 @@ int Usage(const char* why) {
     if (why) std::fprintf(stderr, "tarn: %s\n", why);
     std::fprintf(stderr,
                  "usage: tarn [--no-splash] [--no-pointer-warp] [--script FILE [--pace SECONDS]"
-                 " | --record FILE]\n"
-                 "       tarn --headless [--quiet] --script FILE\n"
+                 " | --record FILE] [FILE.ima|FILE.dat]...\n"
+                 "       tarn --headless [--quiet] [--script FILE] [FILE.ima|FILE.dat]...\n"
+                 "            [--export-png OUT.png] [--export-stl OUT.stl] [--export-obj OUT.obj]\n"
+                 "            [--size WxH] [--shading wire|flat|smooth]\n"
                  "FLTK options:\n%s\n",
                  Fl::help);
     return kUsageExitCode;
@@ -137,6 +181,7 @@ int RunWindow() {
         tarn::ShowNoOpenGL();
         return tarn::kNoOpenGLExitCode;
     }
+    tarn::OpenFiles(area.world, gOptions.files);
     tarn::fltkSessionHost host(window, tree, area, gOptions.pace);
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
@@ -182,8 +227,15 @@ int main(int argc, char** argv) {
     }
     if (gOptions.bad) return Usage("an option lacks its value or has a wrong one");
     if (const char* why = BadCombination()) return Usage(why);
-    if (gOptions.headless)
-        return tarn::RunHeadlessSession(gOptions.script, std::cerr,
-                                        gOptions.quiet ? nullptr : &std::cout);
+    if (gOptions.headless) {
+        tarn::headlessRun run;
+        run.script = gOptions.script;
+        run.files = gOptions.files;
+        run.exports = gOptions.exports;
+        run.width = gOptions.width;
+        run.height = gOptions.height;
+        run.shading = gOptions.shading;
+        return tarn::RunHeadlessProgram(run, std::cerr, gOptions.quiet ? nullptr : &std::cout);
+    }
     return RunWindow();
 }

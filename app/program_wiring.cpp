@@ -55,7 +55,8 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
       views_(area),
       modes_(views_, &window, &window.List(), &window.Prompts()),
       sink_(modes_),
-      panelActions_(tree, area) {
+      panelActions_(tree, area),
+      history_(area) {
     RegisterEveryRecordKind();
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(window.Overlays());
@@ -66,9 +67,13 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
     ConnectShapesToViews(area);
     ConnectDrawing();
     BindCommands();
+    history_.Watch(tree);
+    window.SetEditKeys([this] { history_.Undo(); }, [this] { history_.Redo(); });
 }
 
 programWiring::~programWiring() {
+    window_.SetEditKeys(nullptr, nullptr);
+    tree_.SetCommandObserver(nullptr);
     window_.SetSceneDrawing(nullptr, nullptr);
     window_.SetViewEventSink(nullptr);
     DisconnectShapesFromViews();

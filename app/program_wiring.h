@@ -7,6 +7,7 @@
 
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
+#include "files/undo_history.h"
 #include "shell/fltk/interaction_sink.h"
 #include "shell/fltk/main_window.h"
 #include "shell/menu_panel.h"
@@ -33,6 +34,7 @@ private:
     interaction modes_;
     interactionSink sink_;
     panelActions panelActions_;
+    undoHistory history_;
     interaction* previous_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "files/mesh_export.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -252,6 +253,31 @@ bool WriteObj(const std::vector<shapeMesh>& meshes, const std::string& path, std
         base += 3 * m.triangles.size();
     }
     return WriteFileAtomically(path, out.str(), why);
+}
+
+exportKind KindOfExport(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return exportKind::kUnknown;
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".stl") return exportKind::kStl;
+    if (ext == ".obj") return exportKind::kObj;
+    if (ext == ".png") return exportKind::kPicture;
+    return exportKind::kUnknown;
+}
+
+bool ExportMeshes(world& w, display& d, const std::string& path, std::string& why) {
+    switch (KindOfExport(path)) {
+        case exportKind::kStl:
+            return WriteStl(CaptureWorldMeshes(w, d), path, why);
+        case exportKind::kObj:
+            return WriteObj(CaptureWorldMeshes(w, d), path, why);
+        default:
+            why = "an export is an .stl, .obj or .png file";
+            return false;
+    }
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& why) {

@@ -41,6 +41,14 @@ bool WriteStl(const std::vector<shapeMesh>& meshes, const std::string& path, std
 // "f v//vn" triangles. Same rules as WriteStl.
 bool WriteObj(const std::vector<shapeMesh>& meshes, const std::string& path, std::string& why);
 
+enum class exportKind { kStl, kObj, kPicture, kUnknown };
+// By the extension, letter case ignored: ".stl", ".obj" or ".png".
+exportKind KindOfExport(const std::string& path);
+
+// The meshes of w's visible shapes as drawn in d, written by the kind of path (.stl or .obj);
+// false, with why, for another kind or a failed write.
+bool ExportMeshes(world& w, display& d, const std::string& path, std::string& why);
+
 // Writes bytes to path through a temporary file in the same
 // directory that is flushed, synced and renamed over it; removes the temporary on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& why);

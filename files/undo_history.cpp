@@ -8,6 +8,7 @@
 #include "shapes/shape_node.h"
 #include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
+#include "shell/fixed_controls.h"
 #include "shell/menu_panel.h"
 
 namespace tarn {
@@ -44,7 +45,8 @@ std::string LabelOf(const commandTree& tree, commandId id) {
     for (const menuPanel* panel : tree.Panels())
         for (const menuButton& b : panel->buttons)
             if (!b.header && !b.submenu && b.command == id) return b.label;
-    return "command";
+    const std::string fixed = FixedButtonLabel(id);
+    return fixed.empty() ? "command" : fixed;
 }
 
 }  // namespace

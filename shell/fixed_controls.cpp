@@ -1,5 +1,7 @@
 #include "shell/fixed_controls.h"
 
+#include <span>
+
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -42,6 +44,21 @@ const fixedButton* FindFixedButton(const std::string& label) {
     for (const fixedButton& b : kCommandBarButtons)
         if (matches(b)) return &b;
     return nullptr;
+}
+
+std::string FixedButtonLabel(commandId command) {
+    const std::span<const fixedButton> tables[] = {kObjectStripButtons, kViewControlButtons,
+                                                   kCommandBarButtons};
+    for (const std::span<const fixedButton> table : tables) {
+        for (const fixedButton& b : table) {
+            if (b.command != command) continue;
+            const std::string full = b.label;
+            const size_t first = full.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            return full.substr(first, full.find_last_not_of(' ') - first + 1);
+        }
+    }
+    return "";
 }
 
 }  // namespace tarn

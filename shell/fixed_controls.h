@@ -89,6 +89,8 @@ inline constexpr keyBinding kMenuKeys[] = {{"Escape", 131}};
 // The push button of the object strip, view controls or command bar labelled label (the blanks
 // around a label such as " About " may be left out), or null.
 const fixedButton* FindFixedButton(const std::string& label);
+// The label, blanks trimmed, of the push button that runs command; empty when none does.
+std::string FixedButtonLabel(commandId command);
 
 // --- main window texts ---
 inline constexpr const char* kMainWindowTitle = "Tarn";

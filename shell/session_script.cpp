@@ -39,6 +39,8 @@ constexpr verbWord kVerbWords[] = {
     {sessionVerb::screenshot, "screenshot"},
     {sessionVerb::quit, "quit"},
     {sessionVerb::tick, "tick"},
+    {sessionVerb::open, "open"},
+    {sessionVerb::exportFile, "export"},
 };
 
 const char* WordOf(sessionVerb verb) {
@@ -117,6 +119,8 @@ void ReadArguments(lineReader& r, sessionAction& a) {
     switch (a.verb) {
         case sessionVerb::press:
         case sessionVerb::screenshot:
+        case sessionVerb::open:
+        case sessionVerb::exportFile:
             if (r.rest.empty())
                 r.Error("'" + r.word + "' needs a " +
                         (a.verb == sessionVerb::press ? "button" : "file name"));
@@ -275,7 +279,8 @@ bool sessionAction::operator==(const sessionAction& o) const {
 const std::vector<std::string>& SessionKeyNames() {
     static const std::vector<std::string> kNames = {"Up",     "Down",     "Left", "Right",
                                                     "PageUp", "PageDown", "Home", "End",
-                                                    "Escape", "Insert",   "Enter"};
+                                                    "Escape", "Insert",   "Enter",
+                                                    "Undo",   "Redo"};
     return kNames;
 }
 
@@ -308,6 +313,8 @@ std::string SessionLine(const sessionAction& a) {
         case sessionVerb::press:
         case sessionVerb::key:
         case sessionVerb::screenshot:
+        case sessionVerb::open:
+        case sessionVerb::exportFile:
             return word + " " + a.text;
         case sessionVerb::choose:
         case sessionVerb::expectStatus:

@@ -24,13 +24,18 @@
 //   double-click X Y [view V], right-click X Y [view V]
 //   drag X1 Y1 X2 Y2 [view V]        left button down at (X1, Y1), moved, released at (X2, Y2)
 //   click-world X Y          left click at the world point (X, Y, 0) in the orthographic view
-//   key NAME                 Up Down Left Right PageUp PageDown Home End Escape Insert Enter
+//   key NAME                 Up Down Left Right PageUp PageDown Home End Escape Insert Enter,
+//                            and Undo and Redo (of the last command that changed the world)
 //   expect-status TEXT       the status line holds exactly TEXT (nothing after the word: empty)
 //   expect-message TEXT      the last message shown holds exactly TEXT
 //   screenshot FILE          writes the views as a PNG picture
 //   quit                     ends the program (through its exit question when it asks one)
 //   tick N                   N ticks of the motion timer at once (0 to 1000000), then one
 //                            redraw: while the timer runs, the moving shapes take N steps
+//   open FILE                opens a world image (.ima) or a shape file (.dat) as the
+//                            program does a file named on its command line
+//   export FILE              writes the world's faces as FILE.stl or FILE.obj, or FILE.png as
+//                            the standard perspective view fitted to the whole world
 //
 // Pixels are whole numbers from the top left corner of the view; world coordinates are decimal
 // numbers. Example: a block created, named, copied and viewed:
@@ -86,6 +91,8 @@ enum class sessionVerb {
     screenshot,
     quit,
     tick,  // x: the number of ticks
+    open,        // text: a world image or shape file
+    exportFile,  // text: an .stl, .obj or .png file
 };
 
 inline constexpr int kActiveView = -1;
@@ -183,6 +190,19 @@ public:
     // redraws once; while the timer is stopped nothing moves. False when the host cannot.
     virtual bool Tick(int ticks) {
         (void)ticks;
+        return false;
+    }
+    // Opens a world image or shape file as one named on the command line; false when the
+    // host cannot or the file could not be read.
+    virtual bool Open(const std::string& path) {
+        (void)path;
+        return false;
+    }
+    // Writes the world by the file's extension (.stl, .obj, .png); false, with why, when it
+    // could not be written whole.
+    virtual bool Export(const std::string& path, std::string& why) {
+        (void)path;
+        why = "this program cannot export";
         return false;
     }
     // The text the status line shows now (the runner starts from it, so a script may expect

@@ -132,6 +132,15 @@ void sessionRunner::Execute(const sessionAction& a) {
         case sessionVerb::tick:
             if (!host_.Tick(a.x)) Fail(a.line, "this program has no motion timer to tick");
             break;
+        case sessionVerb::open:
+            if (!host_.Open(a.text)) Fail(a.line, "cannot open " + QuotedExcerpt(a.text));
+            break;
+        case sessionVerb::exportFile: {
+            std::string why;
+            if (!host_.Export(a.text, why))
+                Fail(a.line, "cannot export " + QuotedExcerpt(a.text) + ": " + why);
+            break;
+        }
         default:
             if (IsLineAnswer(a.verb) || IsYesNo(a.verb) || a.verb == sessionVerb::colour) {
                 ExecuteAnswerLine(a);

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 
+#include "files/mesh_export.h"
+#include "files/open_files.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/prompt_windows.h"
@@ -119,7 +122,33 @@ bool fltkSessionHost::AnswerOpenInput(sessionVerb verb, const std::string& text)
 
 void fltkSessionHost::Key(const std::string& name) {
     Pace();
+    if (name == "Undo") return window_.Undo();
+    if (name == "Redo") return window_.Redo();
     window_.ScriptKey(FltkKeyOf(name));
+}
+
+bool fltkSessionHost::Open(const std::string& path) {
+    Pace();
+    const bool ok = OpenFile(area_.world, path);
+    area_.Refresh();
+    return ok;
+}
+
+bool fltkSessionHost::Export(const std::string& path, std::string& why) {
+    Pace();
+    if (KindOfExport(path) != exportKind::kPicture)
+        return ExportMeshes(area_.world, area_.View(0).Display(), path, why);
+    area_.SetNumberOfViews(1);
+    area_.ActivateView(0);
+    area_.RestoreStandardView();
+    tree_.RunCommand(commandId::viewAll);
+    const std::string temporary = path + ".part";
+    if (!WritePng(temporary, Picture()) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        why = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 // --- the pointer ---

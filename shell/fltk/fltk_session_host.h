@@ -65,6 +65,8 @@ public:
     bool OrthographicPixel(float x, float y, int& px, int& py) override;
     void Key(const std::string& name) override;
     bool Screenshot(const std::string& path) override;
+    bool Open(const std::string& path) override;
+    bool Export(const std::string& path, std::string& why) override;
     bool Quit() override;
     bool Tick(int ticks) override;
     std::string StatusLine() const override;

@@ -160,7 +160,31 @@ bool mainWindow::FocusTakesKeys() const {
     return dynamic_cast<Fl_Input_*>(f) != nullptr || dynamic_cast<Fl_Browser_*>(f) != nullptr;
 }
 
+void mainWindow::SetEditKeys(std::function<void()> undo, std::function<void()> redo) {
+    undo_ = std::move(undo);
+    redo_ = std::move(redo);
+}
+
+bool mainWindow::RouteCtrlKey(int key) {
+    if ((Fl::event_state() & FL_CTRL) == 0) return false;
+    const bool shift = (Fl::event_state() & FL_SHIFT) != 0;
+    switch (key) {
+        case 'z':
+            shift ? Redo() : Undo();
+            return true;
+        case 'y':
+            Redo();
+            return true;
+        case 'q':
+            do_callback();
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool mainWindow::RouteKey(int key) {
+    if (RouteCtrlKey(key)) return true;
     if (sink_) {
         viewEvent e;
         e.kind = viewEventKind::key;

@@ -13,6 +13,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,15 @@ public:
     bool ScriptRunning() const { return scriptRunning_; }
     // A key of a script, routed as a key the user presses.
     void ScriptKey(int flKey);
+    // Ctrl+Z runs undo, Ctrl+Shift+Z and Ctrl+Y redo (empty functions: nothing), Ctrl+Q closes
+    // the window through its exit question.
+    void SetEditKeys(std::function<void()> undo, std::function<void()> redo);
+    void Undo() const {
+        if (undo_) undo_();
+    }
+    void Redo() const {
+        if (redo_) redo_();
+    }
 
     // The renderer's drawing of a view's world, and the 2-D overlay drawn over it.
     void SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay);
@@ -107,6 +117,8 @@ private:
     void LayOutViewControls(int x, int y, int w, int h);
     void LayOutCommandBar(int x, int y, int w);
     bool RouteKey(int key);
+    // The Ctrl keys of undo, redo and quit; whether key was one.
+    bool RouteCtrlKey(int key);
     bool FocusTakesKeys() const;
     static void OnClose(Fl_Widget* w, void*);
 
@@ -137,6 +149,7 @@ private:
     viewEventSink* sink_ = nullptr;
     bool scriptRunning_ = false;
     bool scriptEvent_ = false;
+    std::function<void()> undo_, redo_;
 };
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 #include "shell/headless/headless_host.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 
@@ -11,6 +12,8 @@
 #include "display/display.h"
 #include "files/file_commands.h"
 #include "files/image_commands.h"
+#include "files/mesh_export.h"
+#include "files/open_files.h"
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
 #include "shell/choosers.h"
@@ -56,15 +59,21 @@ void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
 
 }  // namespace
 
-headlessHost::headlessHost()
+headlessHost::headlessHost() : headlessHost(kAreaWidth, kAreaHeight) {}
+
+headlessHost::headlessHost(int width, int height)
     : navigator_(Built(tree_), panels_),
       areaPort_(area_),
       list_(navigator_),
       views_(area_),
-      modes_(views_, &pointer_, &list_, &input_) {}
+      modes_(views_, &pointer_, &list_, &input_),
+      width_(std::max(16, width)),
+      height_(std::max(16, height)) {}
 
 headlessHost::~headlessHost() {
     if (!started_) return;
+    tree_.SetCommandObserver(nullptr);
+    history_.reset();
     panelActions_.reset();
     DisconnectShapesFromViews();
     RemoveViewSeams();
@@ -76,7 +85,7 @@ headlessHost::~headlessHost() {
 bool headlessHost::Start(std::string& why) {
     RegisterEveryRecordKind();
     for (offscreenView& w : windows_) {
-        if (!w.Create(kAreaWidth, kAreaHeight)) {
+        if (!w.Create(width_, height_)) {
             why = w.Error();
             return false;
         }
@@ -100,8 +109,10 @@ bool headlessHost::Start(std::string& why) {
     BindAnimateCommands(tree_, area_);
     BindFixedControls();
     panelActions_ = std::make_unique<panelActions>(tree_, area_);
+    history_ = std::make_unique<undoHistory>(area_);
+    history_->Watch(tree_);
     started_ = true;
-    area_.Resize(kAreaWidth, kAreaHeight);
+    area_.Resize(width_, height_);
     area_.ActiveView().Window().DrawCaption(true);
     return true;
 }
@@ -134,6 +145,14 @@ bool headlessHost::AnswerOpenInput(sessionVerb verb, const std::string& text) {
 // As the main window routes keys: the active view's mouse mode first, then the key tables
 // (Escape goes back one panel, the camera keys move the active view's camera).
 void headlessHost::Key(const std::string& name) {
+    if (name == "Undo" || name == "Redo") {
+        if (name == "Undo") {
+            history_->Undo();
+        } else {
+            history_->Redo();
+        }
+        return;
+    }
     const int view = area_.ActiveIndex();
     if (name == "Escape") {
         if (!modes_.Key(view, kKeyEscape)) navigator_.GoBack();
@@ -218,6 +237,31 @@ bool headlessHost::Quit() { return MayExit(area_.world.CountShapes() > 0); }
 
 bool headlessHost::Tick(int ticks) {
     if (area_.world.TimerRunning() && ticks > 0) area_.world.MotionTick(ticks);
+    return true;
+}
+
+bool headlessHost::Open(const std::string& path) {
+    history_->BeforeCommand("Open");
+    const bool ok = OpenFile(area_.world, path);
+    area_.Refresh();
+    return ok;
+}
+
+bool headlessHost::Export(const std::string& path, std::string& why) {
+    if (KindOfExport(path) != exportKind::kPicture)
+        return ExportMeshes(area_.world, area_.View(0).Display(), path, why);
+    // The standard perspective view, alone in the area and fitted to the whole world.
+    area_.SetNumberOfViews(1);
+    area_.ActivateView(0);
+    area_.RestoreStandardView();
+    tree_.RunCommand(commandId::viewAll);
+    const rgbImage picture = Picture();
+    const std::string temporary = path + ".part";
+    if (!WritePng(temporary, picture) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        why = "cannot write " + path;
+        return false;
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@
 
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
+#include "files/undo_history.h"
 #include "render/png_image.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/headless/headless_ports.h"
@@ -37,6 +38,8 @@ public:
     static constexpr int kAreaHeight = 480;
 
     headlessHost();
+    // A view area of width x height pixels in all (both at least 16).
+    headlessHost(int width, int height);
     ~headlessHost() override;
     headlessHost(const headlessHost&) = delete;
     headlessHost& operator=(const headlessHost&) = delete;
@@ -62,6 +65,10 @@ public:
     bool Screenshot(const std::string& path) override;
     bool Quit() override;
     bool Tick(int ticks) override;
+    bool Open(const std::string& path) override;
+    // Meshes of the world's faces (.stl, .obj), or the world drawn as the standard
+    // perspective view fitted to it, alone in the area with the view's shading (.png).
+    bool Export(const std::string& path, std::string& why) override;
     std::string StatusLine() const override { return statusLine_; }
     void ShowStatus(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
@@ -79,6 +86,8 @@ public:
     const std::string& FrameText() const { return frameText_; }
     // The panels' enter and leave actions; null before Start.
     panelActions* PanelActions() { return panelActions_.get(); }
+    // Undo and redo of the commands run (keys Undo and Redo); null before Start.
+    undoHistory* History() { return history_.get(); }
 
 private:
     void BindFixedControls();
@@ -99,7 +108,9 @@ private:
     areaViews views_;
     interaction modes_;
     std::unique_ptr<panelActions> panelActions_;
+    std::unique_ptr<undoHistory> history_;
     interaction* previousInteraction_ = nullptr;
+    int width_ = kAreaWidth, height_ = kAreaHeight;
     bool started_ = false;
     std::ostream* transcript_ = nullptr;
     std::string frameText_ = kStartFrameText;

@@ -25,7 +25,63 @@ int RunParsed(const parsedScript& parsed, std::ostream& errors, std::ostream* tr
     return 1;
 }
 
+// While the files of the command line open: their texts go to the transcript, and a question
+// (there should be none) is cancelled.
+class openingPort final : public dialoguePort {
+public:
+    explicit openingPort(headlessHost& host) : host_(host) { previous_ = SetDialoguePort(this); }
+    ~openingPort() override { SetDialoguePort(previous_); }
+    openingPort(const openingPort&) = delete;
+    openingPort& operator=(const openingPort&) = delete;
+
+    void ShowMessage(const std::string& text) override { host_.ShowMessage(text); }
+    void ShowStatus(const std::string& text) override { host_.ShowStatus(text); }
+    void Beep() override {}
+    int AskYesNo(const std::string&) override { return kNo; }
+    int AskLine(const std::string&, std::string&) override { return kCancelled; }
+    bool CanAnswer() const override { return false; }
+
+private:
+    headlessHost& host_;
+    dialoguePort* previous_ = nullptr;
+};
+
 }  // namespace
+
+int RunHeadlessProgram(const headlessRun& run, std::ostream& errors, std::ostream* transcript) {
+    parsedScript parsed;
+    if (!run.script.empty()) {
+        std::string error;
+        if (!ReadSessionScriptFile(run.script, parsed, error)) {
+            errors << error << '\n';
+            return 1;
+        }
+    }
+    headlessHost host(run.width, run.height);
+    host.SetTranscript(transcript);
+    std::string why;
+    if (!host.Start(why)) {
+        errors << kNoOpenGLText << " (" << why << ")\n";
+        return kNoOpenGLExitCode;
+    }
+    {
+        openingPort port(host);
+        for (const std::string& file : run.files) host.Open(file);
+    }
+    sessionRunner runner(host);
+    if (runner.Run(parsed.actions) != 0) {
+        errors << runner.Error() << '\n';
+        return 1;
+    }
+    if (run.shading >= 0) host.Area().View(0).Display().shadingMode = run.shading;
+    int failed = 0;
+    for (const std::string& out : run.exports) {
+        if (host.Export(out, why)) continue;
+        errors << "Cannot export " << out << ": " << why << '\n';
+        ++failed;
+    }
+    return failed == 0 ? 0 : 1;
+}
 
 // The script is read whole before the program starts, so a bad line costs no OpenGL start-up.
 int RunHeadlessSession(const std::string& scriptPath, std::ostream& errors,

@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace tarn {
 
@@ -15,6 +16,21 @@ namespace tarn {
 int RunHeadlessSession(const std::string& scriptPath, std::ostream& errors,
                        std::ostream* transcript = nullptr);
 int RunHeadlessSession(std::istream& script, std::ostream& errors,
+                       std::ostream* transcript = nullptr);
+
+// `tarn --headless [--script FILE] [FILE...] [--export-png|--export-stl|--export-obj OUT]...`
+struct headlessRun {
+    std::string script;               // empty: none
+    std::vector<std::string> files;   // world images and shape files, opened first, in order
+    std::vector<std::string> exports;  // written last, in order, by their extensions
+    int width = 640, height = 480;    // the view area, pixels
+    int shading = -1;                 // of the exported picture: 0 wireframe, 1 flat, 2 smooth
+};
+
+// Opens the files (one that cannot be read shows its message and the run goes on), replays
+// the script, then writes the exports, each whole or not at all. 0 when the script ran and
+// every export was written; 1 otherwise, with the reason on errors.
+int RunHeadlessProgram(const headlessRun& run, std::ostream& errors,
                        std::ostream* transcript = nullptr);
 
 }  // namespace tarn

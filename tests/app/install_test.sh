@@ -21,9 +21,14 @@ if command -v xmllint > /dev/null; then xmllint --noout "$prefix/share/mime/pack
 if command -v man > /dev/null; then
     MANWIDTH=80 man -l "$prefix/share/man/man1/tarn.1" > "$scratch/man.txt" 2> /dev/null || true
 fi
-# The installed program, started far from the repository, draws a block.
+# The installed program, started far from the repository, draws a block, and reads a shipped
+# example from its installed data directory into a picture and a mesh.
 cd "$scratch/elsewhere"
 cp "$source/tests/app/installed_block.tarn" .
 env --unset=DISPLAY LP_NUM_THREADS=0 "$prefix/bin/tarn" --headless --script installed_block.tarn
 [ -s installed_block.png ] || { echo "no picture written"; exit 1; }
+env --unset=DISPLAY LP_NUM_THREADS=0 "$prefix/bin/tarn" --headless --quiet \
+    "$prefix/share/tarn/data/stage.dat" --export-png stage.png --export-stl stage.stl \
+    --size 320x240 --shading smooth
+[ -s stage.png ] && [ -s stage.stl ] || { echo "no export written"; exit 1; }
 echo "installed program ran from $PWD"

@@ -26,6 +26,7 @@ TEST_P(ObjectSessionTest, RunsAndEndsWithItsPicture) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::create_directory_symlink(TARN_SOURCE_DIR "res", dir / "res");
+    fs::create_directory_symlink(TARN_SOURCE_DIR "data", dir / "data");
     fs::current_path(dir);
     std::ostringstream errors;
     const int status = RunHeadlessSession(TARN_SOURCE_DIR "sessions/" + name + ".tarn", errors);
@@ -43,7 +44,8 @@ TEST_P(ObjectSessionTest, RunsAndEndsWithItsPicture) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ObjectSessionTest,
                          ::testing::Values("move_and_rotate", "colour_hide_show",
                                            "texture_from_file", "affix_and_move", "current_frame",
-                                           "remove_objects", "parametric_quadrics"),
+                                           "remove_objects", "parametric_quadrics",
+                                           "undo_and_export"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

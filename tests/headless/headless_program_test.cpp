@@ -1,0 +1,136 @@
+// The program without a display as the command line runs it: files opened first (a bad one
+// only told), the script, then the exports, each checked on what it holds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "render/png_image.h"
+#include "shell/headless/headless_session.h"
+#include "tests/headless/headless_fixture.h"
+
+namespace tarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class headlessProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseOneRasteriserThread();
+        dir_ = fs::temp_directory_path() / ("tarn_program_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        // A 4 x 2 x 1 slab with its corner at (1, 1, 0).
+        std::ofstream(dir_ / "slab.dat") << "BLOCK\nslab\n200 40 40\n"
+                                            "1 0 0 1 0 1 0 1 0 0 1 0\n4 2 1\n";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string P(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(headlessProgramTest, ExportsTheWorldOfTheFilesAsStlObjAndPicture) {
+    headlessRun run;
+    run.files = {P("slab.dat"), P("missing.ima")};
+    run.exports = {P("slab.stl"), P("slab.obj"), P("slab.png")};
+    run.width = 320;
+    run.height = 240;
+    run.shading = 2;
+    std::ostringstream errors, transcript;
+    ASSERT_EQ(RunHeadlessProgram(run, errors, &transcript), 0) << errors.str();
+    EXPECT_NE(transcript.str().find("message: File named " + P("missing.ima") + " does not exist!"),
+              std::string::npos);
+
+    // STL: twelve triangles inside the slab's box, touching each of its faces.
+    const std::string stl = ReadAll(P("slab.stl"));
+    ASSERT_EQ(stl.size(), 84u + 12u * 50u);
+    float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+    for (int t = 0; t < 12; ++t)
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 3; ++k) {
+                float v;
+                std::memcpy(&v, stl.data() + 84 + 50 * t + 12 + 12 * c + 4 * k, 4);
+                lo[k] = std::min(lo[k], v);
+                hi[k] = std::max(hi[k], v);
+            }
+    EXPECT_FLOAT_EQ(lo[0], 1);
+    EXPECT_FLOAT_EQ(hi[0], 5);
+    EXPECT_FLOAT_EQ(lo[1], 1);
+    EXPECT_FLOAT_EQ(hi[1], 3);
+    EXPECT_FLOAT_EQ(lo[2], 0);
+    EXPECT_FLOAT_EQ(hi[2], 1);
+
+    // OBJ: one object named after the shape, 12 faces.
+    std::istringstream obj(ReadAll(P("slab.obj")));
+    std::string line;
+    int faces = 0;
+    std::vector<std::string> objects;
+    while (std::getline(obj, line)) {
+        faces += line.rfind("f ", 0) == 0;
+        if (line.rfind("o ", 0) == 0) objects.push_back(line.substr(2));
+    }
+    EXPECT_EQ(objects, std::vector<std::string>{"slab"});
+    EXPECT_EQ(faces, 12);
+
+    // The picture: the size asked for, with the slab at its centre, where VwAll puts it.
+    const auto picture = ReadPng(P("slab.png"));
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 320);
+    EXPECT_EQ(picture->height, 240);
+    const unsigned char* centre = ImagePixel(*picture, 160, 120);
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 60);
+    const unsigned char* corner = ImagePixel(*picture, 2, 2);
+    EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
+    // Nothing is left beside the exports.
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
+}
+
+TEST_F(headlessProgramTest, AnExportThatCannotBeWrittenFailsTheRun) {
+    headlessRun run;
+    run.files = {P("slab.dat")};
+    run.exports = {P("no/such/folder/slab.stl"), P("slab.xyz")};
+    std::ostringstream errors;
+    EXPECT_EQ(RunHeadlessProgram(run, errors, nullptr), 1);
+    EXPECT_NE(errors.str().find("Cannot export " + P("slab.xyz")), std::string::npos);
+    EXPECT_FALSE(fs::exists(P("slab.xyz")));
+}
+
+TEST_F(headlessProgramTest, ScriptLinesOpenUndoRedoAndExport) {
+    std::ofstream(dir_ / "edit.tarn") << "open " << P("slab.dat") << "\n"
+                                      << "press MAIN/Create\n"
+                                      << "press MAIN/Create/Block\n"
+                                      << "answer 1 1 1\n"
+                                      << "answer cube\n"
+                                      << "key Undo\n"
+                                      << "expect-status Undone: Block cube\n"
+                                      << "key Redo\n"
+                                      << "expect-status Redone: Block cube\n"
+                                      << "key Undo\n"
+                                      << "key Undo\n"
+                                      << "expect-status Undone: Open slab\n"
+                                      << "key Redo\n"
+                                      << "export " << P("after.obj") << "\n";
+    headlessRun run;
+    run.script = P("edit.tarn");
+    std::ostringstream errors;
+    ASSERT_EQ(RunHeadlessProgram(run, errors, nullptr), 0) << errors.str();
+    const std::string obj = ReadAll(P("after.obj"));
+    EXPECT_NE(obj.find("o slab\n"), std::string::npos);
+    EXPECT_EQ(obj.find("o cube\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarn
