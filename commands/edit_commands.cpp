@@ -123,12 +123,6 @@ void GiveTexture(world& w, shape* target, std::unique_ptr<texture> t) {
 
 }  // namespace
 
-bool EnterEdit(world& w) {
-    if (w.CountShapes() > 0) return true;
-    SetStatusMessage("No objects in world to edit!");
-    return false;
-}
-
 void AffixCommand(world& w) {
     ChooseObjectThen(w, "GetFirstObject", [&w](shape& first) {
         ObjectState().affixFirst = &first;
@@ -200,9 +194,6 @@ void BindEditCommands(commandTree& tree, viewArea& area) {
     tree.BindCommand(commandId::textureExisting, [&w] { ExistingTextureCommand(w); });
     tree.BindCommand(commandId::textureFromFile, [&w] { FileTextureCommand(w); });
     tree.BindCommand(commandId::textureDelete, [&w] { DeleteTextureCommand(w); });
-    if (menuPanel* edit = tree.FindPanelByPath("MAIN/Edit"))
-        SetPanelCallbacks(
-            *edit, [&w] { return EnterEdit(w); }, nullptr);
 }
 
 }  // namespace tarn

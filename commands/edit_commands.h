@@ -14,12 +14,8 @@ class viewArea;
 class world;
 
 // Binds the EDIT panel's and the TEXTURES sub-panel's commands to act on area's world; the
-// panel's opening check is installed with the other panels' actions.
+// panel's opening check is one of the panel actions (panel_actions.h).
 void BindEditCommands(commandTree& tree, viewArea& area);
-
-// The opening check of EDIT: false after "No objects in world to edit!" (status line) when the
-// world holds no shape.
-bool EnterEdit(world& w);
 
 // --- the commands ---
 // "Affix": two "OBJECTS" lists; the second shape joins the first one's affix group.

@@ -26,7 +26,7 @@ struct objectCommandPorts {
 
 // Binds the view tool bar and status area commands, the MOVE panel (its commands and its
 // enter and leave actions) and the EDIT panel's commands to act on area, which must outlive
-// the tree's use of them.
+// the tree's use of them. The other panels' actions are panelActions' (panel_actions.h).
 void BindObjectCommands(commandTree& tree, viewArea& area, objectCommandPorts ports = {});
 
 // --- the commands ---

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/object_commands.h"
+#include "commands/panel_actions.h"
 #include "commands/object_state.h"
 #include "display/view_area.h"
 #include "render/view_drawing.h"
@@ -104,6 +105,7 @@ protected:
     interaction modes;
     interaction* previous = nullptr;
     std::string frameText;
+    panelActions actions{tree, area};  // EDIT's opening check among them
 };
 
 }  // namespace tarn
