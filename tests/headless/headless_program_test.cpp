@@ -22,7 +22,9 @@ class headlessProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseOneRasteriserThread();
-        dir_ = fs::temp_directory_path() / ("tarn_program_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() /
+               ("tarn_program_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         // A 4 x 2 x 1 slab with its corner at (1, 1, 0).
@@ -103,7 +105,7 @@ TEST_F(headlessProgramTest, AnExportThatCannotBeWrittenFailsTheRun) {
     run.files = {P("slab.dat")};
     run.exports = {P("no/such/folder/slab.stl"), P("slab.xyz")};
     std::ostringstream errors;
-    EXPECT_EQ(RunHeadlessProgram(run, errors, nullptr), 1);
+    EXPECT_EQ(RunHeadlessProgram(run, errors, nullptr), 1) << errors.str();
     EXPECT_NE(errors.str().find("Cannot export " + P("slab.xyz")), std::string::npos);
     EXPECT_FALSE(fs::exists(P("slab.xyz")));
 }
