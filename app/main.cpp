@@ -22,7 +22,9 @@
 #include "app/program_wiring.h"
 #include "display/view_area.h"
 #include "files/open_files.h"
+#include "files/world_image.h"
 #include "render/textures.h"
+#include "shell/choosers.h"
 #include "shell/command_tree.h"
 #include "shell/data_paths.h"
 #include "shell/fixed_controls.h"
@@ -181,10 +183,25 @@ int RunWindow() {
         tarn::ShowNoOpenGL();
         return tarn::kNoOpenGLExitCode;
     }
+    // The file choosers start where the user left them, unless a script runs (it must replay
+    // the same whatever the user did before).
+    const bool remember = gOptions.script.empty();
+    tarn::preferences prefs;
+    const std::string prefsPath = tarn::preferences::DefaultPath();
+    if (remember && prefs.Load(prefsPath)) {
+        if (prefs.Has("last-file")) tarn::SetLastFileName(prefs.Get("last-file"));
+        if (prefs.Has("image-dir")) tarn::SetImageDirectory(prefs.Get("image-dir"));
+    }
     tarn::OpenFiles(area.world, gOptions.files);
     tarn::fltkSessionHost host(window, tree, area, gOptions.pace);
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
+    if (remember && (tarn::LastFileName() != prefs.Get("last-file") ||
+                     tarn::ImageDirectory() != prefs.Get("image-dir"))) {
+        prefs.Set("last-file", tarn::LastFileName());
+        prefs.Set("image-dir", tarn::ImageDirectory());
+        prefs.Save(prefsPath);
+    }
     if (recorder && !recorder->Finish(gOptions.record)) return 1;
     if (!gOptions.script.empty() && host.Status() != 0) {
         std::cerr << host.Error() << '\n';
