@@ -39,6 +39,8 @@
 namespace {
 
 constexpr int kUsageExitCode = 2;
+// Longest wait for the main window's first drawing (a slow display, a software rasteriser).
+constexpr double kFirstDrawLimit = 10.0;
 
 struct options {
     bool noPointerWarp = false;
@@ -162,13 +164,16 @@ int RunWindow() {
     tarn::parsedScript script;
     if (!gOptions.script.empty() && !tarn::ReadSessionScript(gOptions.script, script, std::cerr))
         return 1;
-    if (!gOptions.noSplash) tarn::ShowSplash(0.8);
+    // The picture stays while the data and windows are built, until the window is drawn.
+    std::unique_ptr<tarn::splashScreen> splash;
+    if (!gOptions.noSplash) splash = std::make_unique<tarn::splashScreen>();
 
     tarn::commandTree tree;
     tarn::BuildCommandTree(tree);
     tarn::viewArea area;
     tarn::PrepareRendering(area);
     if (!tarn::OpenGLAvailable()) {
+        splash.reset();
         tarn::ShowNoOpenGL();
         return tarn::kNoOpenGLExitCode;
     }
@@ -177,7 +182,8 @@ int RunWindow() {
     std::unique_ptr<tarn::windowRecorder> recorder;
     if (!gOptions.record.empty()) recorder = std::make_unique<tarn::windowRecorder>();
     window.ShowMaximised();
-    Fl::wait(0.2);
+    window.WaitUntilDrawn(kFirstDrawLimit);
+    splash.reset();
     if (!window.GlUsable()) {
         window.hide();
         tarn::ShowNoOpenGL();

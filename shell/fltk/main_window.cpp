@@ -7,6 +7,8 @@
 #include <FL/Fl_Browser_.H>
 #include <FL/Fl_Input_.H>
 
+#include <chrono>
+
 #include "shell/fixed_controls.h"
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/menu_column.h"
@@ -106,6 +108,17 @@ void mainWindow::ShowMaximised() {
 }
 
 bool mainWindow::GlUsable() const { return views_[0]->GlUsable() && views_[1]->GlUsable(); }
+
+bool mainWindow::WaitUntilDrawn(double limit) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    viewWindow& active = *views_[area_.ActiveIndex()];
+    while (!active.Drawn()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        Fl::wait(0.01);
+    }
+    Fl::flush();
+    return true;
+}
 
 void mainWindow::SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay) {
     for (viewWindow* v : views_) v->SetDrawing(scene, overlay);

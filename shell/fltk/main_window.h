@@ -43,6 +43,9 @@ public:
     void ShowMaximised();
     // Whether the views could make GL contexts (valid after the window has been drawn).
     bool GlUsable() const;
+    // Serves events until the active view has been drawn once (its OpenGL context made or
+    // refused), for at most limit seconds; false when it was not drawn in that time.
+    bool WaitUntilDrawn(double limit);
 
     panelNavigator& Navigator() { return *navigator_; }
     promptWindows& Prompts() { return *prompts_; }

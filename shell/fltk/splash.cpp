@@ -18,14 +18,21 @@ namespace {
 constexpr int kSplashWidth = 400;
 constexpr int kSplashHeight = 300;
 
+// Longest wait for the picture's first drawing.
+constexpr double kSplashDrawLimit = 0.5;
+
+}  // namespace
+
 // The loading picture: a sky fading into a lake below wire-frame hills, the name and a note.
-class splashPicture final : public Fl_Window {
+class splashScreen::picture final : public Fl_Window {
 public:
-    splashPicture(int x, int y) : Fl_Window(x, y, kSplashWidth, kSplashHeight, "Tarn: loading") {
+    picture(int x, int y) : Fl_Window(x, y, kSplashWidth, kSplashHeight, "Tarn: loading") {
         border(0);
         end();
     }
+    bool drawn = false;
     void draw() override {
+        drawn = true;
         for (int row = 0; row < h(); ++row) {
             const int t = row * 255 / h();
             fl_color(fl_rgb_color(20 + t / 6, 40 + t / 4, 90 + t / 3));
@@ -60,16 +67,20 @@ private:
     }
 };
 
-}  // namespace
-
-void ShowSplash(double seconds) {
+splashScreen::splashScreen() {
     int sx = 0, sy = 0, sw = 800, sh = 600;
     Fl::screen_xywh(sx, sy, sw, sh);
-    splashPicture splash(sx + sw / 2 - kSplashWidth / 2, sy + sh / 2 - kSplashHeight / 2);
-    splash.show();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end && splash.shown()) Fl::wait(0.05);
-    splash.hide();
+    picture_ =
+        std::make_unique<picture>(sx + sw / 2 - kSplashWidth / 2, sy + sh / 2 - kSplashHeight / 2);
+    picture_->show();
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kSplashDrawLimit);
+    while (!picture_->drawn && std::chrono::steady_clock::now() < end) Fl::wait(0.01);
+    Fl::flush();
+}
+
+splashScreen::~splashScreen() {
+    picture_->hide();
     Fl::flush();
 }
 

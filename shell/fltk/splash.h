@@ -2,11 +2,25 @@
 // its message box, and the program's start (command line, FLTK defaults).
 #pragma once
 
+#include <memory>
+
 namespace tarn {
 
-// Shows the 400 x 300 loading picture centred on the screen for about seconds, serving
-// events meanwhile, then hides it.
-void ShowSplash(double seconds);
+// The 400 x 300 loading picture centred on the screen. It is on the screen when made (at most
+// half a second of events is served for it to be drawn) and goes when the object goes: the
+// program keeps it while it builds its data and windows and drops it once the main window has
+// been drawn.
+class splashScreen {
+public:
+    splashScreen();
+    ~splashScreen();
+    splashScreen(const splashScreen&) = delete;
+    splashScreen& operator=(const splashScreen&) = delete;
+
+private:
+    class picture;
+    std::unique_ptr<picture> picture_;
+};
 
 // True when the display can give the views a double-buffered RGB context with a depth buffer.
 bool OpenGLAvailable();

@@ -74,6 +74,8 @@ void viewWindow::RedrawCommanded() {
 
 bool viewWindow::GlUsable() const { return !gl_->ContextFailed(); }
 
+bool viewWindow::Drawn() const { return gl_->ContextMade() || gl_->ContextFailed(); }
+
 void viewWindow::Show() {
     show();
     gl_->show();

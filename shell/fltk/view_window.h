@@ -58,6 +58,8 @@ public:
     void RedrawCommanded();
     // Whether a GL context could be made for this window (after its first draw).
     bool GlUsable() const;
+    // The view has been drawn once: its OpenGL context is made or was refused.
+    bool Drawn() const;
 
     // --- viewWindowPort ---
     void Show() override;

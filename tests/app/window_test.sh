@@ -13,6 +13,13 @@ source "$(dirname "$0")/x_helpers.sh"
 "$tarn" >"$out/tarn.log" 2>&1 &
 pid=$!
 win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
+# The loading picture goes once the main window has been drawn.
+for _ in $(seq 50); do
+    xdo search --onlyvisible --name '^Tarn: loading$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdo search --onlyvisible --name '^Tarn: loading$' >/dev/null 2>&1 &&
+    fail "the loading picture stays after the main window is drawn"
 sleep 1.5
 kill -0 "$pid" 2>/dev/null || fail "tarn ended early: $(cat "$out/tarn.log")"
 
