@@ -1,5 +1,5 @@
-// The fixed controls around the views, the key table "main" and the texts of the main window,
-// as data the window layer lays out and wires to the command table.
+// The fixed controls around the views and the texts of the main window, as data the window
+// layer lays out and wires to the command table.
 //
 // A push button's control id is also the number of the status text shown while the pointer is
 // over it (StatusText(id) of the dialogue).
@@ -73,19 +73,6 @@ enum class scrollAction { lineLess, lineMore, drag, pageLess, pageMore, endDrag 
 // After a non-zero step the thumb is set to oldPosition + s.
 int ScrollStep(const scrollBar& bar, scrollAction action, int oldPosition, int newPosition);
 
-// --- keys ---
-struct keyBinding {
-    const char* key;
-    int command;
-};
-// The "main" table: camera keys of the views.
-inline constexpr keyBinding kMainKeys[] = {
-    {"Up", 132},     {"Down", 133},     {"Right", 134}, {"Left", 135},
-    {"PageUp", 136}, {"PageDown", 137}, {"Home", 138},  {"End", 139},
-};
-// The "menus" table: Escape on a panel goes back one level.
-inline constexpr keyBinding kMenuKeys[] = {{"Escape", 131}};
-
 // The push button of the object strip, view controls or command bar labelled label (the blanks
 // around a label such as " About " may be left out), or null.
 const fixedButton* FindFixedButton(const std::string& label);
@@ -94,7 +81,6 @@ std::string FixedButtonLabel(commandId command);
 
 // --- main window texts ---
 inline constexpr const char* kMainWindowTitle = "Tarn";
-inline constexpr const char* kRegistryKey = "Geometric Modeling Program for Atelier 3";
 inline constexpr const char* kAboutTitle = "About Tarn";
 inline constexpr const char* kAboutText = "Tarn Version 1.0";
 inline constexpr const char* kNoOpenGLText = "Unable to use OpenGL in this display mode!";
