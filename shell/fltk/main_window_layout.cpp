@@ -2,6 +2,8 @@
 // the default window font; s is the side of a view-control button and t the scroll bar width.
 #include <FL/Fl.H>
 
+#include <algorithm>
+
 #include "shell/fixed_controls.h"
 #include "shell/fltk/fixed_widgets.h"
 #include "shell/fltk/fltk_fonts.h"
@@ -114,8 +116,17 @@ void mainWindow::LayOut() {
     redraw();
 }
 
+// The strip's buttons are 7 character widths wide, or wider when the widest label needs it in
+// the bold button font: its text, the button's frame and 4 pixels of face on each side.
+int StripButtonWidth() {
+    int widest = 0;
+    for (const fixedButton& b : kObjectStripButtons)
+        widest = std::max(widest, BoldTextWidth(b.label));
+    return std::max(CharWidths(7), widest + Fl::box_dw(FL_UP_BOX) + 8);
+}
+
 void mainWindow::LayOutObjectStrip(int x, int y, int) {
-    const int buttonW = CharWidths(7), h = kObjectStripHeight - 8;
+    const int buttonW = StripButtonWidth(), h = kObjectStripHeight - 8;
     int cx = x + 4;
     const int widths[] = {buttonW, CharWidths(8), buttonW, CharWidths(29), buttonW};
     Fl_Widget* parts[] = {stripButtons_[0], objectName_, stripButtons_[1], frameText_,

@@ -27,6 +27,12 @@ shot start
 expect_not_pixel start $((W - 40)) 300 0,0,0 "the menu column is black"
 expect_pixel start 400 300 0,0,0 "the perspective view is not black"
 expect_pixel start 400 38 0,0,128 "the active caption is not drawn active"
+# "CurObj:" and "CurFrm:" fit their buttons: face is left between each label and its frame.
+for segment in 1 3; do
+    read -r left right <<<"$(label_margins start $segment)"
+    [ "$left" -ge 2 ] && [ "$right" -ge 2 ] ||
+        fail "a label of the object strip runs into its button's frame (face $left, $right)"
+done
 
 # "V" (right of the view, left of the menu column): answer 2 in the prompt line. What is typed
 # stays visible: the ink in the field grows with each character and shrinks a little with

@@ -71,3 +71,25 @@ ink_after_change() {
     done
     echo "$share"
 }
+# The columns of button face (grey 192) between the label and the frame, on the left and on
+# the right, of segment $2 (1 = the first) of the object strip in screenshot $1: segments are
+# the runs of row 4 that are not the strip's grey; the frame is two columns on each side.
+label_margins() {
+    local row minima
+    row=$(timeout 20 convert "$out/$1.png" -crop 600x1+0+4 +repage -depth 8 txt:- |
+        awk -F'[ ,:()]+' 'NR > 1 { printf "%d ", $4 }')
+    minima=$(timeout 20 convert "$out/$1.png" -crop 600x15+0+8 +repage -depth 8 txt:- |
+        awk -F'[ ,:()]+' 'NR > 1 { if (!($1 in m) || $4 < m[$1]) m[$1] = $4 }
+                          END { for (x = 0; x < 600; x++) printf "%d ", m[x] }')
+    awk -v n="$2" -v row="$row" -v minima="$minima" 'BEGIN {
+        split(row, a, " "); split(minima, m, " ")
+        seg = 0; inside = 0
+        for (x = 1; x <= 600; x++) {
+            if (a[x] != 192 && !inside) { inside = 1; seg++; if (seg == n) L = x }
+            if (a[x] == 192 && inside) { inside = 0; if (seg == n) R = x - 1 }
+        }
+        left = 0; for (x = L + 2; x < R && m[x] == 192; x++) left++
+        right = 0; for (x = R - 2; x > L && m[x] == 192; x--) right++
+        print left, right
+    }'
+}
