@@ -1,7 +1,6 @@
 #include "shapes/surfaces/rvsurf.h"
 
 #include <cmath>
-#include <iomanip>
 #include <ostream>
 #include <vector>
 
@@ -9,8 +8,7 @@
 #include "shapes/curves/curve_walk.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/image_io.h"
-#include "shapes/record_kinds.h"
-#include "shapes/surfaces/tcsurf.h"
+#include "shapes/kind_codes.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -20,19 +18,6 @@ namespace {
 constexpr float kAxisTol = 1e-6f;
 constexpr float kAxisStep = 0.001f;  // profile parameter step off the axis, and the radius
                                      // at which an axis point is drawn
-
-std::unique_ptr<pcurve> CopyOfCurve(const pcurve* c) {
-    if (!c) return nullptr;
-    std::unique_ptr<shape> copy = c->Copy();
-    if (!copy || !copy->AsPcurve()) return nullptr;
-    return std::unique_ptr<pcurve>(static_cast<pcurve*>(copy.release()));
-}
-
-void PrintTriple(std::ostream& out, const char* label, const vector3& v) {
-    out << label << std::setprecision(2) << std::setw(5) << v.x << "," << std::setw(5) << v.y
-        << "," << std::setw(5) << v.z << ")\n"
-        << std::setprecision(6);
-}
 
 int SweepResolution(float a0, float a1) {
     const int n = static_cast<int>(std::floor(12.0f * std::fabs(a1 - a0) / kTwoPi));
@@ -44,30 +29,14 @@ int SweepResolution(float a0, float a1) {
 // --- construction ---
 
 rvsurf::rvsurf(std::unique_ptr<pcurve> curve)
-    : psurface(0, kTwoPi, 0, 1, kRvsurfUres, kRvsurfVres, kSurfUnifrm), curveP(std::move(curve)) {
-    CheckAuxiliaryCurve(curveP.get());
+    : curveSurface(0, kTwoPi, 0, 1, kRvsurfUres, kRvsurfVres, std::move(curve)) {
     Setup(false);
 }
 
 rvsurf::rvsurf(std::unique_ptr<pcurve> curve, float a0, float a1, bool standardAxes)
-    : psurface(a0, a1, 0, 1, SweepResolution(a0, a1), kRvsurfVres, kSurfUnifrm),
-      curveP(std::move(curve)) {
-    CheckAuxiliaryCurve(curveP.get());
+    : curveSurface(a0, a1, 0, 1, SweepResolution(a0, a1), kRvsurfVres, std::move(curve)) {
     Setup(standardAxes);
 }
-
-rvsurf::~rvsurf() = default;
-
-rvsurf::rvsurf(const rvsurf& source)
-    : psurface(source),
-      formNo(source.formNo),
-      curveP(CopyOfCurve(source.curveP.get())),
-      begt(source.begt),
-      endt(source.endt),
-      rvsXax(source.rvsXax),
-      rvsYax(source.rvsYax),
-      rvsZax(source.rvsZax),
-      rvsX(source.rvsX) {}
 
 std::unique_ptr<shape> rvsurf::Copy() const { return std::unique_ptr<shape>(new rvsurf(*this)); }
 
@@ -356,9 +325,9 @@ void rvsurf::PrintRvsurf(std::ostream& out) const {
     out << "\n  formNo :  " << formNo << "\n";
     out << "  begt   :  " << begt << "\n";
     out << "  endt   :  " << endt << "\n";
-    PrintTriple(out, "  rvsXax :  (", rvsXax);
-    PrintTriple(out, "  rvsYax :  (", rvsYax);
-    PrintTriple(out, "  rvsZax :  (", rvsZax);
+    PrintTripleLine(out, "  rvsXax :  (", rvsXax);
+    PrintTripleLine(out, "  rvsYax :  (", rvsYax);
+    PrintTripleLine(out, "  rvsZax :  (", rvsZax);
     out << "  rvsX   :  " << rvsX << "\n";
 }
 
@@ -398,20 +367,6 @@ bool rvsurf::ReadRawImage(imageReader& in) {
 
 bool rvsurf::WriteIma(imageWriter& out) const {
     return WriteSurfaceRecord(out, static_cast<std::uint8_t>(kindCode::rvsurf), "rvsurf");
-}
-
-bool rvsurf::Save(imageWriter& out) const {
-    if (!psurface::Save(out)) return false;
-    if (!curveP) return false;
-    return curveP->WriteIma(out);
-}
-
-bool rvsurf::ImaBodyRestored(imageReader& in) {
-    if (!psurface::ImaBodyRestored(in)) return false;
-    std::unique_ptr<shape> c = ReadCodedShapeRecord(in);
-    if (!c || !c->AsPcurve()) return false;
-    curveP.reset(static_cast<pcurve*>(c.release()));
-    return true;
 }
 
 std::unique_ptr<shape> ReadRvsurfRecord(imageReader& in) {

@@ -10,12 +10,11 @@
 
 #include <memory>
 
-#include "shapes/curves/pcurve.h"
-#include "shapes/surfaces/psurface.h"
+#include "shapes/surfaces/curve_surface.h"
 
 namespace tarn {
 
-class rvsurf : public psurface {
+class rvsurf : public curveSurface {
 public:
     // About the curve's own axis over [0, 2 pi] x [0, 1], resolution (12, 8); a degenerate
     // curve shows "Degenerate rvsurf was initialized!" and its frame is used all the same.
@@ -23,7 +22,6 @@ public:
     // Over [a0, a1] x [0, 1], resolution (max(1, floor(12 |a1 - a0| / 2 pi)), 8); with
     // standardAxes the frame columns are (0, 1, 0), (0, 0, 1), (1, 0, 0) and rvsX 0.
     rvsurf(std::unique_ptr<pcurve> curve, float a0, float a1, bool standardAxes);
-    ~rvsurf() override;
 
     // --- listing and world images ---
     void Print(std::ostream& out) const override;
@@ -31,11 +29,8 @@ public:
     // Code 132, the 280-byte raw image, the psurface part and the curve's record.
     bool WriteIma(imageWriter& out) const override;
     std::unique_ptr<shape> Copy() const override;
-    bool Save(imageWriter& out) const override;
-    bool ImaBodyRestored(imageReader& in) override;
 
     // --- surface operations ---
-    void SetFormNo(int formNo) override { this->formNo = formNo; }
     // The revolution frame is recomputed first: a degenerate one shows "Degenerate surface of
     // revolution - domain not edited!" and nothing changes.
     void SetDomain2d(float a0, float a1, float b0, float b1) override;
@@ -52,17 +47,13 @@ public:
     bool VPartials2(float u, float v) const override;
     bool AllPartials(float u, float v) const override;
 
-    const pcurve* Curve() const { return curveP.get(); }
-
-    std::int32_t formNo = 0;
-    std::unique_ptr<pcurve> curveP;
     float begt = 0, endt = 1;
     vector3 rvsXax{0, 1, 0}, rvsYax{0, 0, 1}, rvsZax{1, 0, 0};
     float rvsX = 0;
 
 protected:
     rvsurf() = default;
-    rvsurf(const rvsurf& source);
+    rvsurf(const rvsurf& source) = default;
 
     void PrintRvsurf(std::ostream& out) const;
     bool WriteRawImage(imageWriter& out, std::uint32_t identity) const override;

@@ -1,7 +1,6 @@
 #include "shapes/surfaces/tcsurf.h"
 
 #include <cmath>
-#include <iomanip>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 #include "shapes/curves/curve_walk.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/image_io.h"
-#include "shapes/record_kinds.h"
+#include "shapes/kind_codes.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -21,53 +20,12 @@ constexpr const char* kVDomainText = "Cannot handle tcsurf with v domain not [0,
 
 bool VDomainIsUnit(float b0, float b1) { return !(b1 < b0 || b0 > 1e-6f || b1 < 0.999999f); }
 
-std::unique_ptr<pcurve> CopyOfCurve(const pcurve* c) {
-    if (!c) return nullptr;
-    std::unique_ptr<shape> copy = c->Copy();
-    if (!copy || !copy->AsPcurve()) return nullptr;
-    return std::unique_ptr<pcurve>(static_cast<pcurve*>(copy.release()));
-}
-
-void PrintTriple(std::ostream& out, const char* label, const vector3& v) {
-    out << label << std::setprecision(2) << std::setw(5) << v.x << "," << std::setw(5) << v.y
-        << "," << std::setw(5) << v.z << ")\n"
-        << std::setprecision(6);
-}
-
 }  // namespace
-
-bool CheckAuxiliaryCurve(const shape* curve) {
-    const char* why = nullptr;
-    if (!curve) {
-        why = "NULL";
-    } else if (curve->InWorld() || curve->nodeP) {
-        why = "world";
-    } else if (curve->afxdP) {
-        why = "affixed";
-    } else if (curve->boundP) {
-        why = "bounded";
-    }
-    if (!why) return true;
-    Message(std::string("Invalid auxiliary shape: ") + why);
-    return false;
-}
 
 // --- tcsurf ---
 
 tcsurf::tcsurf(float x, float y, float z, std::unique_ptr<pcurve> curve)
-    : psurface(0, 1, 0, 1, kTcsurfUres, kTcsurfVres, kSurfUnifrm),
-      sweepV{x, y, z},
-      curveP(std::move(curve)) {
-    CheckAuxiliaryCurve(curveP.get());
-}
-
-tcsurf::~tcsurf() = default;
-
-tcsurf::tcsurf(const tcsurf& source)
-    : psurface(source),
-      formNo(source.formNo),
-      sweepV(source.sweepV),
-      curveP(CopyOfCurve(source.curveP.get())) {}
+    : curveSurface(0, 1, 0, 1, kTcsurfUres, kTcsurfVres, std::move(curve)), sweepV{x, y, z} {}
 
 std::unique_ptr<shape> tcsurf::Copy() const { return std::unique_ptr<shape>(new tcsurf(*this)); }
 
@@ -236,7 +194,7 @@ void tcsurf::PrintBody(std::ostream& out) const { PrintTcsurf(out); }
 void tcsurf::PrintTcsurf(std::ostream& out) const {
     psurface::PrintBody(out);
     out << "\n  formNo :  " << formNo << "\n";
-    PrintTriple(out, "  sweepV :  (", sweepV);
+    PrintTripleLine(out, "  sweepV :  (", sweepV);
 }
 
 // --- world image ---
@@ -269,20 +227,6 @@ bool tcsurf::ReadRawImage(imageReader& in) {
 
 bool tcsurf::WriteIma(imageWriter& out) const {
     return WriteSurfaceRecord(out, static_cast<std::uint8_t>(kindCode::tcsurf), "tcsurf");
-}
-
-bool tcsurf::Save(imageWriter& out) const {
-    if (!psurface::Save(out)) return false;
-    if (!curveP) return false;
-    return curveP->WriteIma(out);
-}
-
-bool tcsurf::ImaBodyRestored(imageReader& in) {
-    if (!psurface::ImaBodyRestored(in)) return false;
-    std::unique_ptr<shape> c = ReadCodedShapeRecord(in);
-    if (!c || !c->AsPcurve()) return false;
-    curveP.reset(static_cast<pcurve*>(c.release()));
-    return true;
 }
 
 std::unique_ptr<shape> ReadTcsurfRecord(imageReader& in) {

@@ -9,20 +9,14 @@
 
 #include <memory>
 
-#include "shapes/curves/pcurve.h"
-#include "shapes/surfaces/psurface.h"
+#include "shapes/surfaces/curve_surface.h"
 
 namespace tarn {
 
-// "Invalid auxiliary shape: " + "NULL" / "world" / "affixed" / "bounded" for a curve that is
-// not a free shape; true when it is. Surfaces made from curves keep the curve all the same.
-bool CheckAuxiliaryCurve(const shape* curve);
-
-class tcsurf : public psurface {
+class tcsurf : public curveSurface {
 public:
     // Domain [0, 1] x [0, 1], resolution (8, 1), form number 0; takes the curve.
     tcsurf(float x, float y, float z, std::unique_ptr<pcurve> curve);
-    ~tcsurf() override;
 
     // --- listing and world images ---
     // "Shape type:  tcsurf", the psurface lines, an empty line, formNo and sweepV.
@@ -31,12 +25,8 @@ public:
     // Code 130, the 244-byte raw image, the psurface part and the curve's record.
     bool WriteIma(imageWriter& out) const override;
     std::unique_ptr<shape> Copy() const override;
-    bool Save(imageWriter& out) const override;
-    // The psurface part, then the curve's record; fails unless that is a parametric curve.
-    bool ImaBodyRestored(imageReader& in) override;
 
     // --- surface operations ---
-    void SetFormNo(int formNo) override { this->formNo = formNo; }
     // Rotates sweepV by the rotation part of f.
     void TransformSweep(const frame& f);
     // A v domain other than [0, 1] is refused with its message; otherwise the psurface edit.
@@ -56,15 +46,11 @@ public:
     // S_uv and S_vv set to zero, with "Mixed partials for tabulated cylinders set to zero!".
     bool AllPartials(float u, float v) const override;
 
-    const pcurve* Curve() const { return curveP.get(); }
-
-    std::int32_t formNo = 0;
     vector3 sweepV{0, 0, 1};
-    std::unique_ptr<pcurve> curveP;
 
 protected:
     tcsurf() = default;
-    tcsurf(const tcsurf& source);
+    tcsurf(const tcsurf& source) = default;
 
     void PrintTcsurf(std::ostream& out) const;
     bool WriteRawImage(imageWriter& out, std::uint32_t identity) const override;
