@@ -1,7 +1,10 @@
 #include "files/file_commands.h"
 
+#include <memory>
+
 #include "files/listing_file.h"
 #include "files/shape_file.h"
+#include "files/teapot.h"
 #include "shell/command_ids.h"
 #include "shell/command_tree.h"
 
@@ -10,6 +13,8 @@ namespace tarn {
 void BindFileCommands(commandTree& tree, world& w) {
     tree.BindCommand(commandId::readShapes, [&w] { ReadShp(w); });
     tree.BindCommand(commandId::writeShape, [&w] { WriteShpCommand(w); });
+    auto teapot = std::make_shared<teapotExample>(w);
+    tree.BindCommand(commandId::teapot, [teapot] { teapot->Run(); });
 }
 
 }  // namespace tarn

@@ -24,5 +24,8 @@ std::unique_ptr<shape> ReadFacet(dataLines& lines);
 std::unique_ptr<shape> ReadDsphere(dataLines& lines);
 std::unique_ptr<shape> ReadDcone(dataLines& lines);
 std::unique_ptr<shape> ReadDcylinder(dataLines& lines);
+std::unique_ptr<shape> ReadPmsurf(dataLines& lines);
+std::unique_ptr<shape> ReadRbsurf(dataLines& lines);
+std::unique_ptr<shape> ReadBzsurf(dataLines& lines);
 
 }  // namespace tarn::records

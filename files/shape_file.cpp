@@ -112,12 +112,15 @@ std::unique_ptr<shape> ReadShapeData(std::uint8_t code, dataLines& lines) {
         case 106:
             return ReadDcylinder(lines);
         case 133:
-        case 135:
-        case 136:
-        case 140:
-            // TODO: the surface records come with the surface kinds.
+            // TODO: the sphere record comes with the parametric sphere kind.
             SetStatusMessage("This item is not yet implemented!");
             return nullptr;
+        case 135:
+            return ReadPmsurf(lines);
+        case 136:
+            return ReadRbsurf(lines);
+        case 140:
+            return ReadBzsurf(lines);
         default:
             SetStatusMessage("Bad shape code in file!");
             return nullptr;

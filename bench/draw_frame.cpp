@@ -1,0 +1,116 @@
+// One frame of the teapot world, smooth-shaded into a 640 x 480 offscreen view: through the
+// program's own drawing path (the view area's refresh, every shape drawing itself), and as a
+// bare loop in the same context and GL state drawing the same triangles with one vertex array
+// call per patch. The program's frame should cost at most 1.2 times the bare loop's.
+//
+// Run from anywhere: the teapot's data files are read from the source tree's data/.
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shapes/surfaces/psurface.h"
+#include "shapes/world.h"
+#include "shell/headless/headless_host.h"
+#include "shell/session_script.h"
+
+namespace {
+
+// The teapot world, built once through the commands, fitted and smooth-shaded.
+struct teapotScene {
+    teapotScene() {
+        if (!host.Start(why)) return;
+        if (chdir(TARN_SOURCE_DIR) != 0) {
+            why = "cannot enter the source tree";
+            return;
+        }
+        std::istringstream script(
+            "press MAIN/Examples\npress MAIN/Examples/Teapot\npress VwAll\npress S\n"
+            "answer Smooth\n");
+        if (runner.RunScript(script) != 0) {
+            why = runner.Error();
+            return;
+        }
+        for (tarn::shape* s : host.Area().world.worldShapes) {
+            if (tarn::psurface* p = s->AsPsurface(); p && p->bodyP) surfaces.push_back(p);
+        }
+        ready = surfaces.size() == 32;
+        if (!ready) why = "the teapot has not 32 patches";
+    }
+
+    tarn::headlessHost host;
+    tarn::sessionRunner runner{host};
+    std::vector<tarn::psurface*> surfaces;
+    bool ready = false;
+    std::string why;
+};
+
+teapotScene& Scene() {
+    static teapotScene scene;
+    return scene;
+}
+
+// The program's frame: the view area redraws the active view, every shape by its own path.
+void ProgramFrame(benchmark::State& state) {
+    teapotScene& scene = Scene();
+    if (!scene.ready) {
+        state.SkipWithError(scene.why.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        scene.host.Area().Refresh();
+        glFinish();
+    }
+}
+BENCHMARK(ProgramFrame)->Unit(benchmark::kMillisecond);
+
+// The same triangles, each patch one glDrawElements over its grid, in the state the program's
+// last frame left (projection, camera, lights, material).
+void BareLoop(benchmark::State& state) {
+    teapotScene& scene = Scene();
+    if (!scene.ready) {
+        state.SkipWithError(scene.why.c_str());
+        return;
+    }
+    struct patchArrays {
+        const tarn::point3* points;
+        const tarn::vector3* normals;
+        std::vector<std::uint32_t> triangles;
+    };
+    std::vector<patchArrays> patches;
+    for (tarn::psurface* s : scene.surfaces) {
+        const tarn::psfBody& b = *s->bodyP;
+        patchArrays p{b.points.data(), b.vertexNormals.data(), {}};
+        for (int r = 0; r + 1 < b.numRows; ++r)
+            for (int c = 0; c + 1 < b.numCols; ++c) {
+                const auto a = std::uint32_t(b.Point(r, c)), d = std::uint32_t(b.Point(r + 1, c));
+                p.triangles.insert(p.triangles.end(), {a, a + 1, d, d, a + 1, d + 1});
+            }
+        patches.push_back(std::move(p));
+    }
+    scene.host.Area().Refresh();  // the program's state for the loop to draw in
+    scene.host.Area().ActiveView().Window().MakeCurrent();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const patchArrays& p : patches) {
+            glVertexPointer(3, GL_FLOAT, 0, p.points);
+            glNormalPointer(GL_FLOAT, 0, p.normals);
+            glDrawElements(GL_TRIANGLES, GLsizei(p.triangles.size()), GL_UNSIGNED_INT,
+                           p.triangles.data());
+        }
+        glFinish();
+    }
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
