@@ -1,7 +1,9 @@
 // One frame of the teapot world, smooth-shaded into a 640 x 480 offscreen view: through the
 // program's own drawing path (the view area's refresh, every shape drawing itself), and as a
-// bare loop in the same context and GL state drawing the same triangles with one vertex array
-// call per patch. The program's frame should cost at most 1.2 times the bare loop's.
+// bare loop in the same context that starts the same scene pass (clear, projection, lights)
+// and draws the same triangles with one vertex array call per patch. The program's frame
+// should cost at most 1.2 times the bare loop's. Each reports the pixels it lit, so that the
+// two can be seen to draw the same picture (the program's adds the axes).
 //
 // Run from anywhere: the teapot's data files are read from the source tree's data/.
 #include <GL/gl.h>
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "render/gl_render_context.h"
+#include "render/view_drawing.h"
 #include "shapes/surfaces/psurface.h"
 #include "shapes/world.h"
 #include "shell/headless/headless_host.h"
@@ -54,6 +58,15 @@ teapotScene& Scene() {
     return scene;
 }
 
+// Pixels of the active view that are not the black background.
+int LitPixels() {
+    std::vector<unsigned char> rgb(3 * 640 * 480);
+    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    int lit = 0;
+    for (std::size_t i = 0; i < rgb.size(); i += 3) lit += rgb[i] + rgb[i + 1] + rgb[i + 2] > 0;
+    return lit;
+}
+
 // The program's frame: the view area redraws the active view, every shape by its own path.
 void ProgramFrame(benchmark::State& state) {
     teapotScene& scene = Scene();
@@ -65,11 +78,12 @@ void ProgramFrame(benchmark::State& state) {
         scene.host.Area().Refresh();
         glFinish();
     }
+    state.counters["lit"] = LitPixels();
 }
 BENCHMARK(ProgramFrame)->Unit(benchmark::kMillisecond);
 
-// The same triangles, each patch one glDrawElements over its grid, in the state the program's
-// last frame left (projection, camera, lights, material).
+// The program's scene pass (clear, projection, lights), the surfaces' colour once, then the
+// same triangles, each patch one glDrawElements over its grid.
 void BareLoop(benchmark::State& state) {
     teapotScene& scene = Scene();
     if (!scene.ready) {
@@ -92,22 +106,26 @@ void BareLoop(benchmark::State& state) {
             }
         patches.push_back(std::move(p));
     }
-    scene.host.Area().Refresh();  // the program's state for the loop to draw in
-    scene.host.Area().ActiveView().Window().MakeCurrent();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
+    tarn::tarnVuport& view = scene.host.Area().ActiveView();
+    view.Window().MakeCurrent();
+    const tarn::psurface& first = *scene.surfaces.front();
     for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        tarn::BeginScenePass(view.Display(), view.depthBuffer != 0);
+        tarn::glRenderContext context(view.Display());
+        context.SetColourSource(first.hue, first.mat);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
         for (const patchArrays& p : patches) {
             glVertexPointer(3, GL_FLOAT, 0, p.points);
             glNormalPointer(GL_FLOAT, 0, p.normals);
             glDrawElements(GL_TRIANGLES, GLsizei(p.triangles.size()), GL_UNSIGNED_INT,
                            p.triangles.data());
         }
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
         glFinish();
     }
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    state.counters["lit"] = LitPixels();
 }
 BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond);
 
