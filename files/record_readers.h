@@ -24,6 +24,7 @@ std::unique_ptr<shape> ReadFacet(dataLines& lines);
 std::unique_ptr<shape> ReadDsphere(dataLines& lines);
 std::unique_ptr<shape> ReadDcone(dataLines& lines);
 std::unique_ptr<shape> ReadDcylinder(dataLines& lines);
+std::unique_ptr<shape> ReadSphere(dataLines& lines);
 std::unique_ptr<shape> ReadPmsurf(dataLines& lines);
 std::unique_ptr<shape> ReadRbsurf(dataLines& lines);
 std::unique_ptr<shape> ReadBzsurf(dataLines& lines);

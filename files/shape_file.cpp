@@ -112,9 +112,7 @@ std::unique_ptr<shape> ReadShapeData(std::uint8_t code, dataLines& lines) {
         case 106:
             return ReadDcylinder(lines);
         case 133:
-            // TODO: the sphere record comes with the parametric sphere kind.
-            SetStatusMessage("This item is not yet implemented!");
-            return nullptr;
+            return ReadSphere(lines);
         case 135:
             return ReadPmsurf(lines);
         case 136:

@@ -1,5 +1,5 @@
-// The records of spline surfaces: parametric spline surfaces, rational B-spline surfaces and
-// Bezier patches.
+// The records of parametric surfaces: spheres, parametric spline surfaces, rational B-spline
+// surfaces and Bezier patches.
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbs_surf.h"
 #include "shapes/surfaces/rbsurf.h"
+#include "shapes/surfaces/rvsurf.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn::records {
@@ -32,6 +33,13 @@ std::vector<point3> NetOfPatches(int M, int N, const std::vector<point3>& patche
 }
 
 }  // namespace
+
+// One radius line: the parametric sphere of that radius.
+std::unique_ptr<shape> ReadSphere(dataLines& lines) {
+    float r = 0;
+    if (!FloatLine(lines, r, "Error reading radius for sphere!")) return nullptr;
+    return std::make_unique<sphere>(r);
+}
 
 // ctyp, Cartesian flag, nu, nv; the u and v break points; 16 nu nv coefficient lines, sixteen
 // per patch; the auxiliary marker ("*": none) and, for ctyp 4, 16 nu nv points.

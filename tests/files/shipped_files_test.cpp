@@ -15,7 +15,7 @@ TEST(ShippedFilesTest, ExampleShapeFilesReadWhole) {
     const struct {
         const char* file;
         int shapes;
-    } cases[] = {{"table.dat", 8}, {"sampler.dat", 17}, {"stage.dat", 4}};
+    } cases[] = {{"table.dat", 8}, {"sampler.dat", 18}, {"stage.dat", 4}};
     for (const auto& c : cases) {
         scriptedDialogue dialogue;
         world w;

@@ -2,9 +2,12 @@
 // their failure texts.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "shapes/discrete/block.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
+#include "shapes/surfaces/rvsurf.h"
 #include "tests/files/read_fixture.h"
 
 namespace tarn {
@@ -132,6 +135,18 @@ TEST_F(readTest, BezierRecordMakesAOnePatchSurfaceAtResolutionEight) {
     EXPECT_NEAR(p.z, 0.0f, 1e-6);
 }
 
+TEST_F(readTest, SphereRecordTakesItsRadius) {
+    Read(Record("sphere", "2.5\n") + "SPHEre\nt\n0 0 0\n*\n1\n");
+    auto* s = Named<sphere>("s");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->r, 2.5f);
+    point3 top;
+    s->Eval(s->u0, s->v0, top);
+    EXPECT_NEAR(std::sqrt(top.x * top.x + top.y * top.y + top.z * top.z), 2.5f, 1e-5);
+    EXPECT_NE(Named<sphere>("t"), nullptr);
+    EXPECT_EQ(dialogue.LastStatus(), kAllRead);
+}
+
 TEST_F(readTest, EachSurfaceRecordFailureShowsItsText) {
     const std::string zeros16 = Lines(16, [](int) { return std::string("0 0 0"); });
     const struct {
@@ -139,6 +154,7 @@ TEST_F(readTest, EachSurfaceRecordFailureShowsItsText) {
         std::string data;
         const char* text;
     } cases[] = {
+        {"SPHERE", "", "Error reading radius for sphere!"},
         {"PMSURF", "", "Error reading parametric spline surface params!"},
         {"PMSURF", "3 1 1\n", "Invalid parameters for parametric spline surface!"},
         {"PMSURF", "3 1 0 1\n", "Invalid parameters for parametric spline surface!"},
