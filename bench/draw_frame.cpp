@@ -6,7 +6,6 @@
 // two can be seen to draw the same picture (the program's adds the axes).
 //
 // Run from anywhere: the teapot's data files are read from the source tree's data/.
-#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "render/gl_render_context.h"
+#include "render/triangle_batches.h"
 #include "render/view_drawing.h"
 #include "shapes/surfaces/psurface.h"
 #include "shapes/world.h"
@@ -59,11 +59,12 @@ teapotScene& Scene() {
 }
 
 // Pixels of the active view that are not the black background.
-int LitPixels() {
-    std::vector<unsigned char> rgb(3 * 640 * 480);
-    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+int LitPixels(teapotScene& scene) {
+    tarn::offscreenView& window = scene.host.ViewWindow(scene.host.Area().ActiveIndex());
+    const tarn::rgbImage picture = window.ReadPixels();
     int lit = 0;
-    for (std::size_t i = 0; i < rgb.size(); i += 3) lit += rgb[i] + rgb[i + 1] + rgb[i + 2] > 0;
+    for (std::size_t i = 0; i + 2 < picture.pixels.size(); i += 3)
+        lit += picture.pixels[i] + picture.pixels[i + 1] + picture.pixels[i + 2] > 0;
     return lit;
 }
 
@@ -76,9 +77,9 @@ void ProgramFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         scene.host.Area().Refresh();
-        glFinish();
+        tarn::FinishDrawing();
     }
-    state.counters["lit"] = LitPixels();
+    state.counters["lit"] = LitPixels(scene);
 }
 BENCHMARK(ProgramFrame)->Unit(benchmark::kMillisecond);
 
@@ -90,19 +91,14 @@ void BareLoop(benchmark::State& state) {
         state.SkipWithError(scene.why.c_str());
         return;
     }
-    struct patchArrays {
-        const tarn::point3* points;
-        const tarn::vector3* normals;
-        std::vector<std::uint32_t> triangles;
-    };
-    std::vector<patchArrays> patches;
+    std::vector<tarn::triangleBatch> patches;
     for (tarn::psurface* s : scene.surfaces) {
         const tarn::psfBody& b = *s->bodyP;
-        patchArrays p{b.points.data(), b.vertexNormals.data(), {}};
+        tarn::triangleBatch p{b.points.data(), b.vertexNormals.data(), {}};
         for (int r = 0; r + 1 < b.numRows; ++r)
             for (int c = 0; c + 1 < b.numCols; ++c) {
                 const auto a = std::uint32_t(b.Point(r, c)), d = std::uint32_t(b.Point(r + 1, c));
-                p.triangles.insert(p.triangles.end(), {a, a + 1, d, d, a + 1, d + 1});
+                p.triangles.insert(p.triangles.end(), {d, a, d + 1, d + 1, a, a + 1});
             }
         patches.push_back(std::move(p));
     }
@@ -113,19 +109,10 @@ void BareLoop(benchmark::State& state) {
         tarn::BeginScenePass(view.Display(), view.depthBuffer != 0);
         tarn::glRenderContext context(view.Display());
         context.SetColourSource(first.hue, first.mat);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_NORMAL_ARRAY);
-        for (const patchArrays& p : patches) {
-            glVertexPointer(3, GL_FLOAT, 0, p.points);
-            glNormalPointer(GL_FLOAT, 0, p.normals);
-            glDrawElements(GL_TRIANGLES, GLsizei(p.triangles.size()), GL_UNSIGNED_INT,
-                           p.triangles.data());
-        }
-        glDisableClientState(GL_NORMAL_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glFinish();
+        tarn::DrawTriangleBatches(patches);
+        tarn::FinishDrawing();
     }
-    state.counters["lit"] = LitPixels();
+    state.counters["lit"] = LitPixels(scene);
 }
 BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond);
 
