@@ -1,92 +1,77 @@
 #!/bin/bash
-# The whole program on a virtual X server, as a user works it: "Create" and "Block" in the menu
-# column, the dimensions and the name typed into the prompt line; the block shows in the
-# perspective view, "S" shades it lit, "VwAll" fits the view to it, "Pick Shp" names it, and
-# closing the window asks first and ends with status 0 on YES.
+# The whole program on a virtual X server, driven by a session script in its window: "Create"
+# and "Block" with a degenerate block refused on the status line, then a block made and named,
+# "S" with Constant, "VwAll", and "Pick Shp" beside the block and on it, each checked by the
+# text it shows. The pictures are checked where pixels are the point: the block's edges drawn,
+# its faces filled at their own brightness, and the fitted block filling the view. Then the
+# window is the user's: closing it asks first, the pointer waits on YES, and YES ends the
+# program with status 0.
 # Usage (inside xvfb-run, 1024x768): block_test.sh TARN SEND_CLOSE OUTPUT_DIR
 set -u
 tarn=$1 send_close=$2 out=$3
 pid=
 source "$(dirname "$0")/x_helpers.sh"
-W=1024 H=768
-MENU_X=$((W - 40))
+H=768
+cd "$out" || exit 1
+rm -f drawn.png shaded.png fitted.png done.png
 
-"$tarn" >"$out/tarn.log" 2>&1 &
+cat >block.tarn <<'SCRIPT'
+expect-status Ready
+press MAIN/Create
+press MAIN/Create/Block
+answer 0 1 1
+expect-status Degenerate dimensions for block: 0.000,1.000,1.000
+press MAIN/Create/Block
+answer 2 2 2
+answer box
+screenshot drawn.png
+press S
+answer Constant
+screenshot shaded.png
+press VwAll
+screenshot fitted.png
+press MAIN/Create/MAIN
+press MAIN/Tests
+press MAIN/Tests/Pick Shp
+click 3 3
+expect-message Did not point at a shape!
+press MAIN/Tests/Pick Shp
+click 430 300
+expect-message Shape picked:  box
+screenshot done.png
+SCRIPT
+
+"$tarn" --no-splash --pace 0 --script block.tarn >"$out/tarn.log" 2>&1 &
 pid=$!
 win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
-sleep 1.5
-kill -0 "$pid" 2>/dev/null || fail "tarn ended early"
-shot start
-expect_pixel start 440 380 0,0,0 "the perspective view is not empty at start"
-empty=$(lit_share start 410 310 110 110)
+for _ in $(seq 300); do
+    [ -f done.png ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the session stopped: $(cat "$out/tarn.log")"
+    sleep 0.1
+done
+[ -f done.png ] || fail "the session did not reach its end"
 
-# MAIN/Create, then CREATE/Block; the dimensions and the name go into the prompt line.
-xdo mousemove $MENU_X 25 click 1
-sleep 0.5
-xdo mousemove $MENU_X 42 click 1
-sleep 0.8
-shot dimensions
-expect_pixel dimensions 600 $((H - 42)) 255,255,255 "the prompt line does not show"
-xdo type "2 2 2"
-xdo key Return
-sleep 0.6
-xdo type box
-xdo key Return
-sleep 1
-shot block
-drawn=$(lit_share block 410 310 110 110)
-[ "$drawn" -gt $((empty + 20)) ] ||
-    fail "the block's edges are not drawn in the view's middle ($empty -> $drawn per mille)"
-
-# "S", then Constant: the faces are filled and lit, each face at its own brightness.
-xdo mousemove $((W - 88)) 42 click 1
-sleep 0.6
-xdo type C
-xdo key Return
-sleep 1
-shot shaded
-expect_not_pixel shaded 440 380 0,0,0 "the block's left face is not drawn"
-expect_not_pixel shaded 485 380 0,0,0 "the block's right face is not drawn"
-[ "$(pixel shaded 440 380)" != "$(pixel shaded 485 380)" ] ||
+read -r w h <<<"$(timeout 20 identify -format '%w %h' drawn.png)"
+cx=$((w / 2)) cy=$((h / 2))
+drawn=$(lit_share drawn $((cx - 55)) $((cy - 55)) 110 110)
+[ "$drawn" -gt 20 ] || fail "the block's edges are not drawn in the view's middle ($drawn per mille)"
+expect_pixel drawn 3 3 0,0,0 "the view's corner is not background"
+expect_not_pixel shaded $((cx - 10)) $((cy + 8)) 0,0,0 "the block's left face is not filled"
+expect_not_pixel shaded $((cx + 10)) $((cy + 8)) 0,0,0 "the block's right face is not filled"
+[ "$(pixel shaded $((cx - 10)) $((cy + 8)))" != "$(pixel shaded $((cx + 10)) $((cy + 8)))" ] ||
     fail "the light does not shade the block's faces apart"
+fitted=$(lit_share fitted $((cx - 20)) $((cy - 20)) 40 40)
+[ "$fitted" -gt 900 ] || fail "VwAll did not bring the block near ($fitted per mille)"
 
-# "VwAll" fits the view to the world: the block fills its middle.
-xdo mousemove 36 $((H - 71)) click 1
-sleep 1
-shot fitted
-expect_not_pixel fitted 400 500 0,0,0 "VwAll did not bring the block's left face near"
-expect_not_pixel fitted 463 300 0,0,0 "VwAll did not bring the block's top face near"
-
-# TESTS/Pick Shp: a click beside the block and one on it; the message naming the block is
-# the shorter one, so its OK button, where the pointer waits, is further left.
-xdo mousemove $MENU_X 8 click 1
-sleep 0.5
-xdo mousemove $MENU_X 195 click 1
-sleep 0.5
-pick_at() {
-    xdo mousemove $MENU_X 42 click 1
-    sleep 0.5
-    xdo mousemove "$1" "$2"
-    sleep 0.3
-    xdo click 1
-    sleep 0.8
-    shot "pick_$1"
-    pointer
-    [ "$Y" -gt $((H - 60)) ] || fail "no message after the pick at ($1, $2) (pointer y $Y)"
-    xdo click 1
-    sleep 0.5
-}
-pick_at 100 150
-missed=$X
-pick_at 400 400
-[ "$X" -lt "$missed" ] || fail "the pick on the block did not name it (OK at x $X, $missed)"
-
-# Closing asks first with objects in the world; the pointer waits on YES.
+# The window is the user's now. Closing asks first with objects in the world; the pointer
+# waits on YES.
 "$send_close" "$win" || fail "cannot send the close request"
-sleep 0.8
+for _ in $(seq 50); do
+    pointer
+    [ "$Y" -gt $((H - 60)) ] && break
+    sleep 0.1
+done
 kill -0 "$pid" 2>/dev/null || fail "the window closed without asking"
-shot exit_question
-pointer
 [ "$Y" -gt $((H - 60)) ] || fail "the exit question does not hold the pointer (y $Y)"
 xdo click 1
 wait_exit 100 || fail "YES did not end the program"

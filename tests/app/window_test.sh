@@ -20,13 +20,11 @@ for _ in $(seq 50); do
 done
 xdo search --onlyvisible --name '^Tarn: loading$' >/dev/null 2>&1 &&
     fail "the loading picture stays after the main window is drawn"
-sleep 1.5
 kill -0 "$pid" 2>/dev/null || fail "tarn ended early: $(cat "$out/tarn.log")"
 
-shot start
+shot_until_pixel start 400 38 0,0,128 || fail "the active caption is not drawn active"
 expect_not_pixel start $((W - 40)) 300 0,0,0 "the menu column is black"
 expect_pixel start 400 300 0,0,0 "the perspective view is not black"
-expect_pixel start 400 38 0,0,128 "the active caption is not drawn active"
 # "CurObj:" and "CurFrm:" fit their buttons: face is left between each label and its frame.
 for segment in 1 3; do
     read -r left right <<<"$(label_margins start $segment)"
@@ -38,9 +36,7 @@ done
 # stays visible: the ink in the field grows with each character and shrinks a little with
 # Backspace (the field runs from x 225 at the row H - 48 down).
 xdo mousemove $((W - 88)) 59 click 1
-sleep 0.8
-shot question
-expect_not_pixel question 400 $((H - 52)) 0,0,0 "the prompt area is black"
+shot_until_pixel question 600 $((H - 42)) 255,255,255 || fail "the prompt line does not show"
 field="228 $((H - 48)) 300 14"
 caret=$(ink_share question $field)
 xdo type 2
@@ -54,9 +50,8 @@ six=$(ink_after_change typed_six "$seven" $field)
 [ "$six" -gt "$one" ] && [ "$six" -lt "$seven" ] ||
     fail "Backspace did not leave '2 view' showing (ink $one, $seven, then $six)"
 xdo key Return
-sleep 1
-shot two_views
-expect_pixel two_views 400 366 128,128,128 "the orthographic caption is not shown inactive"
+shot_until_pixel two_views 400 366 128,128,128 ||
+    fail "the orthographic caption is not shown inactive"
 expect_pixel two_views 400 600 0,0,0 "the orthographic view is not black"
 
 # An item that answers with a fixed text (TESTS, "Wrt Text"): the message window holds the
@@ -64,9 +59,12 @@ expect_pixel two_views 400 600 0,0,0 "the orthographic view is not black"
 xdo mousemove $((W - 40)) 192 click 1
 sleep 0.5
 xdo mousemove $((W - 40)) 75 click 1
-sleep 0.8
+for _ in $(seq 50); do
+    pointer
+    [ "$Y" -gt $((H - 60)) ] && break
+    sleep 0.1
+done
 shot message
-eval "$(xdo getmouselocation --shell)"
 [ "$Y" -gt $((H - 60)) ] && [ "$Y" -lt $((H - 22)) ] || fail "the pointer is not on OK (y $Y)"
 xdo mousemove $((W - 40)) 75
 eval "$(xdo getmouselocation --shell)"

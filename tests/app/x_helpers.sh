@@ -93,3 +93,13 @@ label_margins() {
         print left, right
     }'
 }
+# Takes screenshot $1 until pixel ($2, $3) is $4, for up to 5 seconds: waits for what a step
+# draws instead of sleeping a fixed time. The last screenshot stays as $1.
+shot_until_pixel() {
+    for _ in $(seq 50); do
+        shot "$1"
+        [ "$(pixel "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
