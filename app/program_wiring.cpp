@@ -67,6 +67,7 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
     ConnectShapesToViews(area);
     ConnectDrawing();
     BindCommands();
+    panelActions_.SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
     history_.Watch(tree);
     window.SetEditKeys([this] { history_.Undo(); }, [this] { history_.Redo(); });
 }

@@ -109,6 +109,7 @@ bool headlessHost::Start(std::string& why) {
     BindAnimateCommands(tree_, area_);
     BindFixedControls();
     panelActions_ = std::make_unique<panelActions>(tree_, area_);
+    panelActions_->SetMoverSelected([this] { return Mover(area_.world) != nullptr; });
     history_ = std::make_unique<undoHistory>(area_);
     history_->Watch(tree_);
     started_ = true;

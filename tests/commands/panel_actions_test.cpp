@@ -126,8 +126,8 @@ TEST_F(panelActionsTest, MoveShowsTheUserFrameWhileOpen) {
     EXPECT_EQ(host.Navigator().Current().title, "MAIN");
 }
 
-// The motion CREATE panel needs a selected shape, the robots' PATH panel a selected robot; the
-// selection checks come from the animation and robot commands.
+// The motion CREATE panel needs a selected shape ("Sel Shape"), the robots' PATH panel a
+// selected robot; the selection checks come from the animation and robot commands.
 TEST_F(panelActionsTest, MotionCreateAndRobotPathNeedASelection) {
     ASSERT_EQ(Run(std::string(kBox) + "press MAIN/Animate\npress MAIN/Animate/Create\n"
                                       "expect-status Need to select a shape first!\n"
@@ -137,14 +137,15 @@ TEST_F(panelActionsTest, MotionCreateAndRobotPathNeedASelection) {
         << runner.Error();
     EXPECT_EQ(host.Navigator().Current().title, "ROBOTS");
 
-    host.PanelActions()->SetMoverSelected([] { return true; });
+    // The robot commands are not there yet: a robot counts as selected.
     host.PanelActions()->SetRobotSelected([] { return true; });
     viewArea& area = host.Area();
     ASSERT_EQ(Run("press MAIN/Robots/Path\n"), 0) << runner.Error();
     EXPECT_EQ(host.Navigator().Current().title, "PATH");
     EXPECT_EQ(area.ActiveIndex(), 1);
     ASSERT_EQ(Run("key Escape\n"
-                  "press MAIN/Animate\npress MAIN/Animate/Create\n"
+                  "press MAIN/Animate\npress MAIN/Animate/Sel Shape\nchoose box\n"
+                  "press MAIN/Animate/Create\n"
                   "press MAIN/Animate/Create/Path\n"),
               0)
         << runner.Error();
