@@ -22,6 +22,7 @@
 #include "app/program_wiring.h"
 #include "display/view_area.h"
 #include "files/open_files.h"
+#include "files/teapot_data.h"
 #include "files/world_image.h"
 #include "render/textures.h"
 #include "shell/choosers.h"
@@ -236,6 +237,7 @@ void FindShippedFiles() {
     const std::string root = tarn::FindDataRoot(tarn::DataRootCandidates(
         tarn::ExecutablePath(), installed, std::filesystem::current_path(ec).string()));
     if (!root.empty()) tarn::SetTextureDirectory(root + "res/");
+    if (!root.empty()) tarn::SetTeapotDataDirectory(root + "data/");
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::size_t kTeapotLineLimit = 100;
 
+std::string& DataDirectory() {
+    static std::string dir = "data/";
+    return dir;
+}
+
 bool IsFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -30,10 +35,12 @@ void CloseRead(std::ifstream& in, const char* name) {
 
 std::string TeapotFilePath(const char* name) {
     if (IsFile(name)) return name;
-    const std::string beside = std::string("data/") + name;
+    const std::string beside = DataDirectory() + name;
     if (IsFile(beside)) return beside;
     return name;
 }
+
+void SetTeapotDataDirectory(const std::string& dir) { DataDirectory() = dir; }
 
 bool ReadTeapotPoints(std::istream& in, std::vector<point3>& points) {
     dataLines lines(in, kTeapotLineLimit);

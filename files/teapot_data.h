@@ -19,9 +19,13 @@ inline constexpr const char* kTeapotIndexFile = "teapotx.dtx";
 
 using teapotPatch = std::array<int, 16>;  // point numbers, from 1
 
-// Where a data file of the example is: its name in the working directory, else in data/ below
-// it (where the program started from the top of its source tree finds them), else the name.
+// Where a data file of the example is: its name in the working directory, else in the example
+// data directory (data/ below the working directory, where the program started from the top of
+// its source tree finds them, unless the program found its shipped data elsewhere), else the
+// name.
 std::string TeapotFilePath(const char* name);
+// The example data directory, with its trailing "/".
+void SetTeapotDataDirectory(const std::string& dir);
 
 // Reads both files; false after the message of the first failure ("Could not open ...", "Bad
 // data in ...", "Invalid ..."). Every point number of a patch lies in 1..306.

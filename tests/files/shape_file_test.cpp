@@ -137,6 +137,14 @@ TEST_F(readTest, HeadAndFileFailuresGiveTheirTextsAndTheFailedReport) {
         {"empty file", "", {"File t.dat was empty!", kFailed}},
         {"empty first line", "\nBLOCK\nbox\n0 0 0\n*\n1 1 1\n", {"File t.dat was empty!", kFailed}},
         {"only comments", ";a\n;b\n", {"File t.dat was empty!", kFailed}},
+        {"binary data",
+         std::string("\x7f"
+                     "ELF\x02\x01\0\0\xff\xfe",
+                     10),
+         {"Bad first shape code.  Is this a valid file?", kFailed}},
+        {"a zero byte cuts the line",
+         std::string("\0BLOCK\n", 7),
+         {"File t.dat was empty!", kFailed}},
         {"first line too long", std::string(81, ';') + "\n", {kFailed}},
         {"bad first keyword",
          "CUBE\nbox\n",
@@ -204,7 +212,8 @@ TEST_F(readTest, DuplicateNameDeclinedDropsThatRecordAndReadingGoesOn) {
 
 TEST_F(readTest, MissingFileAndDirectoryAreReported) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tarn_shape_file_test_missing_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tarn_shape_file_test_missing_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ReadShapeFile((dir / "none.dat").string(), w);
     EXPECT_EQ(dialogue.LastStatus(),

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/teapot_data.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/world.h"
 #include "tests/support/scripted_dialogue.h"
@@ -101,6 +102,18 @@ TEST_F(teapotTest, PressingTwiceBuildsOneTeapot) {
     EXPECT_EQ(example.Run(), first);
     EXPECT_EQ(w.CountShapes(), 39);
     EXPECT_THAT(dialogue.Questions(), IsEmpty());  // no rename dialogue for a second teapot
+}
+
+// The program started elsewhere finds the example's data where it found its shipped files.
+TEST_F(teapotTest, DataFilesAreFoundInTheExampleDataDirectory) {
+    fs::create_directories("shipped/data");
+    for (const char* name : {kTeapotPointFile, kTeapotIndexFile})
+        fs::copy_file(fs::path(TARN_SOURCE_DIR) / "data" / name, fs::path("shipped/data") / name);
+    EXPECT_EQ(TeapotFilePath(kTeapotPointFile), kTeapotPointFile);  // none in data/ here
+    SetTeapotDataDirectory("shipped/data/");
+    EXPECT_EQ(TeapotFilePath(kTeapotPointFile), "shipped/data/teapot.dtx");
+    EXPECT_NE(MakeTeapot(w), nullptr);
+    SetTeapotDataDirectory("data/");
 }
 
 TEST_F(teapotTest, MissingOrBrokenDataFilesBuildNothing) {
