@@ -5,6 +5,7 @@
 // runner is then the dialogue port, and each question takes the next action as its answer.
 // So answers are consumed from inside the host calls, and the main walk only ever meets the
 // answers that no question took.
+#include <cstdlib>
 #include <fstream>
 #include <istream>
 
@@ -165,6 +166,10 @@ void sessionRunner::ExecutePointer(const sessionAction& a) {
             int px = 0, py = 0;
             if (!host_.OrthographicPixel(a.wx, a.wy, px, py)) {
                 return Fail(a.line, "the x-y orthographic view is not shown");
+            }
+            // A far point of a zoomed-in window maps beyond the pixels a pointer line may name.
+            if (std::abs(px) > kMaxScriptCoordinate || std::abs(py) > kMaxScriptCoordinate) {
+                return Fail(a.line, "the world point lies beyond the view's pixels");
             }
             return host_.Click(1, px, py);
         }

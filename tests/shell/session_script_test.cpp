@@ -381,6 +381,11 @@ TEST_F(SessionRunnerTest, PointerLinesReachTheHost) {
     EXPECT_THAT(host.log,
                 ElementsAre("click -1 1 2", "double 0 3 4", "right 1 5 6", "drag -1 1 2",
                             "to -1 3 4", "click 1 115 120", "key Escape", "screenshot a.png"));
+    // World x 20000 is pixel 100 + 10 x 20000 = 200100 here: beyond what a pointer line names.
+    host.log.clear();
+    EXPECT_EQ(Run("click-world 20000 0\n"), 1);
+    EXPECT_EQ(runner.Error(), "line 1: the world point lies beyond the view's pixels");
+    EXPECT_TRUE(host.log.empty());
     host.orthographicShown = false;
     EXPECT_EQ(Run("click-world 0 0\n"), 1);
     EXPECT_EQ(runner.Error(), "line 1: the x-y orthographic view is not shown");
