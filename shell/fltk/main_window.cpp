@@ -183,9 +183,11 @@ bool mainWindow::RouteCtrlKey(int key) {
     const bool shift = (Fl::event_state() & FL_SHIFT) != 0;
     switch (key) {
         case 'z':
+            RecordNamedKey(shift ? "Redo" : "Undo");
             shift ? Redo() : Undo();
             return true;
         case 'y':
+            RecordNamedKey("Redo");
             Redo();
             return true;
         case 'q':

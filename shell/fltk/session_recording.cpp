@@ -145,6 +145,10 @@ void RecordLineAnswer(const std::string* typed, const std::string& offered) {
     gRecorder->Add({.verb = sessionVerb::answer, .text = *typed});
 }
 
+void RecordNamedKey(const char* name) {
+    if (gRecorder) gRecorder->Add({.verb = sessionVerb::key, .text = name});
+}
+
 void RecordKey(int flKey) {
     const char* name = SessionKeyName(flKey);
     if (gRecorder && name) gRecorder->Add({.verb = sessionVerb::key, .text = name});

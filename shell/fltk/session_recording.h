@@ -65,6 +65,8 @@ void RecordChoice(const char* row);
 // The modeless input line's answer: typed (null: cancelled) against the default offered.
 void RecordLineAnswer(const std::string* typed, const std::string& offered);
 // A key of SessionKeyNames, by the FLTK key code; other keys are not recorded.
+// A key by its script name ("Undo", "Redo"), for keys the window handles itself.
+void RecordNamedKey(const char* name);
 void RecordKey(int flKey);
 void RecordRightClick(int view, int x, int y);
 void RecordLeftDown(int view, int x, int y);
