@@ -14,8 +14,9 @@ namespace {
 constexpr const char* kEdit = "MAIN/Edit";
 constexpr const char* kSave = "MAIN/Save";
 constexpr const char* kAnimate = "MAIN/Animate";
-constexpr const char* kXYPanels[] = {"MAIN/Create/Polygon", "MAIN/Create/Pwlcurve",
-                                     "MAIN/Create/Splines", "MAIN/Animate/Create/Path"};
+constexpr const char* kSplines = "MAIN/Create/Splines";
+constexpr const char* kXYPanels[] = {"MAIN/Create/Polygon", "MAIN/Create/Pwlcurve", kSplines,
+                                     "MAIN/Animate/Create/Path"};
 constexpr const char* kMotionCreate = "MAIN/Animate/Create";
 constexpr const char* kRobotPath = "MAIN/Robots/Path";
 
@@ -40,6 +41,16 @@ panelActions::panelActions(commandTree& tree, viewArea& area) : tree_(tree), are
     install(kSave, withShapes("No objects in world to save!"), nullptr);
     install(kAnimate, withShapes("No objects in world to put in motion!"), nullptr);
     for (const char* path : kXYPanels) install(path, enterXY, leaveXY);
+    install(
+        kSplines,
+        [this] {
+            if (splinesEntered_) splinesEntered_();
+            return EnterXYView();
+        },
+        [this] {
+            if (splinesLeft_) splinesLeft_();
+            LeaveXYView();
+        });
     install(kMotionCreate, std::bind_front(&panelActions::EnterMotionCreate, this), nullptr);
     install(kRobotPath, std::bind_front(&panelActions::EnterRobotPath, this), leaveXY);
 }

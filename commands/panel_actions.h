@@ -31,6 +31,14 @@ public:
     // Whether a shape to animate, and a robot, are selected. Unset: nothing is.
     void SetMoverSelected(std::function<bool()> check) { moverSelected_ = std::move(check); }
     void SetRobotSelected(std::function<bool()> check) { robotSelected_ = std::move(check); }
+    // What the spline commands keep while SPLINES is open: entered runs as the panel opens,
+    // before the switch to the x-y view (remember the current object and the view's colour,
+    // clear the current spline); left runs as it is left, before the views come back (give the
+    // current spline its colour back).
+    void SetSplinesHooks(std::function<void()> entered, std::function<void()> left) {
+        splinesEntered_ = std::move(entered);
+        splinesLeft_ = std::move(left);
+    }
 
     // --- the actions ---
     // A panel of shapes: refused with text on the status line when the world is empty.
@@ -46,6 +54,8 @@ private:
     viewArea& area_;
     std::function<bool()> moverSelected_;
     std::function<bool()> robotSelected_;
+    std::function<void()> splinesEntered_;
+    std::function<void()> splinesLeft_;
     // The x-y view was taken on entry (the views could change then), so leaving gives the
     // views back. No panel taking points lies below another one.
     bool xyViewTaken_ = false;

@@ -3,6 +3,7 @@
 #include "commands/panel_actions.h"
 
 #include <string>
+#include <vector>
 
 #include "display/display.h"
 #include "shapes/discrete/frm_obj.h"
@@ -87,6 +88,22 @@ TEST_F(panelActionsTest, PointPanelsUseTheXYViewUntilLeft) {
             EXPECT_EQ(host.Navigator().Current().title, "MAIN");
         }
     }
+}
+
+// The spline commands' hooks run around the view switch of SPLINES: on entry while both views
+// still show, on leaving while the x-y view is still alone.
+TEST_F(panelActionsTest, SplinesHooksRunAroundTheViewSwitch) {
+    viewArea& area = host.Area();
+    std::vector<std::string> seen;
+    host.PanelActions()->SetSplinesHooks(
+        [&] { seen.push_back("entered with " + std::to_string(area.NumberOfViews())); },
+        [&] { seen.push_back("left with " + std::to_string(area.NumberOfViews())); });
+    ASSERT_EQ(Run("press V\nanswer 2\npress MAIN/Create\npress MAIN/Create/Splines\n"
+                  "key Escape\npress MAIN/Create/Polygon\nkey Escape\n"),
+              0)
+        << runner.Error();
+    EXPECT_EQ(seen, (std::vector<std::string>{"entered with 2", "left with 1"}));
+    EXPECT_EQ(area.NumberOfViews(), 2);
 }
 
 // MOVE shows the hidden user frame (cyan pixels appear) and hides it again when left; a frame
