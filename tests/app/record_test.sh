@@ -18,7 +18,7 @@ rm -f recorded.tarn replay.tarn replay.png reference.png
 "$tarn" --no-splash --record "$out/recorded.tarn" >"$out/tarn.log" 2>&1 &
 pid=$!
 win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
-sleep 1.5
+shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
 type_answer() {
     xdo type "$1"
     xdo key Return
@@ -27,10 +27,10 @@ type_answer() {
 xdo mousemove $MENU_X 25 click 1
 sleep 0.5
 xdo mousemove $MENU_X 42 click 1
-sleep 0.8
+shot_until_pixel asked 600 $((H - 42)) 255,255,255 || fail "no question in the prompt line"
 type_answer "0 1 1"
 xdo mousemove $MENU_X 42 click 1
-sleep 0.8
+shot_until_pixel asked 600 $((H - 42)) 255,255,255 || fail "no question in the prompt line"
 type_answer "2 2 2"
 type_answer box
 xdo mousemove 36 $((H - 71)) click 1
