@@ -3,7 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <utility>
 
+#include "commands/polygon_commands.h"
+#include "commands/spline_commands.h"
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/dcyl_cone.h"
@@ -65,6 +68,14 @@ bool AskResolution(int defaultRes, int maxRes, int& res) {
         res = defaultRes;
     }
     return true;
+}
+
+bool AskRepeatedName(const std::string& question, std::string& name) {
+    for (;;) {
+        name.clear();
+        if (AskText(question, name) && !name.empty()) return true;
+        if (!DialoguePort().CanAnswer()) return false;
+    }
 }
 
 // --- the commands ---
@@ -149,7 +160,8 @@ void CopyObject(world& w) {
     });
 }
 
-void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric) {
+void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric,
+                        parametricSweeps sweeps) {
     world& w = area.world;
     tree.BindCommand(commandId::createBlock, [&w] { CreateBlock(w); });
     tree.BindCommand(commandId::createRectangle, [&w] { CreateRectangle(w); });
@@ -158,6 +170,9 @@ void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics pa
                      [&w, parametric] { CreateCylinder(w, parametric); });
     tree.BindCommand(commandId::createCone, [&w] { CreateCone(w); });
     tree.BindCommand(commandId::copyObject, [&w] { CopyObject(w); });
+    BindPolygonCommands(tree, area);
+    BindSplineCommands(tree, area);
+    BindSweepCommands(tree, area, std::move(sweeps));
 }
 
 }  // namespace tarn

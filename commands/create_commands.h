@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/sweep_commands.h"
 #include "shell/menu_panel.h"
 
 namespace tarn {
@@ -26,9 +27,11 @@ struct parametricQuadrics {
     std::function<std::unique_ptr<shape>(float r, float h)> cylinder;
 };
 
-// Binds Block, Rectangl, Sphere, Cylinder, Cone and Copy to their command identifiers; the
-// commands act on area's world, which must outlive the tree's use of them.
-void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric = {});
+// Binds every command of the CREATE panel and its POLYGON, PWLCURVE and SPLINES panels (but
+// ReadShp) to their command identifiers; the commands act on area, which must outlive the
+// tree's use of them. The parametric makers answer the parametric choices and sweeps.
+void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric = {},
+                        parametricSweeps sweeps = {});
 
 // --- the commands ---
 void CreateBlock(world& w);
@@ -48,6 +51,9 @@ void CopyObject(world& w);
 // bound in shapes/resolution_bounds.h: a larger body would cost too much memory), keeps the
 // default after the status "Invalid resolution!  Default value used.". False when cancelled.
 bool AskResolution(int defaultRes, int maxRes, int& res);
+// A name that cannot be cancelled: AskText again and again (a cancel or an empty answer asks
+// anew) until a name is given. False only when the dialogue can no longer answer at all.
+bool AskRepeatedName(const std::string& question, std::string& name);
 // The values formatted as float defaults ("%-15.3f", trailing blanks removed), joined by ",".
 std::string JoinFloats(std::initializer_list<float> values);
 

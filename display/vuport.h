@@ -68,6 +68,10 @@ public:
     uint8_t spinMovesCamera = 1;   // 0 would make the spin controls spin the shape
     uint8_t zoomChangesFocal = 1;  // 0 would make zoom move the camera along its z axis
     uint8_t depthBuffer = 1;
+    // Colours of the view's own drawings (red in the lowest byte): the foreground of crosses
+    // and marks (white), and the highlight of the shape being edited (blue).
+    uint32_t foreground = 0xFFFFFF;
+    uint32_t highlight = 0xFF0000;
     viewArea* areaP = nullptr;  // the area holding the view; refreshes go to it
     drawHook draw;
 

@@ -1,0 +1,81 @@
+// The editing state that the commands of the POLYGON, PWLCURVE and SPLINES panels (and Facet)
+// share between runs: the current polygon and spline, the figure's closed flag and spline kind,
+// the working copy of the points being dragged with the selected point and its twin, and what
+// the highlighting took away (the hue, whether the control points were shown).
+//
+// One record for the whole program. The current polygon and spline are shapes of the world,
+// referred to, never owned; they are looked up again in the world before every use, so a
+// shape removed since (or a world cleared by a restore) is simply no longer current.
+#pragma once
+
+#include <vector>
+
+#include "geometry/vector3.h"
+#include "shapes/shape.h"
+
+namespace tarn {
+
+class rbspline;
+class viewArea;
+class world;
+
+// The colour the current polygon or spline is drawn in while it is being edited: the active
+// view's highlight colour.
+colour HighlightColour(const viewArea& area);
+
+// Spline kinds of the SPLINES panel.
+inline constexpr int kOpenSpline = 0;
+inline constexpr int kPeriodicSpline = 1;
+inline constexpr int kClosedSpline = 2;
+
+struct editState {
+    shape* currentPolygon = nullptr;  // a polyCurve or pwlCurve of the world, or none
+    rbspline* currentSpline = nullptr;
+    bool closed = false;
+    int splineKind = kOpenSpline;
+    // The points as they were before the drags of one Move Pts or Mov Ctrl, to go back to.
+    std::vector<point3> working;
+    int selected = -1;
+    int twin = -1;
+    // The hues to give back; the polygon and the spline each keep their own, so that one
+    // being highlighted never hands its colour to the other.
+    colour polygonHue = kDefaultHue;
+    colour splineHue = kDefaultHue;
+    bool controlPointsShown = false;
+    // What entering SPLINES found: the current object and the view's foreground colour.
+    shape* objectOnEntry = nullptr;
+    colour foregroundOnEntry = kDefaultHue;
+};
+
+editState& EditState();
+// Everything back to none, as at start.
+void ResetEditState();
+
+// The current polygon and spline if they are still in w; a shape no longer there stops being
+// current.
+shape* CurrentPolygon(const world& w);
+rbspline* CurrentSpline(const world& w);
+
+// Makes s (in the world) the current polygon or spline: the previous one gets its remembered
+// hue back, s's hue is remembered and s takes the highlight colour.
+void MakeCurrentPolygon(viewArea& area, shape& s);
+void MakeCurrentSpline(viewArea& area, rbspline& s);
+// The current spline (if still in the world) gets its remembered hue back.
+void GiveBackSplineColour(const world& w);
+void GiveBackPolygonColour(const world& w);
+
+// --- the panels' part ---
+// POLYGON (and Facet): no current polygon any more; its colour is not given back.
+void EnterPolygonEditing();
+// SPLINES: the current object and the foreground colour of the active view are remembered,
+// and there is no current spline.
+void EnterSplineEditing(viewArea& area);
+// Leaving SPLINES: the current spline gets its colour back.
+void LeaveSplineEditing(viewArea& area);
+
+// --- the twin rule ---
+// For a closed figure of n points whose last repeats the first, the other index of the pair
+// when selected is the first or the last; -1 otherwise.
+int TwinIndex(bool closed, int n, int selected);
+
+}  // namespace tarn

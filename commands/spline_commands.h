@@ -1,0 +1,26 @@
+// The commands of the SPLINES panel: cubic B-splines through points picked in the x-y view
+// (open, periodic, closed), selecting one, its resolution, dragging its control points, and
+// showing them. The panel's entry and exit keep the editing state (edit_state.h).
+#pragma once
+
+namespace tarn {
+
+class commandTree;
+class viewArea;
+
+// Binds Open, Periodic, Closed, Select, Edit Res, Mov Ctrl and Tgl Ctrl; they act on area,
+// which must outlive the tree's use of them.
+void BindSplineCommands(commandTree& tree, viewArea& area);
+
+// --- the commands ---
+// kind: kOpenSpline (at most 37 points), kPeriodicSpline or kClosedSpline (first point repeated
+// at the end). The new spline becomes current, highlighted.
+void CreateSpline(viewArea& area, int kind);
+// The "SHAPES" list of the polynomial B-splines; a cubic in the x-y plane becomes current.
+void SelectSpline(viewArea& area);
+void EditSplineRes(viewArea& area);
+// Drags the current spline's control points, shown as crosses while it runs.
+void MoveControlPoints(viewArea& area);
+void ToggleControlPoints(viewArea& area);
+
+}  // namespace tarn
