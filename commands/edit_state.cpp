@@ -28,13 +28,16 @@ editState& EditState() { return theState; }
 void ResetEditState() { theState = editState{}; }
 
 shape* CurrentPolygon(const world& w) {
-    if (!InWorld(w, theState.currentPolygon)) theState.currentPolygon = nullptr;
+    if (!InWorld(w, theState.currentPolygon) || !theState.currentPolygon->IsPolygonal())
+        theState.currentPolygon = nullptr;
     return theState.currentPolygon;
 }
 
 rbspline* CurrentSpline(const world& w) {
     if (!InWorld(w, theState.currentSpline)) theState.currentSpline = nullptr;
-    return theState.currentSpline;
+    rbspline* spline = theState.currentSpline ? theState.currentSpline->AsRbspline() : nullptr;
+    if (spline == nullptr) theState.currentSpline = nullptr;
+    return spline;
 }
 
 void GiveBackPolygonColour(const world& w) {

@@ -30,7 +30,7 @@ inline constexpr int kClosedSpline = 2;
 
 struct editState {
     shape* currentPolygon = nullptr;  // a polyCurve or pwlCurve of the world, or none
-    rbspline* currentSpline = nullptr;
+    shape* currentSpline = nullptr;  // an rbspline of the world, or none
     bool closed = false;
     int splineKind = kOpenSpline;
     // The points as they were before the drags of one Move Pts or Mov Ctrl, to go back to.
@@ -51,8 +51,8 @@ editState& EditState();
 // Everything back to none, as at start.
 void ResetEditState();
 
-// The current polygon and spline if they are still in w; a shape no longer there stops being
-// current.
+// The current polygon and spline if they are still in w (and still of their kind: a shape
+// made later may sit where a removed one was); a shape no longer there stops being current.
 shape* CurrentPolygon(const world& w);
 rbspline* CurrentSpline(const world& w);
 

@@ -152,7 +152,7 @@ void MovePolygonPoints(viewArea& area) {
     if (!curve->bodyP || curve->bodyP->points.empty())
         return Message("Current polygon had no points!");
     pointFigure figure;
-    figure.figure = [&w, curve]() -> shape* { return CurrentPolygon(w) == curve ? curve : nullptr; };
+    figure.figure = [&w, current]() { return CurrentPolygon(w) == current ? current : nullptr; };
     figure.points = [curve]() -> std::vector<point3>& { return curve->bodyP->points; };
     figure.closed = curve->closed;
     figure.changed = [&area, curve] {
