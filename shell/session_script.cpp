@@ -33,6 +33,7 @@ constexpr verbWord kVerbWords[] = {
     {sessionVerb::rightClick, "right-click"},
     {sessionVerb::drag, "drag"},
     {sessionVerb::clickWorld, "click-world"},
+    {sessionVerb::dragWorld, "drag-world"},
     {sessionVerb::key, "key"},
     {sessionVerb::expectStatus, "expect-status"},
     {sessionVerb::expectMessage, "expect-message"},
@@ -178,6 +179,13 @@ void ReadArguments(lineReader& r, sessionAction& a) {
             r.Coordinate(t[1], a.wy);
             break;
         }
+        case sessionVerb::dragWorld: {
+            std::vector<std::string> t = Tokens(r.rest);
+            if (t.size() != 4) return r.Error("'drag-world' needs X1 Y1 X2 Y2");
+            float* fields[] = {&a.wx, &a.wy, &a.wx2, &a.wy2};
+            for (size_t i = 0; i < 4; ++i) r.Number(t[i], *fields[i]);
+            break;
+        }
         default:
             if (!Tokens(r.rest).empty()) r.Error("'" + r.word + "' takes no arguments");
             break;
@@ -273,7 +281,7 @@ bool ReadSessionScriptFile(const std::string& path, parsedScript& script, std::s
 
 bool sessionAction::operator==(const sessionAction& o) const {
     return verb == o.verb && text == o.text && x == o.x && y == o.y && x2 == o.x2 && y2 == o.y2 &&
-           view == o.view && wx == o.wx && wy == o.wy;
+           view == o.view && wx == o.wx && wy == o.wy && wx2 == o.wx2 && wy2 == o.wy2;
 }
 
 const std::vector<std::string>& SessionKeyNames() {
@@ -335,6 +343,9 @@ std::string SessionLine(const sessionAction& a) {
             return word + " " + FloatText(a.wx) + " " + FloatText(a.wy);
         case sessionVerb::tick:
             return word + " " + std::to_string(a.x);
+        case sessionVerb::dragWorld:
+            return word + " " + FloatText(a.wx) + " " + FloatText(a.wy) + " " + FloatText(a.wx2) +
+                   " " + FloatText(a.wy2);
         default:
             return word;
     }

@@ -24,6 +24,7 @@
 //   double-click X Y [view V], right-click X Y [view V]
 //   drag X1 Y1 X2 Y2 [view V]        left button down at (X1, Y1), moved, released at (X2, Y2)
 //   click-world X Y          left click at the world point (X, Y, 0) in the orthographic view
+//   drag-world X1 Y1 X2 Y2   drag from world point (X1, Y1, 0) to (X2, Y2, 0) in that view
 //   key NAME                 Up Down Left Right PageUp PageDown Home End Escape Insert Enter,
 //                            and Undo and Redo (of the last command that changed the world)
 //   expect-status TEXT       the status line holds exactly TEXT (nothing after the word: empty)
@@ -85,6 +86,7 @@ enum class sessionVerb {
     rightClick,
     drag,
     clickWorld,
+    dragWorld,
     key,
     expectStatus,
     expectMessage,
@@ -106,8 +108,8 @@ struct sessionAction {
     // blue of colour in x, y and x2.
     int x = 0, y = 0, x2 = 0, y2 = 0;
     int view = kActiveView;
-    // World x-y of click-world.
-    float wx = 0, wy = 0;
+    // World x-y of click-world, and of drag-world (wx2, wy2 its end).
+    float wx = 0, wy = 0, wx2 = 0, wy2 = 0;
     // Line of the script, from 1; 0 for actions not read from a script.
     int line = 0;
 

@@ -162,6 +162,17 @@ void sessionRunner::ExecutePointer(const sessionAction& a) {
             return host_.RightClick(a.view, a.x, a.y);
         case sessionVerb::drag:
             return host_.Drag(a.view, a.x, a.y, a.x2, a.y2);
+        case sessionVerb::dragWorld: {
+            int px = 0, py = 0, px2 = 0, py2 = 0;
+            if (!host_.OrthographicPixel(a.wx, a.wy, px, py) ||
+                !host_.OrthographicPixel(a.wx2, a.wy2, px2, py2)) {
+                return Fail(a.line, "the x-y orthographic view is not shown");
+            }
+            for (int p : {px, py, px2, py2})
+                if (std::abs(p) > kMaxScriptCoordinate)
+                    return Fail(a.line, "the world point lies beyond the view's pixels");
+            return host_.Drag(1, px, py, px2, py2);
+        }
         default: {
             int px = 0, py = 0;
             if (!host_.OrthographicPixel(a.wx, a.wy, px, py)) {

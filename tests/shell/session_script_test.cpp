@@ -52,6 +52,9 @@ const lineCase kLines[] = {
     {"pixels at the ends of the range",
      "drag -100000 100000 100000 -100000",
      {.verb = V::drag, .x = -100000, .y = 100000, .x2 = 100000, .y2 = -100000}},
+    {"drag world",
+     "drag-world -1.5 0.1 2 -3.25",
+     {.verb = V::dragWorld, .wx = -1.5f, .wy = 0.1f, .wx2 = 2, .wy2 = -3.25f}},
     {"key", "key PageDown", {.verb = V::key, .text = "PageDown"}},
     {"expect status with trailing blank",
      "expect-status Enter block name: ",
@@ -119,6 +122,8 @@ TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
         {"drag 1 2 3", "'drag' needs X1 Y1 X2 Y2 [view 0|1]"},
         {"click-world 1 x", "bad number 'x'"},
         {"click-world 1", "'click-world' needs X Y"},
+        {"drag-world 1 2 3", "'drag-world' needs X1 Y1 X2 Y2"},
+        {"drag-world 1 2 3 y", "bad number 'y'"},
         {"key Tab", "unknown key 'Tab'"},
         {"key up", "unknown key 'up'"},
         {"key Up Down", "unknown key 'Up Down'"},
@@ -375,19 +380,25 @@ TEST_F(SessionRunnerTest, QuestionsAfterAStopAreCancelledWithoutTakingLines) {
 
 TEST_F(SessionRunnerTest, PointerLinesReachTheHost) {
     EXPECT_EQ(Run("click 1 2\ndouble-click 3 4 view 0\nright-click 5 6 view 1\n"
-                  "drag 1 2 3 4\nclick-world 1.5 -2\nkey Escape\nscreenshot a.png\n"),
+                  "drag 1 2 3 4\nclick-world 1.5 -2\ndrag-world 1 2 -3 -4\nkey Escape\n"
+                  "screenshot a.png\n"),
               0)
         << runner.Error();
     EXPECT_THAT(host.log,
                 ElementsAre("click -1 1 2", "double 0 3 4", "right 1 5 6", "drag -1 1 2",
-                            "to -1 3 4", "click 1 115 120", "key Escape", "screenshot a.png"));
+                            "to -1 3 4", "click 1 115 120", "drag 1 110 80", "to 1 70 140",
+                            "key Escape", "screenshot a.png"));
     // World x 20000 is pixel 100 + 10 x 20000 = 200100 here: beyond what a pointer line names.
     host.log.clear();
     EXPECT_EQ(Run("click-world 20000 0\n"), 1);
     EXPECT_EQ(runner.Error(), "line 1: the world point lies beyond the view's pixels");
+    EXPECT_EQ(Run("drag-world 0 0 0 20000\n"), 1);
+    EXPECT_EQ(runner.Error(), "line 1: the world point lies beyond the view's pixels");
     EXPECT_TRUE(host.log.empty());
     host.orthographicShown = false;
     EXPECT_EQ(Run("click-world 0 0\n"), 1);
+    EXPECT_EQ(runner.Error(), "line 1: the x-y orthographic view is not shown");
+    EXPECT_EQ(Run("drag-world 0 0 1 1\n"), 1);
     EXPECT_EQ(runner.Error(), "line 1: the x-y orthographic view is not shown");
 }
 
