@@ -7,6 +7,7 @@
 
 #include "commands/polygon_commands.h"
 #include "commands/spline_commands.h"
+#include "commands/sweep_commands.h"
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/dcyl_cone.h"
@@ -160,8 +161,7 @@ void CopyObject(world& w) {
     });
 }
 
-void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric,
-                        parametricSweeps sweeps) {
+void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric) {
     world& w = area.world;
     tree.BindCommand(commandId::createBlock, [&w] { CreateBlock(w); });
     tree.BindCommand(commandId::createRectangle, [&w] { CreateRectangle(w); });
@@ -172,7 +172,7 @@ void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics pa
     tree.BindCommand(commandId::copyObject, [&w] { CopyObject(w); });
     BindPolygonCommands(tree, area);
     BindSplineCommands(tree, area);
-    BindSweepCommands(tree, area, std::move(sweeps));
+    BindSweepCommands(tree, area);
 }
 
 }  // namespace tarn

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "commands/sweep_commands.h"
 #include "shell/menu_panel.h"
 
 namespace tarn {
@@ -29,9 +28,8 @@ struct parametricQuadrics {
 
 // Binds every command of the CREATE panel and its POLYGON, PWLCURVE and SPLINES panels (but
 // ReadShp) to their command identifiers; the commands act on area, which must outlive the
-// tree's use of them. The parametric makers answer the parametric choices and sweeps.
-void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric = {},
-                        parametricSweeps sweeps = {});
+// tree's use of them. The parametric makers answer the P choices of Sphere and Cylinder.
+void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric = {});
 
 // --- the commands ---
 void CreateBlock(world& w);

@@ -16,10 +16,6 @@ namespace {
 
 constexpr float kDegree = 0.017453f;
 constexpr float kFullTurn = 6.283185f;
-constexpr const char* kNotYet = "This item is not yet implemented!";
-
-bool ParametricCurve(const shape& s) { return s.Kind() == 3; }
-
 // The "CURVES" list; command gets the chosen curve. impossible: the status text for a name
 // that is not among the curves.
 void ChooseCurve(world& w, const char* impossible, std::function<void(shape&)> command) {
@@ -34,7 +30,7 @@ void ChooseCurve(world& w, const char* impossible, std::function<void(shape&)> c
     });
 }
 
-void Extrude(world& w, const parametricSweeps& parametric, const shape& curve) {
+void Extrude(world& w, const shape& curve) {
     float x = 0, y = 0, z = 1;
     if (!AskVector3("Sweep vector:  ", x, y, z)) return;
     bool base = false, top = false;
@@ -44,18 +40,12 @@ void Extrude(world& w, const parametricSweeps& parametric, const shape& curve) {
     }
     std::string name;
     if (!AskText("Enter extrusion name: ", name)) return;
-    std::unique_ptr<shape> surface;
-    if (ParametricCurve(curve)) {
-        if (!parametric.tabCyl) return Message(kNotYet);
-        surface = parametric.tabCyl(curve, vector3{x, y, z});
-    } else {
-        surface = curve.TabCylShapeP(x, y, z, base, top);
-    }
+    std::unique_ptr<shape> surface = curve.TabCylShapeP(x, y, z, base, top);
     if (surface == nullptr) return Message("NULL returned by TabCylShapeP!");
     if (w.AddToWorld(surface, name) != kAdded) Message("Error adding extrusion!");
 }
 
-void Revolve(world& w, const parametricSweeps& parametric, const shape& curve) {
+void Revolve(world& w, const shape& curve) {
     point3 a, b;
     if (!AskAxis(a, b)) return;
     std::string name;
@@ -67,13 +57,7 @@ void Revolve(world& w, const parametricSweeps& parametric, const shape& curve) {
         start = from * kDegree;
         end = to * kDegree;
     }
-    std::unique_ptr<shape> surface;
-    if (ParametricCurve(curve)) {
-        if (!parametric.revolved) return Message(kNotYet);
-        surface = parametric.revolved(curve, a, b, start, end);
-    } else {
-        surface = curve.GenRevolvedShapeP(a, b, start, end);
-    }
+    std::unique_ptr<shape> surface = curve.GenRevolvedShapeP(a, b, start, end);
     if (surface == nullptr) return;  // the sweep has told the user why
     if (w.AddToWorld(surface, name) != kAdded) Message("Error adding surface of revolution!");
 }
@@ -113,23 +97,21 @@ bool AskAxis(point3& a, point3& b) {
     }
 }
 
-void ExtrudeCurve(viewArea& area, const parametricSweeps& parametric) {
+void ExtrudeCurve(viewArea& area) {
     world& w = area.world;
     ChooseCurve(w, "Impossible case in UseExtrudeCurve!",
-                [&w, parametric](shape& curve) { Extrude(w, parametric, curve); });
+                [&w](shape& curve) { Extrude(w, curve); });
 }
 
-void RevolveCurve(viewArea& area, const parametricSweeps& parametric) {
+void RevolveCurve(viewArea& area) {
     world& w = area.world;
     ChooseCurve(w, "Impossible case in UseRevolutionCurve!",
-                [&w, parametric](shape& curve) { Revolve(w, parametric, curve); });
+                [&w](shape& curve) { Revolve(w, curve); });
 }
 
-void BindSweepCommands(commandTree& tree, viewArea& area, parametricSweeps parametric) {
-    tree.BindCommand(commandId::createExtrude,
-                     [&area, parametric] { ExtrudeCurve(area, parametric); });
-    tree.BindCommand(commandId::createRevolve,
-                     [&area, parametric] { RevolveCurve(area, parametric); });
+void BindSweepCommands(commandTree& tree, viewArea& area) {
+    tree.BindCommand(commandId::createExtrude, [&area] { ExtrudeCurve(area); });
+    tree.BindCommand(commandId::createRevolve, [&area] { RevolveCurve(area); });
 }
 
 }  // namespace tarn

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/create_commands.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/dsurface.h"
 #include "tests/commands/pick_fixture.h"
@@ -116,42 +115,22 @@ TEST_F(pickTest, RevolutionWithBoundsMakesAQuarterTurn) {
     EXPECT_NEAR(highest, 90, 0.01);
 }
 
-// Parametric curves are swept by the makers given to the commands; without one the item is
-// not implemented yet, and a maker that makes nothing is reported as the curve's own sweep.
-TEST_F(pickTest, ParametricCurvesAreSweptByTheMakers) {
+// A parametric curve sweeps itself into a parametric surface: a circle of radius 1 about the
+// origin, extruded along z and turned about the line x = 3 (a torus), each a surface of the
+// world. An open circle is asked for no caps.
+TEST_F(pickTest, ParametricCurvesSweepIntoParametricSurfaces) {
     std::unique_ptr<shape> ring = MakeCircle(1, 12);
     ASSERT_EQ(World().AddToWorld(ring, "ring"), kAdded);
-    ASSERT_EQ(Run(kExtrude + "choose ring\nanswer\nanswer e\n"
-                             "expect-message This item is not yet implemented!\n" +
-                  kRevolve + "choose ring\nanswer x\nanswer r\nyes\n"
-                             "expect-message This item is not yet implemented!\n"),
+    ASSERT_EQ(Run(kExtrude + "choose ring\nanswer 0 0 3\nanswer tube\n" + kRevolve +
+                  "choose ring\nanswer p\nanswer 3 0 0\nanswer 3 1 0\nanswer torus\nyes\n"),
               0)
         << runner.Error();
-
-    int made = 0;
-    parametricSweeps sweeps;
-    sweeps.tabCyl = [&made](const shape& curve, const vector3& d) -> std::unique_ptr<shape> {
-        EXPECT_EQ(curve.Kind(), 3);
-        EXPECT_TRUE(d.x == 0 && d.y == 0 && d.z == 1);
-        ++made;
-        return nullptr;
-    };
-    sweeps.revolved = [&made](const shape&, const point3& a, const point3& b, float a0,
-                              float a1) -> std::unique_ptr<shape> {
-        EXPECT_TRUE(Near(a, point3{0, 0, 0}) && Near(b, point3{1, 0, 0}));
-        EXPECT_FLOAT_EQ(a0, 0);
-        EXPECT_FLOAT_EQ(a1, 6.283185f);
-        ++made;
-        return MakeCircle(2, 12);
-    };
-    BindCreateCommands(host.Tree(), host.Area(), {}, sweeps);
-    ASSERT_EQ(Run(kExtrude + "choose ring\nanswer\nanswer e\n"
-                             "expect-message NULL returned by TabCylShapeP!\n" +
-                  kRevolve + "choose ring\nanswer x\nanswer r\nyes\n"),
-              0)
-        << runner.Error();
-    EXPECT_EQ(made, 2);
-    EXPECT_NE(Find("r"), nullptr);
+    for (const char* name : {"tube", "torus"}) {
+        shape* s = Find(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_TRUE(s->IsSurface()) << name;
+        EXPECT_EQ(s->Kind(), 5) << name;
+    }
 }
 
 }  // namespace
