@@ -114,6 +114,8 @@ void MoveControlPoints(viewArea& area) {
     figure.points = [spline]() -> std::vector<point3>& { return spline->cptsP; };
     figure.closed = e.closed;
     figure.changed = [&area, spline] {
+        // A polynomial form kept from a world image was made from the old control points.
+        spline->pmsplP.reset();
         spline->EvalGeom();
         spline->SetReproject(true);
         spline->ReProject(area.ActiveView().Display());
