@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "commands/edit_state.h"
 #include "display/view_area.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/menu_panel.h"
@@ -17,6 +18,7 @@ constexpr const char* kAnimate = "MAIN/Animate";
 constexpr const char* kSplines = "MAIN/Create/Splines";
 constexpr const char* kXYPanels[] = {"MAIN/Create/Polygon", "MAIN/Create/Pwlcurve", kSplines,
                                      "MAIN/Animate/Create/Path"};
+constexpr const char* kPolygon = kXYPanels[0];
 constexpr const char* kMotionCreate = "MAIN/Animate/Create";
 constexpr const char* kRobotPath = "MAIN/Robots/Path";
 
@@ -26,7 +28,11 @@ constexpr const char* kAllPanels[] = {kEdit,        kSave,         kAnimate,
 
 }  // namespace
 
-panelActions::panelActions(commandTree& tree, viewArea& area) : tree_(tree), area_(area) {
+panelActions::panelActions(commandTree& tree, viewArea& area)
+    : tree_(tree),
+      area_(area),
+      splinesEntered_([&area] { EnterSplineEditing(area); }),
+      splinesLeft_([&area] { LeaveSplineEditing(area); }) {
     auto install = [&tree](const char* path, std::function<bool()> enter,
                            std::function<void()> leave) {
         if (menuPanel* p = tree.FindPanelByPath(path))
@@ -41,6 +47,7 @@ panelActions::panelActions(commandTree& tree, viewArea& area) : tree_(tree), are
     install(kSave, withShapes("No objects in world to save!"), nullptr);
     install(kAnimate, withShapes("No objects in world to put in motion!"), nullptr);
     for (const char* path : kXYPanels) install(path, enterXY, leaveXY);
+    install(kPolygon, std::bind_front(&panelActions::EnterPolygon, this), leaveXY);
     install(
         kSplines,
         [this] {
@@ -75,6 +82,11 @@ void panelActions::LeaveXYView() {
     if (!xyViewTaken_) return;
     xyViewTaken_ = false;
     area_.RestoreViews();
+}
+
+bool panelActions::EnterPolygon() {
+    EnterPolygonEditing();
+    return EnterXYView();
 }
 
 bool panelActions::EnterMotionCreate() const {

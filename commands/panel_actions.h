@@ -34,7 +34,7 @@ public:
     // What the spline commands keep while SPLINES is open: entered runs as the panel opens,
     // before the switch to the x-y view (remember the current object and the view's colour,
     // clear the current spline); left runs as it is left, before the views come back (give the
-    // current spline its colour back).
+    // current spline its colour back). Unset, they are the editing state's (edit_state.h).
     void SetSplinesHooks(std::function<void()> entered, std::function<void()> left) {
         splinesEntered_ = std::move(entered);
         splinesLeft_ = std::move(left);
@@ -46,6 +46,8 @@ public:
     // The panels taking points in the plane: the x-y view alone, then the views as they were.
     bool EnterXYView();
     void LeaveXYView();
+    // POLYGON: no current polygon (edit_state.h), then the x-y view.
+    bool EnterPolygon();
     bool EnterMotionCreate() const;
     bool EnterRobotPath();
 

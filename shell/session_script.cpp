@@ -183,7 +183,7 @@ void ReadArguments(lineReader& r, sessionAction& a) {
             std::vector<std::string> t = Tokens(r.rest);
             if (t.size() != 4) return r.Error("'drag-world' needs X1 Y1 X2 Y2");
             float* fields[] = {&a.wx, &a.wy, &a.wx2, &a.wy2};
-            for (size_t i = 0; i < 4; ++i) r.Number(t[i], *fields[i]);
+            for (size_t i = 0; i < 4; ++i) r.Coordinate(t[i], *fields[i]);
             break;
         }
         default:

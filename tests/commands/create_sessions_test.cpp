@@ -117,13 +117,16 @@ TEST_F(createSessionTest, DraggedControlPointsReshapeTheSpline) {
     ExpectDark({{-8.0f / 3, -8.0f / 3}, {8.0f / 3, 8.0f / 3}});
 }
 
-// Seen from above in the x-y view the prism's top covers the square and the surface of
-// revolution covers the ring swept by the profile (radius 2 to 4 about the y axis); both views
-// show something.
+// The x-y view shows the sweeps in wireframe from above: the prism's edges over the square
+// (-8, 0.5) to (-4, 3), and the surface of revolution's circles at the heights of the profile
+// (2, -3), (4, -2), (3, -0.5) with its meridians, the one at 90 degrees on x = 0 and the one at
+// 60 degrees at half the radius. The perspective view shows both, smooth.
 TEST_F(createSessionTest, SweepsCoverWhatTheirCurvesSweep) {
     RunSession("sweeps");
-    ExpectLit({{-6, 4}, {-7.5f, 2.5f}, {0, -4}, {-3, -4}, {3, -4}});
-    ExpectDark({{-6, 0}, {0, 1}});
+    ExpectLit({{-6, 0.5f}, {-4, 1.75f}, {-6, 3}, {-8, 1.75f}});
+    ExpectDark({{-6, 1.75f}});
+    ExpectLit({{0, -3}, {-3.5f, -2}, {3.5f, -2}, {0, -0.5f}, {0, -1.25f}, {1.75f, -1.25f}});
+    ExpectDark({{1, -1.25f}, {0, 1}});
     EXPECT_GT(LitPixels(*picture, 0, host.ViewWindow(1).Y()), 2000) << "the perspective view";
 }
 

@@ -16,7 +16,9 @@ const std::string kFourClicks =
 const std::string kThreeClicks = "click-world -2 0\nclick-world 0 2\nclick-world 2 0\nkey Insert\n";
 constexpr colour kBlue = MakeColour(0, 0, 255);
 
-std::string Press(const char* item) { return kSplines + "press MAIN/Create/Splines/" + item + "\n"; }
+// An item of the SPLINES panel, which the scripts enter first (entering it anew would leave
+// no current spline).
+std::string Press(const char* item) { return "press MAIN/Create/Splines/" + std::string(item) + "\n"; }
 
 // n clicks along a row from x = -3 in steps of 0.15.
 std::string Row(int n) {
@@ -25,10 +27,19 @@ std::string Row(int n) {
     return lines;
 }
 
+// Starts in the SPLINES panel.
+class splineTest : public pickTest {
+protected:
+    void SetUp() override {
+        pickTest::SetUp();
+        ASSERT_EQ(Run(kSplines), 0) << runner.Error();
+    }
+};
+
 class splineDialogue : public pickTest, public ::testing::WithParamInterface<dialogueCase> {};
 
 TEST_P(splineDialogue, EndsWithItsTextsAndShapes) {
-    ASSERT_EQ(Run(GetParam().script), 0) << runner.Error();
+    ASSERT_EQ(Run(kSplines + GetParam().script), 0) << runner.Error();
     EXPECT_EQ(World().CountShapes(), GetParam().shapes);
     EXPECT_FALSE(Interaction()->InMode(1));
     if (GetParam().shapes == 0) {
@@ -81,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0}),
     CaseName);
 
-TEST_F(pickTest, SplinesOfEachKindAreCurrentHighlightedAndInTheXYPlane) {
+TEST_F(splineTest, SplinesOfEachKindAreCurrentHighlightedAndInTheXYPlane) {
     struct kindCase {
         const char* item;
         int controlPoints;
@@ -110,12 +121,12 @@ TEST_F(pickTest, SplinesOfEachKindAreCurrentHighlightedAndInTheXYPlane) {
     }
     EXPECT_EQ(Find("open")->hue, kDefaultHue) << "each new spline gives the last its colour back";
     // Leaving the panel gives the current spline its colour back.
-    ASSERT_EQ(Run("press MAIN/Create\n"), 0) << runner.Error();
+    ASSERT_EQ(Run("press MAIN/Create/Splines/CREATE\n"), 0) << runner.Error();
     EXPECT_EQ(Find("closed")->hue, kDefaultHue);
 }
 
 // Splines that Select refuses, each with its text; the current spline stays as it was.
-TEST_F(pickTest, SelectTakesOnlyCubicSplinesOfTheXYPlane) {
+TEST_F(splineTest, SelectTakesOnlyCubicSplinesOfTheXYPlane) {
     struct refusal {
         std::unique_ptr<rbspline> spline;
         const char* text;
@@ -151,7 +162,7 @@ TEST_F(pickTest, SelectTakesOnlyCubicSplinesOfTheXYPlane) {
     EXPECT_EQ(Find("p")->hue, kBlue);
 }
 
-TEST_F(pickTest, EditResAsksWithTheNameAndCurrentResolution) {
+TEST_F(splineTest, EditResAsksWithTheNameAndCurrentResolution) {
     ASSERT_EQ(Run(Press("Open") + kFourClicks + "answer s\n" + Press("Edit Res") + "answer 20\n"),
               0)
         << runner.Error();
@@ -161,7 +172,7 @@ TEST_F(pickTest, EditResAsksWithTheNameAndCurrentResolution) {
     EXPECT_EQ(dynamic_cast<rbspline*>(Find("s"))->GetCurveRes(), 20);
 }
 
-TEST_F(pickTest, ToggleShowsAndHidesTheControlPoints) {
+TEST_F(splineTest, ToggleShowsAndHidesTheControlPoints) {
     ASSERT_EQ(Run(Press("Open") + kFourClicks + "answer s\n" + Press("Tgl Ctrl")), 0)
         << runner.Error();
     auto* s = dynamic_cast<rbspline*>(Find("s"));
@@ -173,7 +184,7 @@ TEST_F(pickTest, ToggleShowsAndHidesTheControlPoints) {
 // Mov Ctrl on a closed spline: the first control point drags the last along, the curve is
 // evaluated anew, the crosses show only while the command runs; a confirmed cancel puts every
 // control point back.
-TEST_F(pickTest, ControlPointsOfAClosedSplineMoveWithTheirTwin) {
+TEST_F(splineTest, ControlPointsOfAClosedSplineMoveWithTheirTwin) {
     ASSERT_EQ(Run(Press("Closed") + kFourClicks + "answer s\n"), 0) << runner.Error();
     auto* s = dynamic_cast<rbspline*>(Find("s"));
     const std::vector<point3> before = s->cptsP;
@@ -198,7 +209,7 @@ TEST_F(pickTest, ControlPointsOfAClosedSplineMoveWithTheirTwin) {
     EXPECT_FALSE(Interaction()->InMode(1));
 }
 
-TEST_F(pickTest, ControlPointsShownBeforeStayShown) {
+TEST_F(splineTest, ControlPointsShownBeforeStayShown) {
     ASSERT_EQ(Run(Press("Open") + kFourClicks + "answer s\n" + Press("Tgl Ctrl") +
                   "press MAIN/Create/Splines/Mov Ctrl\nclick-world 1 2\nkey Insert\n"),
               0)

@@ -19,7 +19,7 @@ const std::string kCurves =
     "press MAIN/Create/Polygon\npress MAIN/Create/Polygon/Create\nyes\n"
     "click-world 1 0\nclick-world 2 0\nclick-world 1 1\nkey Insert\nanswer tri\n"
     "press MAIN/Create/Polygon/Create\nno\nclick-world 1 0\nclick-world 1 2\nkey Insert\n"
-    "answer line\npress MAIN/Create\n";
+    "answer line\npress MAIN/Create/Polygon/CREATE\n";
 const std::string kExtrude = "press MAIN/Create/Extrude\n";
 const std::string kRevolve = "press MAIN/Create/Revolve\n";
 

@@ -124,6 +124,7 @@ TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
         {"click-world 1", "'click-world' needs X Y"},
         {"drag-world 1 2 3", "'drag-world' needs X1 Y1 X2 Y2"},
         {"drag-world 1 2 3 y", "bad number 'y'"},
+        {"drag-world 1 2 3 100001", "coordinate 100001 is outside -100000 to 100000"},
         {"key Tab", "unknown key 'Tab'"},
         {"key up", "unknown key 'up'"},
         {"key Up Down", "unknown key 'Up Down'"},
