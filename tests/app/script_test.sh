@@ -66,6 +66,15 @@ read -r w h <<<"$size"
 middle=$(lit_share texture_from_file $((w / 2 - 20)) $((h / 2 - 20)) 40 40)
 [ "$middle" -gt 900 ] || fail "the textured crate does not fill the view's middle ($middle per mille)"
 
+# Points picked and dragged through the window's own views: a polygon and a curve, and a
+# spline whose control points are dragged between world points.
+for session in polygons spline_drag; do
+    rm -f "$session.png"
+    run_script "$src/sessions/$session.tarn"
+    [ "$status" -eq 0 ] || fail "the $session session ended with status $status"
+    [ -f "$session.png" ] || fail "the $session session wrote no picture"
+done
+
 # The window's own timer moves the example mover round its square between two lines (0.3 s
 # apart: about 30 steps, a unit of the square's side), and nothing moves once "Stop  All" has
 # stopped it.
