@@ -191,6 +191,16 @@ TEST_F(movePointsTest, FinishDuringADragKeepsTheChanges) {
     EXPECT_FALSE(Interaction()->InMode(1));
 }
 
+// The polygon removed while one of its points is being dragged: the drag ends the command
+// without touching the shape that went.
+TEST_F(movePointsTest, RemovedPolygonEndsTheDrag) {
+    ASSERT_EQ(Run("press MAIN/Create/Polygon/Move Pts\nclick-world 0 0\n"), 0) << runner.Error();
+    ASSERT_EQ(World().RemoveShape(tri, true), kRemoved);
+    ASSERT_EQ(Run(DragLine(0, 0, -1, -1) + "click-world 2 0\n"), 0) << runner.Error();
+    EXPECT_EQ(CurrentPolygon(World()), nullptr);
+    EXPECT_FALSE(Interaction()->InMode(1));
+}
+
 // A polygon moved by its frame: the drags are taken into its own coordinates.
 TEST_F(movePointsTest, DragsFollowThePolygonsFrame) {
     tri->Translate(vector3{1, 0, 0});
