@@ -35,13 +35,6 @@ std::string& TheImageDirectory() {
 
 std::string CutAtDot(const std::string& name) { return name.substr(0, name.find('.')); }
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // --- writing ---
 
 // Numbers the shapes in the order they are written, from 1.
@@ -176,32 +169,28 @@ class addressMap {
 public:
     // Refuses a zero address and one already used.
     bool Add(std::uint32_t address, shape* s, bool inTree) {
-        if (address == 0 || !used_.insert(address).second) return false;
-        pairs_.push_back({address, s, inTree});
-        return true;
+        return address != 0 && pairs_.emplace(address, entry{s, inTree}).second;
     }
-    // The shape of the tree stored at address, searched from the newest pair back; null after
-    // "Impossible case in SetToRealAddr!" when there is none.
+    // The shape of the tree stored at address; null after "Impossible case in SetToRealAddr!"
+    // when there is none.
     shape* SetToRealAddr(std::uint32_t address) const {
-        for (auto pair = pairs_.rbegin(); pair != pairs_.rend(); ++pair)
-            if (pair->address == address && pair->inTree) return pair->s;
+        const auto found = pairs_.find(address);
+        if (found != pairs_.end() && found->second.inTree) return found->second.s;
         Message("Impossible case in SetToRealAddr!");
         return nullptr;
     }
     // The stored root is not kept by a world image: it cannot be an affix member.
     void Exclude(const shape* s) {
         for (auto& pair : pairs_)
-            if (pair.s == s) pair.inTree = false;
+            if (pair.second.s == s) pair.second.inTree = false;
     }
 
 private:
     struct entry {
-        std::uint32_t address;
         shape* s;
         bool inTree;  // a shape of the restored tree, not a bound
     };
-    std::vector<entry> pairs_;
-    std::unordered_set<std::uint32_t> used_;
+    std::unordered_map<std::uint32_t, entry> pairs_;
 };
 
 // What a node image says follows its node's record.
@@ -381,14 +370,13 @@ bool imageRestorer::ReadAffixGroups() {
 // The names the world's adding dialogue would settle, settled before the world changes: a
 // name clashing with one added before it asks for another or stops the restore.
 bool imageRestorer::SettleNames(const std::vector<shapeNode*>& addingOrder) {
-    std::vector<const std::string*> taken;
+    std::unordered_set<std::string> taken;  // folded to lower case
+    const auto folded = [](std::string name) {
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
+    };
     for (shapeNode* node : addingOrder) {
-        auto clashes = [&taken](const std::string& name) {
-            return std::any_of(taken.begin(), taken.end(), [&name](const std::string* t) {
-                return SameNameIgnoringCase(*t, name);
-            });
-        };
-        while (clashes(node->name)) {
+        while (taken.contains(folded(node->name))) {
             DialoguePort().Beep();
             if (!Confirm("Name " + node->name + " already exists.  Change name? (Y/N) "))
                 return false;
@@ -396,7 +384,7 @@ bool imageRestorer::SettleNames(const std::vector<shapeNode*>& addingOrder) {
             if (!AskText("New name: ", answer)) return false;
             node->name = answer;
         }
-        taken.push_back(&node->name);
+        taken.insert(folded(node->name));
     }
     return true;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <functional>
+#include <unordered_set>
 #include <utility>
 
 #include "shapes/view_hooks.h"
@@ -21,10 +23,16 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
+std::string Folded(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
 // Asks for another name while parent already has a child of this name; false when the user
 // declines or cancels.
-bool ResolveNameClash(const shapeNode& parent, std::string& name) {
-    while (world::ChildNamed(parent, name)) {
+bool ResolveNameClash(const world& w, const shapeNode& parent, std::string& name) {
+    while (w.ChildNamed(parent, name)) {
         DialoguePort().Beep();
         if (!Confirm("Name " + name + " already exists.  Change name? (Y/N) ")) return false;
         std::string answer = name;
@@ -69,7 +77,7 @@ int world::AddBelow(shapeNode& parent, std::unique_ptr<shape>& s, std::string& n
         SetStatusMessage("Cannot add shape:  Already in world!");
         return kAlreadyInWorld;
     }
-    if (!ResolveNameClash(parent, name)) return kNameClash;
+    if (!ResolveNameClash(*this, parent, name)) return kNameClash;
     shapeNode* node = s->nodeP;
     if (node == nullptr) {
         node = new shapeNode;
@@ -98,6 +106,7 @@ void world::EnterWorld(shapeNode& node) {
             }
         }
         worldShapes.push_back(&s);
+        IndexName(*s.nodeP);
         s.flags |= kInWorldFlag;
         if (s.IsLabelSet()) labelSets.push_back(&s);
     });
@@ -141,55 +150,66 @@ int world::RemoveShape(shape* s, bool destroy, std::vector<std::unique_ptr<shape
     if (s == worldP.get()) return kIsWorld;
     if (s == nullptr || !s->InWorld() || s->nodeP == nullptr) return kNotInWorld;
     shapeNode* node = s->nodeP;
+    const shapeNode* parent = node->parent;
     if (!RemoveFromWorldTree(*node)) return kTreeInconsistent;
-    bool currentGone = false;
-    ExitWorld(node, destroy, released, currentGone);
+    std::vector<shapeNode*> leaving;
+    std::vector<shapeNode*> pending{node};
+    while (!pending.empty()) {
+        shapeNode* n = pending.back();
+        pending.pop_back();
+        leaving.push_back(n);
+        const std::size_t firstChild = pending.size();
+        for (shapeNode* child = n->firstChild; child; child = child->nextSibling)
+            pending.push_back(child);
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
+    }
+    const bool currentGone = Forget(leaving, parent);
+    for (shapeNode* n : leaving) {
+        if (shape* t = n->shape) {
+            if (destroy) {
+                delete t;
+            } else {
+                t->nodeP = nullptr;
+                t->flags &= ~kInWorldFlag;
+                released->emplace_back(t);
+            }
+        }
+        delete n;
+    }
     RefreshViews();
     if (currentGone && !AskNewCurrent()) SetCurrent(worldP.get());
     return kRemoved;
 }
 
-void world::ExitWorld(shapeNode* node, bool destroy, std::vector<std::unique_ptr<shape>>* released,
-                      bool& currentGone) {
-    shapeNode* child = node->firstChild;
-    if (shape* t = node->shape) {
-        if (Forget(*t)) currentGone = true;
-        if (destroy) {
-            delete t;
-        } else {
-            t->nodeP = nullptr;
-            t->flags &= ~kInWorldFlag;
-            released->emplace_back(t);
+// Until a new current object is chosen the world stands in for a removed one, so nothing
+// points at a shape that is gone while the question is open. Each list is passed over once
+// for the whole subtree. A group left with one member stays as it is; an empty one is freed.
+bool world::Forget(const std::vector<shapeNode*>& leaving, const shapeNode* parent) {
+    std::unordered_set<const shape*> gone;
+    std::unordered_set<const affixGroup*> emptied;
+    bool currentGone = false;
+    for (shapeNode* n : leaving) {
+        UnindexName(*n, n == leaving.front() ? parent : n->parent);
+        shape* s = n->shape;
+        if (s == nullptr) continue;
+        gone.insert(s);
+        if (affixGroup* group = s->afxdP) {
+            std::erase(group->members, s);
+            s->afxdP = nullptr;
+            if (group->members.empty()) emptied.insert(group);
+        }
+        if (current == s) {
+            current = worldP.get();
+            currentGone = true;
         }
     }
-    delete node;
-    while (child != nullptr) {
-        shapeNode* next = child->nextSibling;
-        ExitWorld(child, destroy, released, currentGone);
-        child = next;
-    }
-}
-
-// Until a new current object is chosen the world stands in for a removed one, so nothing
-// points at a shape that is gone while the question is open.
-bool world::Forget(shape& s) {
-    std::erase(worldShapes, &s);
-    std::erase(labelSets, &s);
-    std::erase(choices, &s);
-    LeaveAffixGroup(s);
-    if (current != &s) return false;
-    current = worldP.get();
-    return true;
-}
-
-// A group left with one member stays as it is; an empty one is freed.
-void world::LeaveAffixGroup(shape& s) {
-    affixGroup* group = s.afxdP;
-    if (group == nullptr) return;
-    std::erase(group->members, &s);
-    s.afxdP = nullptr;
-    if (group->members.empty())
-        std::erase_if(affixGroups, [group](const auto& g) { return g.get() == group; });
+    const auto isGone = [&gone](const shape* s) { return gone.contains(s); };
+    std::erase_if(worldShapes, isGone);
+    std::erase_if(labelSets, isGone);
+    std::erase_if(choices, isGone);
+    if (!emptied.empty())
+        std::erase_if(affixGroups, [&emptied](const auto& g) { return emptied.contains(g.get()); });
+    return currentGone;
 }
 
 void world::DestroyBelow(shapeNode& node) {
@@ -207,6 +227,8 @@ void world::DestroyBelow(shapeNode& node) {
 void world::ClearWorld() {
     DestroyBelow(worldNode);
     worldShapes.clear();
+    siblingIndex_.clear();
+    nameIndex_.clear();
     labelSets.clear();
     choices.clear();
     for (auto& group : affixGroups) group->members.clear();
@@ -231,20 +253,58 @@ void world::RemakeInViews(shape& s) {
 
 // --- names ---
 
-shapeNode* world::SiblingNamed(shapeNode* first, const std::string& name) {
+std::size_t world::siblingKeyHash::operator()(const siblingKey& k) const {
+    return std::hash<std::string>()(k.folded) ^ (std::hash<const void*>()(k.parent) * 31);
+}
+
+void world::IndexName(shapeNode& node) {
+    siblingIndex_[{node.parent, Folded(node.name)}].push_back(&node);
+    if (node.shape != nullptr) nameIndex_[node.name].push_back(node.shape);
+}
+
+void world::UnindexName(shapeNode& node, const shapeNode* parent) {
+    if (auto found = siblingIndex_.find({parent, Folded(node.name)});
+        found != siblingIndex_.end()) {
+        std::erase(found->second, &node);
+        if (found->second.empty()) siblingIndex_.erase(found);
+    }
+    if (node.shape == nullptr) return;
+    if (auto found = nameIndex_.find(node.name); found != nameIndex_.end()) {
+        std::erase(found->second, node.shape);
+        if (found->second.empty()) nameIndex_.erase(found);
+    }
+}
+
+shapeNode* world::SiblingNamedInList(shapeNode* first, const std::string& name) {
     for (shapeNode* node = first; node != nullptr; node = node->nextSibling)
         if (SameNameIgnoringCase(node->name, name)) return node;
     return nullptr;
 }
 
-bool world::ChildNamed(const shapeNode& parent, const std::string& name) {
+// The index answers for a list headed by a first child that it holds; a name held by several
+// children (a subtree built outside the world may repeat one) is settled by the walk.
+shapeNode* world::SiblingNamed(shapeNode* first, const std::string& name) const {
+    if (first == nullptr) return nullptr;
+    const shapeNode* parent = first->parent;
+    const auto head = parent != nullptr && parent->firstChild == first
+                          ? siblingIndex_.find({parent, Folded(first->name)})
+                          : siblingIndex_.end();
+    if (head == siblingIndex_.end() || std::find(head->second.begin(), head->second.end(),
+                                                 first) == head->second.end())
+        return SiblingNamedInList(first, name);
+    const auto found = siblingIndex_.find({parent, Folded(name)});
+    if (found == siblingIndex_.end()) return nullptr;
+    if (found->second.size() == 1) return found->second.front();
+    return SiblingNamedInList(first, name);
+}
+
+bool world::ChildNamed(const shapeNode& parent, const std::string& name) const {
     return SiblingNamed(parent.firstChild, name) != nullptr;
 }
 
 shape* world::FindInWorld(const std::string& name) const {
-    for (shape* s : worldShapes)
-        if (s->nodeP->name == name) return s;
-    return nullptr;
+    const auto found = nameIndex_.find(name);
+    return found == nameIndex_.end() ? nullptr : found->second.front();
 }
 
 // --- current object ---

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "shapes/dummy_shape.h"
@@ -103,11 +104,19 @@ public:
     void RemakeInViews(shape& s);
 
     // --- names ---
-    // The first node of the list from first whose name equals name, letter case ignored.
-    static shapeNode* SiblingNamed(shapeNode* first, const std::string& name);
-    static bool ChildNamed(const shapeNode& parent, const std::string& name);
+    // The names of the shapes in this world are looked up through indexes the world keeps as
+    // shapes enter and leave it, so a lookup does not walk the world. A node's name must not
+    // change while it is in the world.
+    //
+    // The first node of the list from first whose name equals name, letter case ignored. A
+    // list headed by the first child of a node of this world is answered from the index; any
+    // other list is walked.
+    shapeNode* SiblingNamed(shapeNode* first, const std::string& name) const;
+    bool ChildNamed(const shapeNode& parent, const std::string& name) const;
     // The first shape to have entered the world whose name is exactly name; null if none.
     shape* FindInWorld(const std::string& name) const;
+    // The plain walk of SiblingNamed, for a list of any tree.
+    static shapeNode* SiblingNamedInList(shapeNode* first, const std::string& name);
 
     // --- current object ---
     // Refused for a shape without a node ("Cannot make non-world shape the current one!").
@@ -170,13 +179,28 @@ public:
     shapePredicate choiceFilter;  // empty for FillChoices
 
 private:
+    // A parent and a child name folded to lower case.
+    struct siblingKey {
+        const shapeNode* parent;
+        std::string folded;
+        bool operator==(const siblingKey&) const = default;
+    };
+    struct siblingKeyHash {
+        std::size_t operator()(const siblingKey& k) const;
+    };
+
     void EnterWorld(shapeNode& node);
-    // Takes the shape of node out of every list; true when it was the current object.
-    bool Forget(shape& s);
-    void LeaveAffixGroup(shape& s);
-    void ExitWorld(shapeNode* node, bool destroy, std::vector<std::unique_ptr<shape>>* released,
-                   bool& currentGone);
+    void IndexName(shapeNode& node);
+    void UnindexName(shapeNode& node, const shapeNode* parent);
+    // Takes the shapes of the nodes (a subtree in pre-order, its top unlinked from parent) out
+    // of every list and index; true when one was the current object.
+    bool Forget(const std::vector<shapeNode*>& leaving, const shapeNode* parent);
     void DestroyBelow(shapeNode& node);
+
+    // The children of each parent by folded name, in no particular order.
+    std::unordered_map<siblingKey, std::vector<shapeNode*>, siblingKeyHash> siblingIndex_;
+    // The shapes of each exact name, in entry order.
+    std::unordered_map<std::string, std::vector<shape*>> nameIndex_;
 
     std::function<void(const std::string&)> showCurrent_;
     listChooser chooser_;

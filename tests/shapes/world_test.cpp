@@ -3,6 +3,7 @@
 #include "shapes/world.h"
 
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <memory>
 #include <string>
@@ -187,6 +188,141 @@ TEST_F(worldTest, LookupIsExactAndTheFirstToEnterWins) {
     w.FillChoices();
     EXPECT_EQ(w.FindChoice("Box"), first);
     EXPECT_EQ(w.FindChoice("box"), nullptr);
+}
+
+// The world answers name lookups from its indexes; a plain walk of the tree and of the entry
+// list, written here with its own letter-case comparison, must give the same answers on worlds
+// built by every kind of change: names repeated in other letter cases under other parents,
+// removed and re-added shapes, names changed by the rename dialogue, a cleared world, and a
+// subtree made outside the world that repeats a name among siblings.
+class indexedLookupTest : public worldTest {
+public:
+    using worldTest::Add;
+    using worldTest::dialogue;
+    using worldTest::w;
+
+protected:
+    static bool SameFolded(const std::string& a, const std::string& b) {
+        return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+    }
+    static shapeNode* WalkSiblings(shapeNode* first, const std::string& name) {
+        for (; first; first = first->nextSibling)
+            if (SameFolded(first->name, name)) return first;
+        return nullptr;
+    }
+    shape* WalkWorld(const std::string& name) const {
+        for (shape* s : w.worldShapes)
+            if (s->nodeP->name == name) return s;
+        return nullptr;
+    }
+    // Every list of the tree from every one of its nodes, and every lookup, for each probe.
+    void ExpectSameAnswers(const names& probes) {
+        std::vector<shapeNode*> nodes{&w.RootNode()};
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            for (shapeNode* c = nodes[i]->firstChild; c; c = c->nextSibling) nodes.push_back(c);
+        for (const std::string& probe : probes) {
+            SCOPED_TRACE(probe);
+            EXPECT_EQ(w.FindInWorld(probe), WalkWorld(probe));
+            for (shapeNode* node : nodes) {
+                EXPECT_EQ(w.ChildNamed(*node, probe), WalkSiblings(node->firstChild, probe) != nullptr);
+                EXPECT_EQ(w.SiblingNamed(node, probe), WalkSiblings(node, probe)) << node->name;
+            }
+        }
+    }
+};
+
+TEST_F(indexedLookupTest, IndexesAnswerAsTheWalksDo) {
+    const names probes{"box", "Box", "BOX", "lid", "LID", "Lid", "a", "A", "b", "c", "x", "X",
+                       "y", "renamed", "RENAMED", "missing", ""};
+    struct worldCase {
+        const char* name;
+        void (*build)(indexedLookupTest&);
+        names order;  // the entry list afterwards
+    };
+    const worldCase cases[] = {
+        {"letter cases under other parents, three deep",
+         [](indexedLookupTest& t) {
+             shape* a = t.Add("Box");
+             shape* b = t.Add("box", a);
+             shape* c = t.Add("BOX", b);
+             t.Add("lid", c);
+             t.Add("Lid");
+         },
+         {"Box", "box", "BOX", "lid", "Lid"}},
+        {"removed and re-added",
+         [](indexedLookupTest& t) {
+             shape* a = t.Add("a");
+             shape* x = t.Add("x", a);
+             t.Add("y", x);
+             t.Add("X");
+             std::vector<std::unique_ptr<shape>> released;
+             ASSERT_EQ(t.w.RemoveShape(x, false, &released), kRemoved);
+             ASSERT_EQ(released.size(), 2u);
+             shape* y = released[1].get();
+             ASSERT_EQ(t.w.MakeChild(*a, released[1], "y"), kAdded);
+             ASSERT_EQ(t.w.MakeChild(*y, released[0], "x"), kAdded);
+             shape* gone = t.Add("box", a);
+             t.Add("Box");
+             ASSERT_EQ(t.w.RemoveShape(gone, true), kRemoved);
+         },
+         {"a", "X", "y", "x", "Box"}},
+        {"renamed by the dialogue",
+         [](indexedLookupTest& t) {
+             t.Add("box");
+             t.dialogue.Yes().Answer("Renamed");
+             t.Add("BOX");
+             t.dialogue.Yes().Answer("renamed").Yes().Answer("lid");
+             t.Add("Box");
+         },
+         {"box", "Renamed", "lid"}},
+        {"cleared and filled again",
+         [](indexedLookupTest& t) {
+             shape* a = t.Add("box");
+             t.Add("lid", a);
+             t.w.ClearWorld();
+             t.Add("LID");
+             t.Add("Box");
+         },
+         {"LID", "Box"}},
+        {"a subtree made outside repeating a sibling name",
+         [](indexedLookupTest& t) {
+             auto top = std::make_unique<probeShape>();
+             auto* topNode = new shapeNode{"c", nullptr, nullptr, nullptr, top.get()};
+             top->nodeP = topNode;
+             shapeNode* previous = nullptr;
+             for (const char* name : {"lid", "LID", "box"}) {
+                 auto* child = new shapeNode{name, topNode, nullptr, nullptr, new probeShape};
+                 child->shape->nodeP = child;
+                 (previous ? previous->nextSibling : topNode->firstChild) = child;
+                 previous = child;
+             }
+             std::unique_ptr<shape> s = std::move(top);
+             std::string name = "c";
+             ASSERT_EQ(t.w.AddBelow(t.w.RootNode(), s, name), kAdded);
+             t.Add("LID");
+         },
+         {"c", "lid", "LID", "box", "LID"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.ClearWorld();
+        dialogue.Clear();
+        c.build(*this);
+        EXPECT_EQ(Listed(w.worldShapes), c.order);
+        EXPECT_EQ(dialogue.Pending(), 0u);
+        ExpectSameAnswers(probes);
+    }
+}
+
+// A list of a tree the world does not hold is walked, not answered "none" from the index.
+TEST_F(indexedLookupTest, ListsOfAnotherTreeAreWalked) {
+    world other;
+    std::unique_ptr<shape> s = std::make_unique<probeShape>();
+    ASSERT_EQ(other.AddToWorld(s, "Lid"), kAdded);
+    shapeNode* lid = other.RootNode().firstChild;
+    EXPECT_EQ(w.SiblingNamed(lid, "LID"), lid);
+    EXPECT_TRUE(w.ChildNamed(other.RootNode(), "lid"));
+    EXPECT_EQ(w.FindInWorld("Lid"), nullptr);
 }
 
 TEST_F(worldTest, NewChildGoesFirstWhileTheListKeepsEntryOrder) {
