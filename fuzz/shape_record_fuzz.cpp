@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TARN_FUZZ_CHECK(Read(Write(*copy), true) != nullptr);  // parametric curves copy no body
     std::ostringstream listing;
     sized->Print(listing);
-    TARN_FUZZ_CHECK(!listing.str().empty());
+    TARN_FUZZ_CHECK(!listing.str().empty() || sized->Kind() >= 6);  // robots list nothing
     copy->MakeBody();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "shell/headless/record_kinds.h"
 
 #include "animation/motion_image.h"
+#include "robots/robot_base.h"
 
 #include "shapes/curves/curve_kinds.h"
 #include "shapes/discrete/discrete_kinds.h"
@@ -16,6 +17,7 @@ void RegisterEveryRecordKind() {
     RegisterCurveRecordKinds();
     RegisterSweptSurfaceKinds();
     RegisterSurfaceRecordKinds();
+    RegisterRobotRecordKinds();
     InstallMotionRecords();
 }
 

@@ -104,7 +104,16 @@ TEST_P(RecordKindTest, ForgedDescriptionLengthIsRefused) {
             SCOPED_TRACE(std::to_string(length) + (sized ? " sized" : " unseekable"));
             dialogue_.Clear();
             EXPECT_EQ(ReadWhole(forged, sized), nullptr);
-            EXPECT_EQ(dialogue_.Messages(), std::vector<std::string>{BodyError()});
+            // A length running past the record is refused on its own; one the record can
+            // hold (a robot's record is longer than 1000 bytes) leaves the nested records to
+            // be read from the wrong place, whose own alerts may come first.
+            const std::vector<std::string> shown = dialogue_.Messages();
+            if (length < 0 || std::size_t(length) >= forged.size() - DescriptionAt()) {
+                EXPECT_EQ(shown, std::vector<std::string>{BodyError()});
+            } else {
+                ASSERT_FALSE(shown.empty());
+                EXPECT_EQ(shown.back(), BodyError());
+            }
         }
     }
 }

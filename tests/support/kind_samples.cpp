@@ -20,6 +20,7 @@
 #include "shapes/surfaces/tcsurf.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
+#include "robots/robot.h"
 
 namespace tarn::test {
 namespace {
@@ -101,6 +102,19 @@ std::unique_ptr<shape> Sweep() {
     return Dressed(ExtrudePolyline(square, {0, 0, 2}, true, true), false);
 }
 
+// A robot that has walked a step along a closed path, its joints away from their start.
+std::unique_ptr<shape> WalkingRobot() {
+    auto r = std::make_unique<robot>(2.0f);
+    r->SetPath(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(
+        std::vector<point3>{{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 0, 0}})));
+    r->ResetRobot();
+    r->Walk(1);
+    r->SetHue(MakeColour(10, 200, 30));
+    r->SetDescription("sample");
+    r->MakeBody();
+    return r;
+}
+
 }  // namespace
 
 const std::vector<kindSample>& EveryKindSample() {
@@ -164,6 +178,23 @@ const std::vector<kindSample>& EveryKindSample() {
         {"bezier_pmsurf", "pmsurf", kindCode::pmsurf, [] { return Dressed(BezierPatch(), false); }},
         {"rational_rbsurf", "rbsurf", kindCode::rbsurf,
          [] { return Dressed(RationalSurface(), false); }},
+        {"block_arm", "blockArm", kindCode::blockArm,
+         [] {
+             const float angles[4] = {5, 20, -35, 60};
+             auto arm = std::make_unique<blockArm>(0.5f, 3, 0.4f, 2, 0.3f, 1, angles);
+             arm->Transform(kIdentityFrame);
+             arm->Translate({1.5f, -2, 0});
+             arm->SetJoint(2, 10);
+             return Dressed(std::move(arm));
+         }},
+        {"robot", "robot", kindCode::robot,
+         [] {
+             auto r = std::make_unique<robot>(6.0f);
+             r->Translate({1.5f, -2, 0});
+             r->nSteps = 8;
+             return Dressed(std::move(r));
+         }},
+        {"walking_robot", "robot", kindCode::robot, WalkingRobot},
     };
     return samples;
 }

@@ -1,0 +1,222 @@
+// World image records of block arms (code 150) and robots (code 151).
+//
+//   blockArm  812 raw bytes: 0 render shape, 188 three link references, 200 moved, 201
+//             reserved (3), 204 initAngle[4], 220 off1, 284 invOff1, 348 invOff2, 412 invOff3,
+//             476 joint[4] (20 bytes each: L, 0, 0, theta, changed, reserved (3)), 556 base,
+//             620 after1, 684 after2, 748 after3; then the render-shape data and the three
+//             links' block records
+//   robot     292 raw bytes: 0 render shape, 188 six link references, 212 bodyFrame, 276
+//             armAmp, 280 legAmp, 284 nSteps, 288 path reference; then the render-shape data,
+//             the records of head, torso, arm1, arm2, leg1, leg2 and, when the reference is
+//             non-zero, the path record
+//
+// Frames are 64 bytes here, with no word after them. The links are read as whole shape records
+// of the kind their place needs; a record of another kind fails the robot. Values that would
+// keep a robot from ever finishing a step (step counts, amplitudes, joint angles out of bounds)
+// fail it too.
+#include <cmath>
+
+#include "animation/motion_image.h"
+#include "robots/robot.h"
+#include "shapes/image_io.h"
+#include "shapes/kind_codes.h"
+#include "shapes/record_kinds.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+
+namespace {
+
+constexpr float kNoAngles[4] = {0, 0, 0, 0};
+
+bool WriteFrame(imageWriter& out, const frame& f) { return out.Floats(16, f.m); }
+bool ReadFrame(imageReader& in, frame& f) { return in.Floats(16, f.m); }
+
+bool AngleInBounds(float a) { return std::isfinite(a) && std::fabs(a) <= kMaxJointAngle; }
+
+// Reads a whole record that must be of the given class.
+template <class kind>
+std::unique_ptr<kind> ReadPart(imageReader& in) {
+    std::unique_ptr<shape> s = ReadCodedShapeRecord(in);
+    auto* typed = dynamic_cast<kind*>(s.get());
+    if (typed == nullptr) return nullptr;
+    s.release();
+    return std::unique_ptr<kind>(typed);
+}
+
+}  // namespace
+
+// --- block arms ---
+
+bool blockArm::WriteIma(imageWriter& out) const {
+    const auto code = static_cast<std::uint8_t>(kindCode::blockArm);
+    out.U8(code);
+    WriteRenderShapeImage(out, code);
+    for (int i = 0; i < 3; ++i) out.Link(true);
+    out.Bool(moved);
+    out.Zeros(3);
+    out.Floats(4, initAngle);
+    for (const frame* f : {&off1, &invOff1, &invOff2, &invOff3}) WriteFrame(out, *f);
+    for (const armJoint& j : joint) {
+        out.F32(j.L);
+        out.F32(0);
+        out.F32(0);
+        out.F32(j.theta);
+        out.Bool(j.changed);
+        out.Zeros(3);
+    }
+    for (const frame* f : {&base, &after1, &after2, &after3}) WriteFrame(out, *f);
+    if (!out.Ok() || !Save(out) || !link1->WriteIma(out) || !link2->WriteIma(out) ||
+        !link3->WriteIma(out)) {
+        Message("Error saving blockArm!");
+        return false;
+    }
+    return true;
+}
+
+bool blockArm::ReadRawImage(imageReader& in) {
+    bool links = false, storedMoved = false;
+    if (!ReadRenderShapeImage(in)) return false;
+    for (int i = 0; i < 3; ++i) in.Link(links);
+    in.Bool(storedMoved);
+    in.Skip(3);
+    float angles[4] = {0, 0, 0, 0};
+    in.Floats(4, angles);
+    frame offsets[4];
+    for (frame& f : offsets) ReadFrame(in, f);
+    armJoint joints[4];
+    for (armJoint& j : joints) {
+        float unused = 0;
+        in.F32(j.L);
+        in.F32(unused);
+        in.F32(unused);
+        in.F32(j.theta);
+        in.Bool(j.changed);
+        in.Skip(3);
+    }
+    frame chain[4];
+    for (frame& f : chain) ReadFrame(in, f);
+    if (!in.Ok()) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!AngleInBounds(angles[i]) || !AngleInBounds(joints[i].theta) ||
+            !std::isfinite(joints[i].L))
+            return false;
+    moved = storedMoved;
+    for (int i = 0; i < 4; ++i) {
+        initAngle[i] = angles[i];
+        joint[i] = joints[i];
+    }
+    off1 = offsets[0];
+    invOff1 = offsets[1];
+    invOff2 = offsets[2];
+    invOff3 = offsets[3];
+    base = chain[0];
+    after1 = chain[1];
+    after2 = chain[2];
+    after3 = chain[3];
+    return true;
+}
+
+bool blockArm::ImaBodyRestored(imageReader& in) {
+    if (!renderShape::ImaBodyRestored(in)) return false;
+    std::unique_ptr<block> l1 = ReadPart<block>(in);
+    std::unique_ptr<block> l2 = l1 ? ReadPart<block>(in) : nullptr;
+    std::unique_ptr<block> l3 = l2 ? ReadPart<block>(in) : nullptr;
+    if (!l3) {
+        Message("Error restoring links in blockArm!");
+        return false;
+    }
+    link1 = std::move(l1);
+    link2 = std::move(l2);
+    link3 = std::move(l3);
+    return true;
+}
+
+std::unique_ptr<shape> ReadBlockArmRecord(imageReader& in) {
+    auto arm = std::make_unique<blockArm>(1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, kNoAngles);
+    return RestoreRawRecord(std::move(arm), in, "blockArm");
+}
+
+// --- robots ---
+
+bool robot::WriteIma(imageWriter& out) const {
+    const auto code = static_cast<std::uint8_t>(kindCode::robot);
+    out.U8(code);
+    WriteRenderShapeImage(out, code);
+    for (int i = 0; i < 6; ++i) out.Link(true);
+    WriteFrame(out, bodyFrame);
+    out.F32(armAmp);
+    out.F32(legAmp);
+    out.I32(nSteps);
+    out.Link(path != nullptr);
+    bool ok = out.Ok() && Save(out);
+    for (shape* link : Links()) ok = ok && link->WriteIma(out);
+    if (ok && path) ok = path->WriteIma(out);
+    if (!ok) {
+        Message("Error saving robot!");
+        return false;
+    }
+    return true;
+}
+
+bool robot::ReadRawImage(imageReader& in) {
+    bool links = false, pathFollows = false;
+    frame body;
+    float arms = 0, legs = 0;
+    std::int32_t steps = 0;
+    if (!ReadRenderShapeImage(in)) return false;
+    for (int i = 0; i < 6; ++i) in.Link(links);
+    ReadFrame(in, body);
+    in.F32(arms);
+    in.F32(legs);
+    in.I32(steps);
+    in.Link(pathFollows);
+    if (!in.Ok()) return false;
+    const auto amplitudeOk = [](float a) { return a > 0 && a <= kMaxRobotAmplitude; };
+    if (!amplitudeOk(arms) || !amplitudeOk(legs) || steps < 1 || steps > kMaxRobotSteps)
+        return false;
+    bodyFrame = body;
+    armAmp = arms;
+    legAmp = legs;
+    nSteps = steps;
+    storedPath = pathFollows;
+    return true;
+}
+
+bool robot::ImaBodyRestored(imageReader& in) {
+    if (!renderShape::ImaBodyRestored(in)) return false;
+    auto h = ReadPart<block>(in);
+    auto t = h ? ReadPart<block>(in) : nullptr;
+    auto a1 = t ? ReadPart<blockArm>(in) : nullptr;
+    auto a2 = a1 ? ReadPart<blockArm>(in) : nullptr;
+    auto l1 = a2 ? ReadPart<blockArm>(in) : nullptr;
+    auto l2 = l1 ? ReadPart<blockArm>(in) : nullptr;
+    std::unique_ptr<pathObject> p;
+    if (l2 && storedPath) p = ReadPathRecord(in);
+    if (!l2 || (storedPath && !p)) {
+        Message("Error restoring parts of robot!");
+        return false;
+    }
+    head = std::move(h);
+    torso = std::move(t);
+    arm1 = std::move(a1);
+    arm2 = std::move(a2);
+    leg1 = std::move(l1);
+    leg2 = std::move(l2);
+    path = std::move(p);
+    return true;
+}
+
+std::unique_ptr<shape> ReadRobotRecord(imageReader& in) {
+    return RestoreRawRecord(std::make_unique<robot>(1.0f), in, "robot");
+}
+
+void RegisterRobotRecordKinds() {
+    static const shapeRecordKind kinds[] = {
+        {kindCode::blockArm, "blockArm", ReadBlockArmRecord},
+        {kindCode::robot, "robot", ReadRobotRecord},
+    };
+    RegisterRecordKinds(kinds);
+}
+
+}  // namespace tarn

@@ -1,0 +1,243 @@
+// Block arms and walking robots: link frames from joint angles, the robot's build, its limbs
+// and place after walking straight, and a walk around a closed path.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "animation/paths.h"
+#include "robots/robot.h"
+#include "tests/support/scripted_dialogue.h"
+
+namespace tarn {
+namespace {
+
+constexpr float kTol = 1e-4f;
+constexpr double kDeg = 0.017453;
+
+void ExpectNear(const vector3& got, const vector3& want, float tol = kTol) {
+    EXPECT_NEAR(got.x, want.x, tol);
+    EXPECT_NEAR(got.y, want.y, tol);
+    EXPECT_NEAR(got.z, want.z, tol);
+}
+
+vector3 Along(double c, const vector3& a, double s, const vector3& b) {
+    return {float(c * a.x + s * b.x), float(c * a.y + s * b.y), float(c * a.z + s * b.z)};
+}
+
+// The arm lies in the plane of its base frame's x and y axes (the arm frame's x and -z): link
+// k's axis is at the summed angle phi_k in that plane, starts at joint k and every link's y axis
+// is the joint axis. The centre line of link k, at half its length, lies (l_k / 2 - t_k / 2)
+// along the axis from the joint, the joints L apart.
+struct armCase {
+    float angles[4];
+    float placement[12];  // rows of the arm's frame
+};
+
+TEST(BlockArm, LinkFramesFollowTheJointAngles) {
+    const float t[3] = {0.5f, 0.4f, 0.3f}, l[3] = {3, 2, 1};
+    const armCase cases[] = {
+        {{0, 0, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
+        {{0, 90, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
+        {{15, 30, -45, 60}, {1, 0, 0, 2, 0, 1, 0, -1, 0, 0, 1, 0.5f}},
+        {{0, -20, 110, -90}, {0, 0, 1, 0, 0, 1, 0, 0.9f, -1, 0, 0, 3}},  // hanging down
+    };
+    for (const armCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.angles[1] << " " << c.angles[2] << " "
+                                          << c.angles[3]);
+        blockArm arm(t[0], l[0], t[1], l[1], t[2], l[2], c.angles);
+        frame place;
+        FrameFromRows(c.placement, place);
+        arm.SetFrame(place);
+        arm.UpdateLinks();
+        const vector3 ax = XAxis(place), ay = YAxis(place), az = ZAxis(place);
+        const vector3 bx = ax, by = Negate(az), joint = ay;
+        // Joint 1 at the arm frame's (h1, h1, h1).
+        const float h1 = t[0] / 2;
+        point3 at = ApplyToPoint(place, {h1, h1, h1});
+        const double L[3] = {l[0] - t[0] / 2 - t[1] / 2, l[1] - t[1] / 2 - t[2] / 2, 0};
+        double phi = 0;
+        const block* links[3] = {arm.link1.get(), arm.link2.get(), arm.link3.get()};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k + 1);
+            phi += c.angles[k + 1] * kDeg;
+            const vector3 axis = Along(std::cos(phi), bx, std::sin(phi), by);
+            ExpectNear(XAxis(links[k]->frameOf), axis);
+            ExpectNear(YAxis(links[k]->frameOf), joint);
+            ExpectNear(ZAxis(links[k]->frameOf), Cross(axis, joint));
+            const float h = t[k] / 2;
+            ExpectNear(ApplyToPoint(links[k]->frameOf, {l[k] / 2, h, h}),
+                       Add(at, Scale(l[k] / 2 - h, axis)));
+            at = Add(at, Scale(float(L[k]), axis));
+        }
+    }
+}
+
+TEST(BlockArm, AJointMovesOnlyTheLinksAfterIt) {
+    const float angles[4] = {0, 10, 20, 30};
+    blockArm arm(0.5f, 3, 0.4f, 2, 0.3f, 1, angles);
+    const frame before1 = arm.link1->frameOf, before2 = arm.link2->frameOf;
+    const frame before3 = arm.link3->frameOf;
+    auto same = [](const frame& a, const frame& b) {
+        for (int i = 0; i < 16; ++i)
+            if (std::fabs(a[i] - b[i]) > 1e-6f) return false;
+        return true;
+    };
+    ASSERT_TRUE(arm.SetJoint(3, 25));
+    arm.UpdateLinks();
+    EXPECT_TRUE(same(arm.link1->frameOf, before1));
+    EXPECT_TRUE(same(arm.link2->frameOf, before2));
+    EXPECT_FALSE(same(arm.link3->frameOf, before3));
+    ASSERT_TRUE(arm.SetJoint(1, -25));
+    arm.UpdateLinks();
+    EXPECT_FALSE(same(arm.link1->frameOf, before1));
+    EXPECT_FALSE(same(arm.link2->frameOf, before2));
+    // Reach: L0 + L1 + L2 + L3 = 0 + 2.55 + 1.65 + 0.7.
+    EXPECT_NEAR(arm.Reach(), 4.9f, 1e-5f);
+}
+
+TEST(BlockArm, ABadJointIndexIsRefusedWithAnAlert) {
+    scriptedDialogue dialogue;
+    const float angles[4] = {0, 0, 0, 0};
+    blockArm arm(0.5f, 3, 0.4f, 2, 0.3f, 1, angles);
+    for (int bad : {4, -1}) EXPECT_FALSE(arm.SetJoint(bad, 10));
+    EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{"Invalid access of joint angle",
+                                                             "Invalid access of joint angle"}));
+    for (const armJoint& j : arm.joint) EXPECT_EQ(j.theta, 0.0f);
+}
+
+TEST(BlockArm, MovingTheArmCarriesEveryLink) {
+    const float angles[4] = {0, 30, -60, 45};
+    blockArm arm(0.5f, 3, 0.4f, 2, 0.3f, 1, angles);
+    const point3 tip = ApplyToPoint(arm.link3->frameOf, {1, 0, 0});
+    frame turn;
+    FrameFromRpy(0.3f, -0.2f, 1.1f, 4, 5, -6, turn);
+    arm.Transform(turn);
+    arm.Translate({1, 2, 3});
+    arm.UpdateLinks();
+    ExpectNear(ApplyToPoint(arm.link3->frameOf, {1, 0, 0}),
+               Add(ApplyToPoint(turn, tip), {1, 2, 3}));
+}
+
+TEST(Robot, ANewRobotStandsOnItsFeet) {
+    robot r(6);
+    // Head block from height 4.8 to 6.0.
+    EXPECT_NEAR(Origin(r.head->frameOf).z, 4.8f, kTol);
+    EXPECT_NEAR(r.head->c, 1.2f, kTol);
+    for (blockArm* leg : {r.leg1.get(), r.leg2.get()}) {
+        // Hips at height 3: the thigh's top face is there.
+        EXPECT_NEAR(Origin(leg->frameOf).z, 3.0f, kTol);
+        EXPECT_NEAR(ApplyToPoint(leg->link1->frameOf, {0, 0, 0}).z, 3.0f, kTol);
+        // Hanging down, the joints (every link's y axis) about the robot's y axis, so that the
+        // legs swing along the walking direction x; the foot, turned -90 degrees at the last
+        // joint, points forward.
+        ExpectNear(XAxis(leg->link1->frameOf), {0, 0, -1});
+        ExpectNear(YAxis(leg->link1->frameOf), {0, 1, 0});
+        ExpectNear(XAxis(leg->link3->frameOf), {1, 0, 0});
+    }
+    for (blockArm* arm : {r.arm1.get(), r.arm2.get()})
+        ExpectNear(XAxis(arm->link3->frameOf), {0, 0, -1});
+    EXPECT_EQ(r.nSteps, 5);
+    std::ostringstream listing;
+    r.Print(listing);
+    EXPECT_EQ(listing.str(), "");
+}
+
+// Joint angles in degrees of arm1, arm2, leg1, leg2 (hip or shoulder, then knee or elbow) after
+// walking n half strides from the start, worked by hand: 12-degree increments, two in the first
+// half stride and four in each further one, each 3.12 * 30 / 45 / 5 = 0.416 forward.
+struct walkCase {
+    int halfStrides;
+    float arm1[2], arm2[2], leg1[2], leg2[2];
+    float forward;
+};
+
+TEST(Robot, WalkingSwingsTheLimbsAndMovesForward) {
+    const walkCase cases[] = {
+        {1, {24, -24}, {-24, -24}, {-24, 24}, {24, 24}, 0.832f},
+        {2, {-24, -24}, {24, -24}, {24, 24}, {-24, 24}, 2.496f},
+    };
+    for (const walkCase& c : cases) {
+        SCOPED_TRACE(c.halfStrides);
+        robot r(6);
+        r.Walk(c.halfStrides);
+        const struct {
+            blockArm* limb;
+            const float* want;
+        } limbs[] = {{r.arm1.get(), c.arm1}, {r.arm2.get(), c.arm2},
+                     {r.leg1.get(), c.leg1}, {r.leg2.get(), c.leg2}};
+        for (const auto& l : limbs) {
+            EXPECT_NEAR(l.limb->joint[1].theta / kDeg, l.want[0], 1e-3);
+            EXPECT_NEAR(l.limb->joint[2].theta / kDeg, l.want[1], 1e-3);
+        }
+        ExpectNear(Origin(r.frameOf), {c.forward, 0, 0}, 1e-4f);
+        ExpectNear(Origin(r.bodyFrame), {0.3f + c.forward, 0, 3.6f}, 1e-4f);
+        ExpectNear(Origin(r.head->frameOf), {c.forward, -0.6f, 4.8f}, 1e-4f);
+    }
+}
+
+TEST(Robot, ResetBringsItBackToTheStart) {
+    robot r(6);
+    r.Walk(3);
+    r.ResetRobot();
+    ExpectNear(Origin(r.frameOf), {0, 0, 0});
+    ExpectNear(Origin(r.head->frameOf), {0, -0.6f, 4.8f});
+    for (blockArm* limb : {r.arm1.get(), r.arm2.get(), r.leg1.get(), r.leg2.get()})
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(limb->joint[i].theta, limb->initAngle[i]);
+}
+
+// A square of side 3.12: its perimeter is 30 strides of 0.416, so that 8 half strides
+// (2 + 7 * 4 increments) go once around.
+TEST(Robot, WalkingAClosedPathComesBackToTheStart) {
+    robot r(6);
+    const float s = 3.12f;
+    r.SetPath(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(
+        std::vector<point3>{{1, 1, 0}, {1 + s, 1, 0}, {1 + s, 1 + s, 0}, {1, 1 + s, 0},
+                            {1, 1, 0}})));
+    r.ResetRobot();
+    ExpectNear(Origin(r.frameOf), {1, 1, 0});
+    const point3 headStart = Origin(r.head->frameOf);
+    r.Walk(2);  // 6 strides: along the first side
+    ExpectNear(Origin(r.frameOf), {1 + 2.496f, 1, 0}, 1e-3f);
+    ExpectNear(XAxis(r.frameOf), {1, 0, 0}, 1e-3f);
+    r.Walk(2);  // 14 strides: 2.704 up the second side, facing +y
+    ExpectNear(Origin(r.frameOf), {1 + s, 1 + 5.824f - s, 0}, 1e-3f);
+    ExpectNear(XAxis(r.frameOf), {0, 1, 0}, 1e-3f);
+    ExpectNear(XAxis(r.bodyFrame), {0, 1, 0}, 1e-3f);
+    r.Walk(4);  // the remaining 16 strides
+    // Back at the start, still facing down the last side (-y): the head, 0.6 to the robot's
+    // right, is at +x of the origin.
+    ExpectNear(Origin(r.frameOf), {1, 1, 0}, 2e-3f);
+    ExpectNear(XAxis(r.frameOf), {0, -1, 0}, 1e-3f);
+    ExpectNear(ZAxis(r.frameOf), {0, 0, 1}, 1e-3f);
+    ExpectNear(Origin(r.head->frameOf), {headStart.x - 0.6f, headStart.y + 0.6f, 4.8f}, 2e-3f);
+}
+
+TEST(Robot, AnOpenPathEndsTheWalk) {
+    robot r(6);
+    r.SetPath(std::make_unique<pwlPath>(
+        std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {0, 1, 0}})));
+    r.ResetRobot();
+    r.Walk(4);
+    ExpectNear(Origin(r.frameOf), {0, 1, 0}, 1e-3f);
+    ExpectNear(XAxis(r.frameOf), {0, 1, 0}, 1e-3f);
+}
+
+TEST(Robot, CopiesAreDeep) {
+    robot r(6);
+    r.SetPath(std::make_unique<pwlPath>(
+        std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {5, 0, 0}})));
+    std::unique_ptr<shape> copy = r.Copy();
+    robot* c = copy->AsRobot();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(c->leg1->link1.get(), r.leg1->link1.get());
+    ASSERT_NE(c->path, nullptr);
+    EXPECT_NE(c->path.get(), r.path.get());
+    c->Walk(1);
+    ExpectNear(Origin(r.frameOf), {0, 0, 0});
+    EXPECT_EQ(r.leg2->joint[1].theta, 0.0f);
+}
+
+}  // namespace
+}  // namespace tarn
