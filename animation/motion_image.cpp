@@ -1,5 +1,6 @@
 #include "animation/motion_image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -93,8 +94,12 @@ bool ReadPathRaw(imageReader& in, pathRaw& raw) {
     return true;
 }
 
+// A parameter outside the curve's domain (only a forged image holds one) is taken to its
+// nearest end: evaluating outside would report a range error on every tick.
 void Place(pathObject& p, const pathRaw& raw) {
-    p.curT = raw.curT;
+    float lb = 0, ub = 0;
+    p.GetDomain(lb, ub);
+    p.curT = std::clamp(raw.curT, std::min(lb, ub), std::max(lb, ub));
     p.curPt = raw.curPt;
     p.curRm = raw.curRm;
 }

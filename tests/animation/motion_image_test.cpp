@@ -262,6 +262,21 @@ TEST_F(motionRecords, BrokenRecordsAndTheirTexts) {
     }
 }
 
+// A forged parameter beyond the curve's domain is taken to the domain's nearest end.
+TEST_F(motionRecords, ParameterOutsideTheDomainIsTakenToItsEnd) {
+    dummyShape rider;
+    rider.SetMotion(SquareRide());
+    for (auto [forged, expected] : {std::pair{7.5f, 4.0f}, std::pair{-2.0f, 0.0f}}) {
+        std::string bytes = Record(rider);
+        int word = 0;
+        std::memcpy(&word, &forged, 4);
+        PutWord(bytes, kPathAt + 5, word);
+        auto back = ReadDummy(bytes);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(GetPath(back->motionP.get())->curT, expected) << forged;
+    }
+}
+
 // A forged image nesting paths inside the curves of paths is refused at a fixed depth.
 TEST_F(motionRecords, DeepNestingIsRefused) {
     auto curve = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {1, 0, 0}});
