@@ -6,7 +6,8 @@
 // out its windows (640 x 480 in all). The mouse modes, choosers and shape picking are the real
 // ones; the selection list and the input line wait for the script's `choose` and `answer`
 // lines. While a sessionRunner runs it is the dialogue port, so every question a command asks
-// is answered from the script.
+// is answered from the script. It has no timer of its own: the motion timer's ticks come only
+// from the script's `tick` lines, so animations replay the same every time.
 //
 // Screenshots draw the shown views again and write one picture of the whole view area: the
 // active view alone when one view is shown, both stacked (view 0 on top) when two are. XOR
