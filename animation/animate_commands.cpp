@@ -144,12 +144,21 @@ animateState& AnimateState() {
     return state;
 }
 
+// The world tells when the mover leaves (BindAnimateCommands watches it); the list check also
+// covers a world that was never watched.
 shape* Mover(world& w) {
     animateState& state = AnimateState();
     if (state.mover == nullptr) return nullptr;
     if (std::find(w.worldShapes.begin(), w.worldShapes.end(), state.mover) == w.worldShapes.end())
         state.mover = nullptr;
     return state.mover;
+}
+
+void WatchMover(world& w) {
+    w.WatchLeaving([](const shape* leaving) {
+        animateState& state = AnimateState();
+        if (leaving == nullptr || leaving == state.mover) state.mover = nullptr;
+    });
 }
 
 // --- choosing the mover ---
@@ -310,6 +319,7 @@ void MakePathMover(world& w) {
 
 void BindAnimateCommands(commandTree& tree, viewArea& area) {
     world& w = area.world;
+    WatchMover(w);
     using id = commandId;
     const struct {
         commandId command;

@@ -22,6 +22,8 @@ animateState& AnimateState();
 
 // The mover while it is in w; null (and forgotten) once it has left.
 shape* Mover(world& w);
+// Forgets the mover as it leaves w (a shape made later at its address is not taken for it).
+void WatchMover(world& w);
 
 // Binds every command of ANIMATE, its CREATE and PATH panels and the movers of TESTS; the
 // commands act on area's world, which must outlive the tree's use of them.

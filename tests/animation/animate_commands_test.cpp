@@ -90,14 +90,27 @@ TEST_F(animateCommands, RefusalsAndTheirTexts) {
     }
 }
 
+// The mover is forgotten as it leaves, removed or cleared away, even when a new shape is made
+// at its address.
 TEST_F(animateCommands, MoverIsForgottenWhenItLeavesTheWorld) {
-    shape* box = AddBox("box");
-    choices = {"box"};
-    SelectShapeToMove(w);
-    EXPECT_EQ(lists, std::vector<std::string>{"OBJECTS"});
-    EXPECT_EQ(Mover(w), box);
-    ASSERT_EQ(w.RemoveShape(box, true), kRemoved);
-    EXPECT_EQ(Mover(w), nullptr);
+    WatchMover(w);
+    for (bool clear : {false, true}) {
+        shape* box = AddBox("box");
+        choices = {"box"};
+        SelectShapeToMove(w);
+        EXPECT_EQ(lists.back(), "OBJECTS");
+        EXPECT_EQ(Mover(w), box);
+        if (clear)
+            w.ClearWorld();
+        else
+            ASSERT_EQ(w.RemoveShape(box, true), kRemoved);
+        EXPECT_EQ(AnimateState().mover, nullptr) << "clear " << clear;
+    }
+    shape* kept = AddBox("kept");
+    AnimateState().mover = kept;
+    AddBox("other");
+    ASSERT_EQ(w.RemoveShape(w.FindInWorld("other"), true), kRemoved);
+    EXPECT_EQ(Mover(w), kept) << "another shape leaving keeps the mover";
 }
 
 // "Frame" asks before replacing a motion, insists on six numbers, and turns degrees into the

@@ -79,6 +79,8 @@ TEST_F(headlessTest, PathsEnteredWithTheMouse) {
     ASSERT_EQ(Run("press N\n"
                   "press MAIN/Tests/FrMotion\n"
                   "press MAIN/Animate\n"
+                  "press MAIN/Animate/Create\n"
+                  "expect-status Need to select a shape first!\n"
                   "press MAIN/Animate/Sel Shape\n"
                   "choose movFrBox\n"
                   "press MAIN/Animate/Create\n"
