@@ -144,21 +144,22 @@ animateState& AnimateState() {
     return state;
 }
 
-// The world tells when the mover leaves (BindAnimateCommands watches it); the list check also
-// covers a world that was never watched.
+// The mover is still the shape chosen while a shape at its address is in the world under the
+// name it was chosen by; a shape made later at the same address under another name is not
+// taken for it.
 shape* Mover(world& w) {
     animateState& state = AnimateState();
     if (state.mover == nullptr) return nullptr;
-    if (std::find(w.worldShapes.begin(), w.worldShapes.end(), state.mover) == w.worldShapes.end())
+    const bool inWorld =
+        std::find(w.worldShapes.begin(), w.worldShapes.end(), state.mover) != w.worldShapes.end();
+    if (!inWorld || state.mover->nodeP == nullptr || state.mover->nodeP->name != state.moverName)
         state.mover = nullptr;
     return state.mover;
 }
 
-void WatchMover(world& w) {
-    w.WatchLeaving([](const shape* leaving) {
-        animateState& state = AnimateState();
-        if (leaving == nullptr || leaving == state.mover) state.mover = nullptr;
-    });
+void SetMover(shape* s) {
+    AnimateState().mover = s;
+    AnimateState().moverName = s != nullptr && s->nodeP != nullptr ? s->nodeP->name : "";
 }
 
 // --- choosing the mover ---
@@ -175,7 +176,7 @@ void SelectShapeToMove(world& w) {
             SetStatusMessage("Impossible case in UseShapeForMotion!");
             return;
         }
-        AnimateState().mover = s;
+        SetMover(s);
     });
 }
 
@@ -191,7 +192,7 @@ void SelectMovingShape(world& w) {
             SetStatusMessage("Impossible case in DoSelectMotionShape!");
             return;
         }
-        AnimateState().mover = s;
+        SetMover(s);
     });
 }
 
@@ -319,7 +320,6 @@ void MakePathMover(world& w) {
 
 void BindAnimateCommands(commandTree& tree, viewArea& area) {
     world& w = area.world;
-    WatchMover(w);
     using id = commandId;
     const struct {
         commandId command;

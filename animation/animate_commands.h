@@ -7,6 +7,8 @@
 // started, by "Start All" or by a shape with a motion entering the world.
 #pragma once
 
+#include <string>
+
 namespace tarn {
 
 class commandTree;
@@ -16,14 +18,15 @@ class world;
 
 struct animateState {
     shape* mover = nullptr;  // check with Mover before use: it may have left the world
+    std::string moverName;   // its name when it was chosen
     bool animationMode = false;
 };
 animateState& AnimateState();
 
 // The mover while it is in w; null (and forgotten) once it has left.
 shape* Mover(world& w);
-// Forgets the mover as it leaves w (a shape made later at its address is not taken for it).
-void WatchMover(world& w);
+// Chooses the mover (null: none).
+void SetMover(shape* s);
 
 // Binds every command of ANIMATE, its CREATE and PATH panels and the movers of TESTS; the
 // commands act on area's world, which must outlive the tree's use of them.

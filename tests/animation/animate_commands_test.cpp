@@ -82,7 +82,7 @@ TEST_F(animateCommands, RefusalsAndTheirTexts) {
         AnimateState() = animateState{};
         shape* box = AddBox("box");
         if (r.mover == 2) box->SetMotion(std::make_unique<frameMotion>(frame{}));
-        if (r.mover > 0) AnimateState().mover = box;
+        if (r.mover > 0) SetMover(box);
         dialogue.Clear();
         r.command(w);
         EXPECT_EQ(dialogue.Statuses(), r.statuses) << r.name;
@@ -90,10 +90,9 @@ TEST_F(animateCommands, RefusalsAndTheirTexts) {
     }
 }
 
-// The mover is forgotten as it leaves, removed or cleared away, even when a new shape is made
-// at its address.
+// The mover is forgotten once it has left, removed or cleared away, and a shape made later at
+// its address under another name is not taken for it.
 TEST_F(animateCommands, MoverIsForgottenWhenItLeavesTheWorld) {
-    WatchMover(w);
     for (bool clear : {false, true}) {
         shape* box = AddBox("box");
         choices = {"box"};
@@ -104,10 +103,14 @@ TEST_F(animateCommands, MoverIsForgottenWhenItLeavesTheWorld) {
             w.ClearWorld();
         else
             ASSERT_EQ(w.RemoveShape(box, true), kRemoved);
-        EXPECT_EQ(AnimateState().mover, nullptr) << "clear " << clear;
+        EXPECT_EQ(Mover(w), nullptr) << "clear " << clear;
     }
     shape* kept = AddBox("kept");
-    AnimateState().mover = kept;
+    SetMover(kept);
+    kept->nodeP->name = "renamed";  // as a new shape at the same address would be named
+    EXPECT_EQ(Mover(w), nullptr);
+    kept->nodeP->name = "kept";
+    SetMover(kept);
     AddBox("other");
     ASSERT_EQ(w.RemoveShape(w.FindInWorld("other"), true), kRemoved);
     EXPECT_EQ(Mover(w), kept) << "another shape leaving keeps the mover";
@@ -119,7 +122,7 @@ TEST_F(animateCommands, FrameMotionFromRollPitchYaw) {
     shape* box = AddBox("box");
     box->SetMotion(std::make_unique<frameMotion>(frame{}));
     motion* old = box->motionP.get();
-    AnimateState().mover = box;
+    SetMover(box);
     dialogue.No();
     CreateFrameMotion(w);
     EXPECT_EQ(box->motionP.get(), old) << "NO keeps the old motion";
@@ -152,7 +155,7 @@ TEST_F(animateCommands, FrameMotionFromRollPitchYaw) {
 TEST_F(animateCommands, SpeedInMovesPerSecond) {
     shape* box = AddBox("box");
     box->SetMotion(std::make_unique<frameMotion>(frame{}));
-    AnimateState().mover = box;
+    SetMover(box);
     dialogue.Answer("1001").Answer("-1").Answer("3");
     SetMotionSpeed(w);
     EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"100", "1001", "-1"}));
@@ -173,7 +176,7 @@ TEST_F(animateCommands, StartStopAndTheAnimationMode) {
     shape* box = AddBox("box");
     box->SetMotion(std::make_unique<frameMotion>(frame{}));
     box->motionP->active = false;
-    AnimateState().mover = box;
+    SetMover(box);
     StartMotion(w);
     EXPECT_TRUE(box->motionP->active);
     EXPECT_EQ(dialogue.Messages(),
@@ -193,7 +196,7 @@ TEST_F(animateCommands, StartStopAndTheAnimationMode) {
 // PATH "Select": a copy of the chosen curve becomes the path; the mover goes to its start.
 TEST_F(animateCommands, SelectedCurvesBecomePaths) {
     shape* box = AddBox("box");
-    AnimateState().mover = box;
+    SetMover(box);
     dialogue.Answer("P");
     SelectPathMotion(w);
     EXPECT_EQ(dialogue.Messages(),
