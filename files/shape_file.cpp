@@ -9,6 +9,7 @@
 #include "files/data_lines.h"
 #include "files/number_parse.h"
 #include "files/record_readers.h"
+#include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "shell/choosers.h"
 #include "shell/dialogue/dialogue.h"
@@ -162,6 +163,7 @@ bool ReadShapeFrame(dataLines& lines, frame& matrix, bool& given) {
 }
 
 void ReadShapeStream(std::istream& in, const std::string& path, world& w) {
+    const refreshBatch oneRefresh;
     dataLines lines(in);
     bool allRead = false;
     bool first = true;

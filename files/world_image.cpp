@@ -16,6 +16,7 @@
 #include "shapes/image_io.h"
 #include "shapes/record_kinds.h"
 #include "shapes/shape.h"
+#include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "shell/choosers.h"
 #include "shell/dialogue/dialogue.h"
@@ -390,6 +391,7 @@ bool imageRestorer::SettleNames(const std::vector<shapeNode*>& addingOrder) {
 }
 
 bool imageRestorer::Install(world& w, shape& parent, const std::string& name) {
+    const refreshBatch oneRefresh;
     if (allFlag == kShapeImageFlag) {
         shapeNode* root = tree_.root;
         std::unique_ptr<shape> s(root->shape);

@@ -10,6 +10,8 @@ namespace {
 
 struct installedHooks {
     std::function<void()> refresh;
+    int batches = 0;
+    bool refreshDue = false;
     std::function<bool(camera&)> activeCamera;
     boundShapeMaker boundMaker;
     bool noOpenGL = false;
@@ -25,7 +27,19 @@ installedHooks& Hooks() {
 void SetRefreshViewsHook(std::function<void()> refresh) { Hooks().refresh = std::move(refresh); }
 
 void RefreshViews() {
+    if (Hooks().batches > 0) {
+        Hooks().refreshDue = true;
+        return;
+    }
     if (Hooks().refresh) Hooks().refresh();
+}
+
+refreshBatch::refreshBatch() { ++Hooks().batches; }
+
+refreshBatch::~refreshBatch() {
+    if (--Hooks().batches > 0 || !Hooks().refreshDue) return;
+    Hooks().refreshDue = false;
+    RefreshViews();
 }
 
 void SetActiveCameraHook(std::function<bool(camera&)> activeCamera) {

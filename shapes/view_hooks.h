@@ -22,6 +22,17 @@ class shape;
 void SetRefreshViewsHook(std::function<void()> refresh);
 void RefreshViews();
 
+// While one lives, RefreshViews only notes that the views are due; when the last one ends the
+// views are refreshed once if any refresh was asked for. A change of many shapes (a file read,
+// an image restored) redraws once instead of once a shape.
+class refreshBatch {
+public:
+    refreshBatch();
+    ~refreshBatch();
+    refreshBatch(const refreshBatch&) = delete;
+    refreshBatch& operator=(const refreshBatch&) = delete;
+};
+
 // The camera of the active view; false when there is no view.
 void SetActiveCameraHook(std::function<bool(camera&)> activeCamera);
 bool ActiveCamera(camera& cam);

@@ -325,6 +325,26 @@ TEST_F(indexedLookupTest, ListsOfAnotherTreeAreWalked) {
     EXPECT_EQ(w.FindInWorld("Lid"), nullptr);
 }
 
+// Inside batches the adds ask for refreshes that come as one when the outermost batch ends;
+// a batch in which nothing asked refreshes nothing.
+TEST_F(worldTest, BatchedChangesRefreshTheViewsOnce) {
+    {
+        const refreshBatch outer;
+        Add("a");
+        {
+            const refreshBatch inner;
+            Add("b");
+        }
+        Add("c");
+        EXPECT_EQ(refreshes, 0);
+    }
+    EXPECT_EQ(refreshes, 1);
+    { const refreshBatch idle; }
+    EXPECT_EQ(refreshes, 1);
+    Add("d");
+    EXPECT_EQ(refreshes, 2);
+}
+
 TEST_F(worldTest, NewChildGoesFirstWhileTheListKeepsEntryOrder) {
     Add("one");
     Add("two");
