@@ -70,7 +70,6 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
     panelActions_.SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
     history_.Watch(tree);
     window.SetEditKeys([this] { history_.Undo(); }, [this] { history_.Redo(); });
-    panelActions_.SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
 }
 
 programWiring::~programWiring() {

@@ -112,7 +112,6 @@ bool headlessHost::Start(std::string& why) {
     panelActions_->SetMoverSelected([this] { return Mover(area_.world) != nullptr; });
     history_ = std::make_unique<undoHistory>(area_);
     history_->Watch(tree_);
-    panelActions_->SetMoverSelected([this] { return Mover(area_.world) != nullptr; });
     started_ = true;
     area_.Resize(width_, height_);
     area_.ActiveView().Window().DrawCaption(true);
