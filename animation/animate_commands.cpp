@@ -93,18 +93,18 @@ std::vector<point3> PathPoints(int least, const char* none, const char* tooFew) 
     return std::vector<point3>(points.begin(), points.begin() + count);
 }
 
-void EnterPwlPath(world& w) {
+void EnterPwlPath(const pathReceiver& receive) {
     const bool closed = Confirm("Closed Path? ");
-    PickPoints(kDefaultMaxPoints, closed, -1, [&w] {
+    PickPoints(kDefaultMaxPoints, closed, -1, [receive] {
         std::vector<point3> points =
             PathPoints(2, "No points were selected!", "A path must have at least 2 points!");
         if (points.empty()) return;
-        GiveMoverPath(w, std::make_unique<pwlPath>(std::make_unique<pwlCurve>(std::move(points))));
+        receive(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(std::move(points))));
     });
 }
 
-void EnterSmoothPath(world& w) {
-    PickPoints(kOpenSplineMaxPoints, false, -1, [&w] {
+void EnterSmoothPath(const pathReceiver& receive) {
+    PickPoints(kOpenSplineMaxPoints, false, -1, [receive] {
         std::vector<point3> points =
             PathPoints(4, "No spline was defined!", "A spline must have at least 4 points!");
         if (points.empty()) return;
@@ -113,11 +113,11 @@ void EnterSmoothPath(world& w) {
             RefreshViews();
             return;
         }
-        GiveMoverPath(w, std::make_unique<smoothPath>(std::move(spline)));
+        receive(std::make_unique<smoothPath>(std::move(spline)));
     });
 }
 
-void DoSelectPwlCurve(world& w, const char* name) {
+void DoSelectPwlCurve(world& w, const char* name, const pathReceiver& receive) {
     if (name == nullptr) {
         SetStatusMessage("No curve was selected!");
         return;
@@ -134,7 +134,7 @@ void DoSelectPwlCurve(world& w, const char* name) {
         return;
     }
     copy.release();
-    GiveMoverPath(w, std::make_unique<pwlPath>(std::unique_ptr<pwlCurve>(curve)));
+    receive(std::make_unique<pwlPath>(std::unique_ptr<pwlCurve>(curve)));
 }
 
 }  // namespace
@@ -211,26 +211,35 @@ void CreatePathMotion(world& w) {
     shape* mover = MoverOr(w, kNeedShape);
     if (mover == nullptr || !MayReplaceMotion(*mover, "Sure you want to delete the old motion! "))
         return;
+    CreatePathFor([&w](std::unique_ptr<pathObject> p) { GiveMoverPath(w, std::move(p)); });
+}
+
+void CreatePathFor(pathReceiver receive) {
     if (ChoseSmooth("Create (S)mooth or (P)iecewise linear curve? (S/P) "))
-        EnterSmoothPath(w);
+        EnterSmoothPath(receive);
     else
-        EnterPwlPath(w);
+        EnterPwlPath(receive);
 }
 
 void SelectPathMotion(world& w) {
     shape* mover = MoverOr(w, kNeedShape);
     if (mover == nullptr || !MayReplaceMotion(*mover, "Sure you want to delete the old motion? "))
         return;
+    SelectPathFor(w, [&w](std::unique_ptr<pathObject> p) { GiveMoverPath(w, std::move(p)); });
+}
+
+void SelectPathFor(world& w, pathReceiver receive) {
     if (ChoseSmooth("Select (S)mooth or (P)iecewise linear curve? (S/P) ")) {
-        SelectPcCurve(w, [&w](std::unique_ptr<pcurve> curve) {
-            GiveMoverPath(w, std::make_unique<smoothPath>(std::move(curve)));
+        SelectPcCurve(w, [receive](std::unique_ptr<pcurve> curve) {
+            receive(std::make_unique<smoothPath>(std::move(curve)));
         });
         return;
     }
     const shapePredicate isPath = [](const shape& s) { return s.IsPathCurve(); };
     if (!w.AnyMatching(isPath)) return;
     w.FillChoicesMatching(isPath);
-    w.ChooseFromList("PCURVES", [&w](const char* name) { DoSelectPwlCurve(w, name); });
+    w.ChooseFromList("PCURVES",
+                     [&w, receive](const char* name) { DoSelectPwlCurve(w, name, receive); });
 }
 
 // --- starting and stopping ---

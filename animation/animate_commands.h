@@ -7,11 +7,14 @@
 // started, by "Start All" or by a shape with a motion entering the world.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace tarn {
 
 class commandTree;
+class pathObject;
 class shape;
 class viewArea;
 class world;
@@ -43,6 +46,12 @@ void CreateFrameMotion(world& w);
 void CreatePathMotion(world& w);
 // PATH "Select": a path motion on a copy of a curve of the world.
 void SelectPathMotion(world& w);
+// What those two ask, for any taker of the new path (a robot's PATH panel): "Create (S)mooth or
+// (P)iecewise linear curve? (S/P) " and the points, or "Select (S)mooth or (P)iecewise linear
+// curve? (S/P) " and the list of curves; receive gets the path unless the entry was given up.
+using pathReceiver = std::function<void(std::unique_ptr<pathObject>)>;
+void CreatePathFor(pathReceiver receive);
+void SelectPathFor(world& w, pathReceiver receive);
 void StartMotion(world& w);
 void StopMotion(world& w);
 void StartAllMotions(world& w);

@@ -8,6 +8,7 @@
 #include "files/image_commands.h"
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
+#include "robots/robot_commands.h"
 #include "shell/choosers.h"
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
@@ -68,6 +69,7 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
     ConnectDrawing();
     BindCommands();
     panelActions_.SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
+    panelActions_.SetRobotSelected([&area] { return SelectedRobot(area.world) != nullptr; });
     history_.Watch(tree);
     window.SetEditKeys([this] { history_.Undo(); }, [this] { history_.Redo(); });
 }
@@ -104,6 +106,7 @@ void programWiring::BindCommands() {
                                           window.SetFrameText(text);
                                       }});
     BindAnimateCommands(tree_, area_);
+    BindRobotCommands(tree_, area_);
 }
 
 }  // namespace tarn

@@ -72,7 +72,7 @@ void robot::UpdateLinks() {
 
 void robot::Draw(renderContext& context) {
     robotBase::Draw(context);
-    if (path && path->Curve().visible && path->Curve().HasBody()) path->Curve().Draw(context);
+    if (path && path->Curve().visible) path->Curve().Draw(context);
 }
 
 // --- placement ---

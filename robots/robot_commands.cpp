@@ -1,0 +1,146 @@
+#include "robots/robot_commands.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "animation/animate_commands.h"
+#include "display/view_area.h"
+#include "robots/robot.h"
+#include "shapes/view_hooks.h"
+#include "shapes/world.h"
+#include "shell/command_ids.h"
+#include "shell/command_tree.h"
+#include "shell/dialogue/dialogue.h"
+
+namespace tarn {
+
+namespace {
+
+constexpr const char* kNeedRobot = "Need to select a robot first!";
+
+robot*& Selected() {
+    static robot* selected = nullptr;
+    return selected;
+}
+
+// The selected robot, or null after kNeedRobot.
+robot* RobotOr(world& w) {
+    robot* r = SelectedRobot(w);
+    if (r == nullptr) SetStatusMessage(kNeedRobot);
+    return r;
+}
+
+// The robot takes the path and goes to its start.
+void GiveRobotPath(world& w, std::unique_ptr<pathObject> path) {
+    robot* r = RobotOr(w);
+    if (r == nullptr) return;
+    r->SetPath(std::move(path));
+    r->ResetRobot();
+}
+
+}  // namespace
+
+robot* SelectedRobot(world& w) {
+    robot*& selected = Selected();
+    if (selected == nullptr) return nullptr;
+    const auto& shapes = w.worldShapes;
+    if (std::find(shapes.begin(), shapes.end(), static_cast<shape*>(selected)) == shapes.end())
+        selected = nullptr;
+    return selected;
+}
+
+void CreateRobot(world& w) {
+    std::string name;
+    do {
+        if (!Ask("Enter robot name: ", name)) return;
+    } while (name.empty());
+    float size = 6.0f;
+    do {
+        if (!AskFloat("Enter robot size: ", size)) return;
+    } while (!(size > 0));
+    auto made = std::make_unique<robot>(size);
+    robot* r = made.get();
+    std::unique_ptr<shape> s = std::move(made);
+    if (w.AddToWorld(s, name) != kAdded) {
+        Selected() = nullptr;
+        SetStatusMessage("Error adding robot!");
+        return;
+    }
+    Selected() = r;
+}
+
+void WalkRobot(world& w) {
+    robot* r = RobotOr(w);
+    if (r == nullptr) return;
+    int steps = 2;
+    if (!AskInt("Enter number of steps: ", steps)) return;
+    r->Walk(steps);
+}
+
+void SetRobotSpeed(world& w) {
+    robot* r = RobotOr(w);
+    if (r == nullptr) return;
+    int speed = 33 - r->nSteps;
+    do {
+        if (!AskInt("Enter robot speed (1-30): ", speed)) return;
+    } while (speed < 1 || speed > 30);
+    r->nSteps = 33 - speed;
+}
+
+void ToggleRobotPath(world& w) {
+    robot* r = RobotOr(w);
+    if (r == nullptr) return;
+    if (r->path) r->path->Curve().SetVisible(!r->path->Curve().visible);
+    RefreshViews();
+}
+
+void ResetSelectedRobot(world& w) {
+    if (robot* r = RobotOr(w)) r->ResetRobot();
+}
+
+void SelectRobot(world& w) {
+    w.FillChoicesMatching([](const shape& s) { return s.Kind() == 7; });
+    w.ChooseFromList("ROBOTS", [&w](const char* name) {
+        if (name == nullptr) {
+            SetStatusMessage("No robot was selected!");
+            return;
+        }
+        shape* s = w.FindChoice(name);
+        robot* r = s != nullptr ? s->AsRobot() : nullptr;
+        if (r == nullptr) {
+            SetStatusMessage("Impossible case in DoSelectRobot!");
+            return;
+        }
+        Selected() = r;
+    });
+}
+
+void CreateRobotPath(world& w) {
+    if (RobotOr(w) == nullptr) return;
+    CreatePathFor([&w](std::unique_ptr<pathObject> path) { GiveRobotPath(w, std::move(path)); });
+}
+
+void SelectRobotPath(world& w) {
+    if (RobotOr(w) == nullptr) return;
+    SelectPathFor(w, [&w](std::unique_ptr<pathObject> path) {
+        GiveRobotPath(w, std::move(path));
+    });
+}
+
+void BindRobotCommands(commandTree& tree, viewArea& area) {
+    world& w = area.world;
+    using id = commandId;
+    const struct {
+        commandId command;
+        void (*run)(world&);
+    } bindings[] = {
+        {id::robotCreate, CreateRobot},         {id::robotWalk, WalkRobot},
+        {id::robotSpeed, SetRobotSpeed},        {id::robotHideShowPath, ToggleRobotPath},
+        {id::robotReset, ResetSelectedRobot},   {id::robotSelect, SelectRobot},
+        {id::robotPathCreate, CreateRobotPath}, {id::robotPathSelect, SelectRobotPath},
+    };
+    for (const auto& b : bindings) tree.BindCommand(b.command, [&w, run = b.run] { run(w); });
+}
+
+}  // namespace tarn

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "animation/animate_commands.h"
+#include "robots/robot_commands.h"
 #include "commands/create_commands.h"
 #include "commands/parametric_makers.h"
 #include "commands/object_commands.h"
@@ -107,9 +108,11 @@ bool headlessHost::Start(std::string& why) {
     BindObjectCommands(tree_, area_,
                        {.showFrame = [this](const std::string& text) { frameText_ = text; }});
     BindAnimateCommands(tree_, area_);
+    BindRobotCommands(tree_, area_);
     BindFixedControls();
     panelActions_ = std::make_unique<panelActions>(tree_, area_);
     panelActions_->SetMoverSelected([this] { return Mover(area_.world) != nullptr; });
+    panelActions_->SetRobotSelected([this] { return SelectedRobot(area_.world) != nullptr; });
     history_ = std::make_unique<undoHistory>(area_);
     history_->Watch(tree_);
     started_ = true;

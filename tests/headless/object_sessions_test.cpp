@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ObjectSessionTest,
                          ::testing::Values("move_and_rotate", "colour_hide_show",
                                            "texture_from_file", "affix_and_move", "current_frame",
                                            "remove_objects", "parametric_quadrics",
-                                           "undo_and_export"),
+                                           "undo_and_export", "robot_walk"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The ROBOTS panel driven as a user drives it: the texts without a robot, the speed bounds,
+// the list of robots and a path given to the robot.
+#include <gtest/gtest.h>
+
+#include "robots/robot.h"
+#include "robots/robot_commands.h"
+#include "tests/headless/headless_fixture.h"
+
+namespace tarn {
+namespace {
+
+TEST_F(headlessTest, RobotPanelCommands) {
+    ASSERT_EQ(Run("press MAIN/Robots\n"
+                  "press MAIN/Robots/Reset\n"
+                  "expect-status Need to select a robot first!\n"
+                  "press MAIN/Robots/Select\n"
+                  "choose\n"
+                  "expect-status No robot was selected!\n"
+                  "press MAIN/Robots/Create\n"
+                  "answer-empty\n"
+                  "answer r2d\n"
+                  "answer -1\n"
+                  "answer 4\n"),
+              0)
+        << runner.Error();
+    robot* r = SelectedRobot(host.Area().world);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(host.Area().world.FindInWorld("r2d"), r);
+    EXPECT_NEAR(Origin(r->head->frameOf).z, 3.2f, 1e-5f);  // 0.8 of the size
+    // Speed: 33 - nSteps offered; out of 1..30 asked again; 30 gives 3 increments, 1 gives 32.
+    ASSERT_EQ(Run("press MAIN/Robots/Speed\n"
+                  "answer 31\n"
+                  "answer 30\n"),
+              0)
+        << runner.Error();
+    EXPECT_EQ(r->nSteps, 3);
+    ASSERT_EQ(Run("press MAIN/Robots/Speed\n"
+                  "answer 1\n"),
+              0)
+        << runner.Error();
+    EXPECT_EQ(r->nSteps, 32);
+    // A closed path picked in the x-y view: the robot stands at its first point.
+    ASSERT_EQ(Run("press MAIN/Robots/Path\n"
+                  "press MAIN/Robots/Path/Create\n"
+                  "answer P\n"
+                  "yes\n"
+                  "click-world 2 1\n"
+                  "click-world 5 1\n"
+                  "click-world 5 4\n"
+                  "key Insert\n"
+                  "key Escape\n"
+                  "press MAIN/Robots/Walk\n"
+                  "answer 1\n"),
+              0)
+        << runner.Error();
+    ASSERT_NE(r->path, nullptr);
+    EXPECT_TRUE(r->path->IsClosed());
+    // One half stride with 32 increments per half stride: the hip goes 60 / 32 degrees at a
+    // time from 1.875 to 30, 16 increments of 2.08 * 30 / 45 / 32 along the first side.
+    EXPECT_NEAR(Origin(r->frameOf).x, 2 + 16 * 2.08f * 30 / 45 / 32, 0.01f);
+    EXPECT_NEAR(Origin(r->frameOf).y, 1, 0.05f);
+    ASSERT_EQ(Run("press MAIN/Robots/H/Sh Path\n"), 0) << runner.Error();
+    EXPECT_FALSE(r->path->Curve().visible);
+}
+
+}  // namespace
+}  // namespace tarn
