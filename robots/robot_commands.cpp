@@ -19,9 +19,21 @@ namespace {
 
 constexpr const char* kNeedRobot = "Need to select a robot first!";
 
-robot*& Selected() {
-    static robot* selected = nullptr;
+// The selected robot and the name it was chosen by: an address alone could, after an undo,
+// be a new shape's.
+struct selection {
+    robot* chosen = nullptr;
+    std::string name;
+};
+
+selection& Selection() {
+    static selection selected;
     return selected;
+}
+
+void Select(robot* r) {
+    Selection().chosen = r;
+    Selection().name = r != nullptr && r->nodeP != nullptr ? r->nodeP->name : "";
 }
 
 // The selected robot, or null after kNeedRobot.
@@ -42,12 +54,14 @@ void GiveRobotPath(world& w, std::unique_ptr<pathObject> path) {
 }  // namespace
 
 robot* SelectedRobot(world& w) {
-    robot*& selected = Selected();
-    if (selected == nullptr) return nullptr;
+    selection& selected = Selection();
+    if (selected.chosen == nullptr) return nullptr;
     const auto& shapes = w.worldShapes;
-    if (std::find(shapes.begin(), shapes.end(), static_cast<shape*>(selected)) == shapes.end())
-        selected = nullptr;
-    return selected;
+    const auto found = std::find(shapes.begin(), shapes.end(), static_cast<shape*>(selected.chosen));
+    if (found == shapes.end() || (*found)->nodeP == nullptr ||
+        (*found)->nodeP->name != selected.name || (*found)->Kind() != 7)
+        selected.chosen = nullptr;
+    return selected.chosen;
 }
 
 void CreateRobot(world& w) {
@@ -63,11 +77,11 @@ void CreateRobot(world& w) {
     robot* r = made.get();
     std::unique_ptr<shape> s = std::move(made);
     if (w.AddToWorld(s, name) != kAdded) {
-        Selected() = nullptr;
+        Select(nullptr);
         SetStatusMessage("Error adding robot!");
         return;
     }
-    Selected() = r;
+    Select(r);
 }
 
 void WalkRobot(world& w) {
@@ -112,7 +126,7 @@ void SelectRobot(world& w) {
             SetStatusMessage("Impossible case in DoSelectRobot!");
             return;
         }
-        Selected() = r;
+        Select(r);
     });
 }
 
