@@ -28,7 +28,12 @@ std::uint32_t GetLe32(const unsigned char in[4]) {
 bool imageWriter::Bytes(const void* data, std::size_t n) {
     if (!ok_) return false;
     if (n == 0) return true;
-    out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(n));
+    // Straight to the stream's buffer: an image is millions of small fields, and the stream's
+    // own write costs a sentry each. A short write fails the stream as write would.
+    std::streambuf* buffer = out_.good() ? out_.rdbuf() : nullptr;
+    const auto count = static_cast<std::streamsize>(n);
+    if (buffer == nullptr || buffer->sputn(static_cast<const char*>(data), count) != count)
+        out_.setstate(std::ios::badbit);
     ok_ = static_cast<bool>(out_);
     return ok_;
 }

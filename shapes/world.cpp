@@ -281,20 +281,21 @@ shapeNode* world::SiblingNamedInList(shapeNode* first, const std::string& name) 
     return nullptr;
 }
 
-// The index answers for a list headed by a first child that it holds; a name held by several
-// children (a subtree built outside the world may repeat one) is settled by the walk.
+// The index answers for a list headed by the first child of a parent: a name held by one child
+// of that parent is that child; a name held by several (a subtree built outside the world may
+// repeat one) is settled by the walk. A name held by none is "none" only when the list's head
+// is indexed, that is when the list is this world's.
 shapeNode* world::SiblingNamed(shapeNode* first, const std::string& name) const {
     if (first == nullptr) return nullptr;
     const shapeNode* parent = first->parent;
-    const auto head = parent != nullptr && parent->firstChild == first
-                          ? siblingIndex_.find({parent, Folded(first->name)})
-                          : siblingIndex_.end();
-    if (head == siblingIndex_.end() || std::find(head->second.begin(), head->second.end(),
-                                                 first) == head->second.end())
-        return SiblingNamedInList(first, name);
-    const auto found = siblingIndex_.find({parent, Folded(name)});
-    if (found == siblingIndex_.end()) return nullptr;
-    if (found->second.size() == 1) return found->second.front();
+    if (parent == nullptr || parent->firstChild != first) return SiblingNamedInList(first, name);
+    if (const auto found = siblingIndex_.find({parent, Folded(name)});
+        found != siblingIndex_.end())
+        return found->second.size() == 1 ? found->second.front() : SiblingNamedInList(first, name);
+    const auto head = siblingIndex_.find({parent, Folded(first->name)});
+    if (head != siblingIndex_.end() &&
+        std::find(head->second.begin(), head->second.end(), first) != head->second.end())
+        return nullptr;
     return SiblingNamedInList(first, name);
 }
 
