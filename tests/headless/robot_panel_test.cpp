@@ -63,5 +63,31 @@ TEST_F(headlessTest, RobotPanelCommands) {
     EXPECT_FALSE(r->path->Curve().visible);
 }
 
+// Undo takes the world back through its image: the robot before its walk, links and all.
+TEST_F(headlessTest, RobotWalkIsUndone) {
+    ASSERT_EQ(Run("press MAIN/Robots\n"
+                  "press MAIN/Robots/Create\n"
+                  "answer walker\n"
+                  "answer 6\n"
+                  "press MAIN/Robots/Walk\n"
+                  "answer 2\n"),
+              0)
+        << runner.Error();
+    shape* walked = host.Area().world.FindInWorld("walker");
+    ASSERT_NE(walked, nullptr);
+    EXPECT_NEAR(Origin(walked->frameOf).x, 2.496f, 1e-4f);  // 6 strides of 0.416
+    ASSERT_EQ(Run("key Undo\n"), 0) << runner.Error();
+    shape* back = host.Area().world.FindInWorld("walker");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->AsRobot(), nullptr);
+    EXPECT_NEAR(Origin(back->frameOf).x, 0, 1e-6f);
+    EXPECT_NEAR(Origin(back->AsRobot()->head->frameOf).x, 0, 1e-6f);
+    EXPECT_EQ(back->AsRobot()->leg2->joint[1].theta, 0.0f);
+    ASSERT_EQ(Run("key Redo\n"), 0) << runner.Error();
+    shape* again = host.Area().world.FindInWorld("walker");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(Origin(again->AsRobot()->head->frameOf).x, 2.496f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace tarn
