@@ -56,6 +56,7 @@ struct options {
     int shading = -1;
     double pace = tarn::kDefaultScriptPace;
     bool bad = false;
+    std::string badOption;  // the option whose value is missing or wrong
 };
 options gOptions;
 
@@ -64,6 +65,7 @@ bool TakeValue(int argc, char** argv, int& i, const char* name, std::string& val
     if (std::strcmp(argv[i], name) != 0) return false;
     if (i + 1 >= argc) {
         gOptions.bad = true;
+        gOptions.badOption = name;
         ++i;
         return true;
     }
@@ -103,10 +105,16 @@ int ProgramOption(int argc, char** argv, int& i) {
             value += want;
         gOptions.exports.push_back(value);
     } else if (TakeValue(argc, argv, i, "--size", value)) {
-        if (!ParseSize(value, gOptions.width, gOptions.height)) gOptions.bad = true;
+        if (!ParseSize(value, gOptions.width, gOptions.height)) {
+            gOptions.bad = true;
+            gOptions.badOption = "--size";
+        }
     } else if (TakeValue(argc, argv, i, "--shading", value)) {
         gOptions.shading = ParseShading(value);
-        if (gOptions.shading < 0) gOptions.bad = true;
+        if (gOptions.shading < 0) {
+            gOptions.bad = true;
+            gOptions.badOption = "--shading";
+        }
     } else if (std::strcmp(argv[i], "--no-pointer-warp") == 0) {
         gOptions.noPointerWarp = true;
         ++i;
@@ -124,8 +132,10 @@ int ProgramOption(int argc, char** argv, int& i) {
     } else if (TakeValue(argc, argv, i, "--pace", pace)) {
         char* end = nullptr;
         gOptions.pace = std::strtod(pace.c_str(), &end);
-        if (pace.empty() || *end != '\0' || gOptions.pace < 0 || gOptions.pace > 60)
+        if (pace.empty() || *end != '\0' || gOptions.pace < 0 || gOptions.pace > 60) {
             gOptions.bad = true;
+            gOptions.badOption = "--pace";
+        }
     }
     return i - start;
 }
@@ -250,7 +260,12 @@ int main(int argc, char** argv) {
         const std::string why = std::string("unknown option ") + argv[i];
         return Usage(why.c_str());
     }
-    if (gOptions.bad) return Usage("an option lacks its value or has a wrong one");
+    if (gOptions.bad) {
+        const std::string why = gOptions.badOption.empty()
+                                    ? std::string("an option lacks its value or has a wrong one")
+                                    : gOptions.badOption + " lacks its value or has a wrong one";
+        return Usage(why.c_str());
+    }
     if (const char* why = BadCombination()) return Usage(why);
     if (gOptions.headless) {
         tarn::headlessRun run;

@@ -98,6 +98,16 @@ public:
             case primitive::kTriangleFan:
                 for (std::size_t i = 1; i + 1 < n; ++i) Emit(0, i, i + 1);
                 break;
+            case primitive::kTriangleStrip:
+                // Every other triangle of a strip is wound the other way round.
+                for (std::size_t i = 0; i + 2 < n; ++i) {
+                    if (i % 2 == 0) {
+                        Emit(i, i + 1, i + 2);
+                    } else {
+                        Emit(i + 1, i, i + 2);
+                    }
+                }
+                break;
             case primitive::kQuads:
                 for (std::size_t i = 0; i + 3 < n; i += 4) {
                     Emit(i, i + 1, i + 2);

@@ -24,12 +24,12 @@ std::string LowerExtension(const std::string& path) {
 
 bool OpenImage(world& w, const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::exists(path, ec)) {
         Message("File named " + path + " does not exist!");
         return false;
     }
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(path, ec) || !file) {
         Message("Could not open " + path + "!");
         return false;
     }

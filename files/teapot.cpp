@@ -85,10 +85,23 @@ shape* MakeTeapot(world& w) {
     return made;
 }
 
+// The teapot the world holds: the one made here, or one that came back into the world as a
+// copy (an undo, a redo or a restored image replaces the shapes): a shape "teapot" whose
+// first group is the rim.
+shape* teapotExample::Held() const {
+    if (made_ && std::find(w_.worldShapes.begin(), w_.worldShapes.end(), made_) !=
+                     w_.worldShapes.end())
+        return made_;
+    shape* s = w_.FindInWorld("teapot");
+    if (!s || !s->nodeP) return nullptr;
+    for (const shapeNode* c = s->nodeP->firstChild; c; c = c->nextSibling)
+        if (c->name == kGroups[0].name) return s;
+    return nullptr;
+}
+
 shape* teapotExample::Run() {
-    const bool inWorld = made_ && std::find(w_.worldShapes.begin(), w_.worldShapes.end(), made_) !=
-                                      w_.worldShapes.end();
-    if (!inWorld) made_ = MakeTeapot(w_);
+    if (shape* held = Held()) return made_ = held;
+    made_ = MakeTeapot(w_);
     return made_;
 }
 

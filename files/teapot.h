@@ -21,6 +21,8 @@ public:
     shape* Run();
 
 private:
+    shape* Held() const;
+
     world& w_;
     shape* made_ = nullptr;
 };

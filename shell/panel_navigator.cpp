@@ -1,5 +1,6 @@
 #include "shell/panel_navigator.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "shell/dialogue/dialogue.h"
@@ -37,7 +38,22 @@ void panelNavigator::PressButton(menuPanel& panel, int button) {
 bool panelNavigator::PressPath(std::string_view path) {
     buttonRef ref = tree_.FindButtonByPath(path);
     if (!ref) return false;
-    PressButton(*ref.panel, ref.index);
+    if (GoTo(*ref.panel)) PressButton(*ref.panel, ref.index);
+    return true;
+}
+
+// As the user gets there: up from the shown panel to the first panel on target's path, leaving
+// each, then down to target, each panel entered only when its enter action lets it open.
+bool panelNavigator::GoTo(menuPanel& target) {
+    if (current_ == &target) return true;
+    int common = std::min(current_->depth, target.depth);
+    while (common > 0 && &current_->Ancestor(common) != &target.Ancestor(common)) --common;
+    if (current_->depth > common) GoUpTo(*current_, common);
+    for (int d = common + 1; d <= target.depth; ++d) {
+        menuPanel& next = target.Ancestor(d);
+        if (!next.enter()) return false;
+        ShowPanel(next);
+    }
     return true;
 }
 

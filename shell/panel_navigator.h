@@ -43,9 +43,14 @@ public:
     void ShowPanel(menuPanel& panel);
     // The click on panel's button number button (an index into panel.buttons).
     void PressButton(menuPanel& panel, int button);
-    // Presses the button named by a path of commandTree::FindButtonByPath; false when the
-    // path names no button.
+    // Presses the button named by a path of commandTree::FindButtonByPath as the user would:
+    // the panels from the shown one to the button's are left and entered on the way (with their
+    // leave and enter actions; a panel that refuses to open stops there). False when the path
+    // names no button.
     bool PressPath(std::string_view path);
+    // Goes from the shown panel to target as PressPath does; false when a panel on the way
+    // refused to open.
+    bool GoTo(menuPanel& target);
     // Up one level; beeps at MAIN; ignored while the selection list is visible.
     void GoBack();
 

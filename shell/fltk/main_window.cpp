@@ -275,6 +275,7 @@ int mainWindow::Dispatch(int event, Fl_Window* window) {
 bool mainWindow::PressPanelPath(const std::string& path) {
     const buttonRef ref = tree_.FindButtonByPath(path);
     if (!ref) return false;
+    if (!navigator_->GoTo(*ref.panel)) return true;
     column_->SetPressedButton(ref.index);
     navigator_->PressButton(*ref.panel, ref.index);
     return true;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "shapes/discrete/block.h"
+#include "shapes/surfaces/tcsurf.h"
 #include "shapes/world.h"
 #include "tests/support/fake_display.h"
 
@@ -81,6 +82,24 @@ TEST_F(meshExportTest, BlocksGiveTwelveOutwardTrianglesInWorldPlace) {
     EXPECT_FLOAT_EQ(hi.y - lo.y, 1);
     EXPECT_FLOAT_EQ(hi.z - lo.z, 1);
     EXPECT_NEAR(area, 2 * (2 * 1 + 2 * 1 + 1 * 1), 1e-4);  // the box's surface
+}
+
+// Grid surfaces draw triangle strips: every triangle of the tube faces outward, as its vertex
+// normals do.
+TEST_F(meshExportTest, StripsOfAGridSurfaceAreWoundOutward) {
+    std::unique_ptr<shape> tube = std::make_unique<cylinder>(1.0f, 2.0f);
+    ASSERT_EQ(w_.AddToWorld(tube, "tube"), kAdded);
+    const auto meshes = CaptureWorldMeshes(w_, display_);
+    ASSERT_EQ(meshes.size(), 1u);
+    ASSERT_EQ(meshes[0].triangles.size(), 16u);  // 8 x 1 cells, two triangles each
+    for (const meshTriangle& t : meshes[0].triangles) {
+        const vector3 u = Subtract(t.p[1], t.p[0]), v = Subtract(t.p[2], t.p[0]);
+        const vector3 n = Cross(u, v);
+        const point3 mid{(t.p[0].x + t.p[1].x + t.p[2].x) / 3, (t.p[0].y + t.p[1].y + t.p[2].y) / 3,
+                         0};
+        EXPECT_GT(Dot(n, mid), 0);
+        for (const vector3& vn : t.n) EXPECT_GT(Dot(vn, mid), 0);
+    }
 }
 
 TEST_F(meshExportTest, HiddenShapesAreLeftOut) {

@@ -73,14 +73,18 @@ TEST_F(openFilesTest, BadFilesAreRefusedWithTheirTextAndTheWorldKept) {
     const std::string foreign = Write("notes.txt", "hello");
     const std::string directory = (dir_ / "folder.dat").string();
     fs::create_directories(directory);
+    const std::string imageDirectory = (dir_ / "folder.ima").string();
+    fs::create_directories(imageDirectory);
 
-    EXPECT_EQ(OpenFiles(w_, {missing, broken, foreign, directory}), 4);
+    EXPECT_EQ(OpenFiles(w_, {missing, broken, foreign, directory, imageDirectory}), 5);
     const auto messages = dialogue_.Messages();
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages.front(), "File named " + missing + " does not exist!");
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "Cannot open " + foreign +
                             ": not a world image (.ima) or shape file (.dat)!"),
+              messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Could not open " + imageDirectory + "!"),
               messages.end());
     const auto statuses = dialogue_.Statuses();
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Reading file " + broken + " failed!"),

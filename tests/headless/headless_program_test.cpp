@@ -136,3 +136,42 @@ TEST_F(headlessProgramTest, ScriptLinesOpenUndoRedoAndExport) {
 
 }  // namespace
 }  // namespace tarn
+
+namespace tarn {
+namespace {
+
+// Pressing Teapot again after its creation was undone and redone finds the teapot the world
+// holds again and does nothing (a second teapot would stop the script with its name question).
+TEST(HeadlessTeapotTest, TeapotAfterUndoAndRedoIsTheSameTeapot) {
+    UseOneRasteriserThread();
+    const fs::path dir = fs::temp_directory_path() / ("tarn_teapot_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::create_directory_symlink(TARN_SOURCE_DIR "data", dir / "data");
+    std::ofstream(dir / "teapot.tarn") << "press MAIN/Examples\n"
+                                          "press MAIN/Examples/Teapot\n"
+                                          "key Undo\n"
+                                          "key Redo\n"
+                                          "press MAIN/Examples/Teapot\n"
+                                          "export pot.obj\n";
+    const fs::path home = fs::current_path();
+    fs::current_path(dir);
+    headlessRun run;
+    run.script = "teapot.tarn";
+    std::ostringstream errors;
+    const int status = RunHeadlessProgram(run, errors, nullptr);
+    std::ifstream obj("pot.obj");
+    const std::string text{std::istreambuf_iterator<char>(obj), std::istreambuf_iterator<char>()};
+    fs::current_path(home);
+    fs::remove_all(dir);
+    ASSERT_EQ(status, 0) << errors.str();
+    // Six groups of the one teapot, 32 patches.
+    int patches = 0;
+    for (std::size_t at = text.find("\no teapot/"); at != std::string::npos;
+         at = text.find("\no teapot/", at + 1))
+        ++patches;
+    EXPECT_EQ(patches, 32);
+}
+
+}  // namespace
+}  // namespace tarn

@@ -138,10 +138,31 @@ TEST_F(PanelNavigatorTest, OwnTitleDoesNothing) {
     Watch("MAIN/Create/Splines");
     OpenPanel("MAIN/Create/Splines");
     Press("MAIN/Create/Splines/SPLINES");
-    Press("MAIN/MAIN");
     EXPECT_TRUE(calls_.empty());
     EXPECT_TRUE(port_.log.empty());
     EXPECT_EQ(nav_.Current().title, "SPLINES");
+}
+
+// A path to a button of a panel that is not shown goes there as the user would: the panels in
+// between are left and entered with their actions, and one that refuses to open stops the press.
+TEST_F(PanelNavigatorTest, PathsElsewhereWalkThroughThePanels) {
+    Watch("MAIN/Create");
+    Watch("MAIN/Create/Splines");
+    Watch("MAIN/Save", false);
+    Watch("MAIN/Examples");
+    OpenPanel("MAIN/Create/Splines");
+    Press("MAIN/Save/World");
+    EXPECT_EQ(calls_, (texts{"leave SPLINES", "leave CREATE", "enter SAVE"}));
+    EXPECT_EQ(&nav_.Current(), &main_);
+
+    calls_.clear();
+    Press("MAIN/Examples/Teapot");
+    EXPECT_EQ(calls_, texts{"enter EXAMPLES"});
+    EXPECT_EQ(nav_.Current().title, "EXAMPLES");
+    // Within the shown panel nothing is left or entered.
+    calls_.clear();
+    Press("MAIN/Examples/Teapot");
+    EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(PanelNavigatorTest, GoBackLeavesAndShowsTheParent) {
