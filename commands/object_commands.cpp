@@ -96,7 +96,7 @@ void CurrentFrameCommand(viewArea& area, const objectCommandPorts& ports) {
         made->SetTreeHue(kUserFrameColour);
         made->MakeBody();
         made->DpyAdd(d);
-        d.SetUserFrame(made.release());
+        d.SetUserFrame(std::move(made));
     }
     if (ports.showFrame) ports.showFrame(CurrentFrameText(f));
 }

@@ -51,8 +51,9 @@ public:
     virtual void SetViewDistance(float d) = 0;
 
     // --- axes and user frame ---
-    virtual void SetAxesShape(frmObj* axes) = 0;
-    virtual void SetUserFrame(frmObj* userFrame) = 0;
+    // The display takes the frame object given (null: none); one that has no use for it frees it.
+    virtual void SetAxesShape(std::unique_ptr<frmObj> axes) = 0;
+    virtual void SetUserFrame(std::unique_ptr<frmObj> userFrame) = 0;
     virtual frmObj* GetUserFrame() const = 0;
     virtual void DrawUserFrameGdi(gdiDevice& device) = 0;
     virtual void ShowUserFrame(gdiDevice& device, bool on) = 0;

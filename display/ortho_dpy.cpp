@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shapes/discrete/frm_obj.h"
 #include "display/display_math.h"
 #include "display/projection_port.h"
 #include "shell/dialogue/dialogue.h"
@@ -194,5 +195,9 @@ void orthoDpy::ViewPlaneRay(int, int, vector3& v) const {
     if (!stdproj) Message("stdproj false in orthoDpy::ViewPlaneRay!");
     v = {0, 0, 1};
 }
+
+void orthoDpy::SetAxesShape(std::unique_ptr<frmObj> axes) { axes.reset(); }
+
+void orthoDpy::SetUserFrame(std::unique_ptr<frmObj> userFrame) { userFrame.reset(); }
 
 }  // namespace tarn

@@ -28,8 +28,9 @@ public:
     void SetViewDistance(float) override {}
 
     // --- axes and user frame: none in this display ---
-    void SetAxesShape(frmObj*) override {}
-    void SetUserFrame(frmObj*) override {}
+    // The x-y view draws no axes and no user frame: the object given is freed.
+    void SetAxesShape(std::unique_ptr<frmObj> axes) override;
+    void SetUserFrame(std::unique_ptr<frmObj> userFrame) override;
     frmObj* GetUserFrame() const override { return nullptr; }
     void DrawUserFrameGdi(gdiDevice&) override {}
     void ShowUserFrame(gdiDevice&, bool) override {}

@@ -42,8 +42,8 @@ public:
 
     // --- axes and user frame ---
     // Both take ownership of the object given and free the one replaced.
-    void SetAxesShape(frmObj* axes) override;
-    void SetUserFrame(frmObj* userFrame) override;
+    void SetAxesShape(std::unique_ptr<frmObj> axes) override;
+    void SetUserFrame(std::unique_ptr<frmObj> userFrame) override;
     frmObj* GetUserFrame() const override { return userFrameP.get(); }
     frmObj* GetAxesShape() const { return axesP.get(); }
     // Unless the user frame is in the world: it and the shapes below it, bodies made first.

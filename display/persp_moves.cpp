@@ -87,12 +87,10 @@ void perspDpy::ToggleAxes() {
     RefreshViews();
 }
 
-void perspDpy::SetAxesShape(frmObj* axes) {
-    if (axes != axesP.get()) axesP.reset(axes);
-}
+void perspDpy::SetAxesShape(std::unique_ptr<frmObj> axes) { axesP = std::move(axes); }
 
-void perspDpy::SetUserFrame(frmObj* userFrame) {
-    if (userFrame != userFrameP.get()) userFrameP.reset(userFrame);
+void perspDpy::SetUserFrame(std::unique_ptr<frmObj> userFrame) {
+    userFrameP = std::move(userFrame);
 }
 
 void perspDpy::DrawUserFrameGdi(gdiDevice& device) {

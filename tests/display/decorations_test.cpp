@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ortho_dpy.h"
 #include "display/persp_dpy.h"
 #include "recorders.h"
 #include "tests/support/recording_context.h"
@@ -74,15 +75,22 @@ TEST(PerspDpyDecorations, DrawsTheUserFrameIn2DUnlessItIsInTheWorld) {
     d.GetUserFrame()->flags = 0;
 }
 
+// Both kinds of display take the frame objects given: the leak checker sees any that is lost.
 TEST(PerspDpyDecorations, ReplacedFrameObjectsAreFreed) {
     perspDpy d;
-    d.SetAxesShape(new frmObj(kIdentityFrame, 1));
+    d.SetAxesShape(std::make_unique<frmObj>(kIdentityFrame, 1));
     EXPECT_FLOAT_EQ(d.GetAxesShape()->size, 1);
-    d.SetAxesShape(d.GetAxesShape());  // the same object stays
-    d.SetUserFrame(new frmObj(kIdentityFrame, 2));
+    d.SetAxesShape(std::make_unique<frmObj>(kIdentityFrame, 3));
+    EXPECT_FLOAT_EQ(d.GetAxesShape()->size, 3);
+    d.SetUserFrame(std::make_unique<frmObj>(kIdentityFrame, 2));
     EXPECT_FLOAT_EQ(d.GetUserFrame()->size, 2);
     d.SetUserFrame(nullptr);
     EXPECT_EQ(d.GetUserFrame(), nullptr);
+    orthoDpy flat;
+    display& base = flat;  // through the base class, as the view area calls it
+    base.SetAxesShape(std::make_unique<frmObj>(kIdentityFrame, 1));
+    base.SetUserFrame(std::make_unique<frmObj>(kIdentityFrame, 1));
+    EXPECT_EQ(base.GetUserFrame(), nullptr);
     test::recordingDevice device;
     d.ShowUserFrame(device, true);  // no user frame: nothing
     d.DrawUserFrameGdi(device);

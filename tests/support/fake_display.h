@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "shapes/discrete/frm_obj.h"
 
 namespace tarn::test {
 
@@ -69,8 +70,8 @@ public:
     void SetCamera(const camera&) override {}
     float GetViewDistance() const override { return 1; }
     void SetViewDistance(float) override {}
-    void SetAxesShape(frmObj*) override {}
-    void SetUserFrame(frmObj*) override {}
+    void SetAxesShape(std::unique_ptr<frmObj>) override {}
+    void SetUserFrame(std::unique_ptr<frmObj>) override {}
     frmObj* GetUserFrame() const override { return nullptr; }
     void DrawUserFrameGdi(gdiDevice&) override {}
     void ShowUserFrame(gdiDevice&, bool) override {}
