@@ -195,6 +195,8 @@ bool Regenerating() {
     return regenerate && std::string(regenerate) == "1";
 }
 
+void PrintTo(const listingCase& c, std::ostream* out) { *out << c.name; }
+
 class ListingTest : public ::testing::TestWithParam<listingCase> {};
 
 TEST_P(ListingTest, MatchesGolden) {

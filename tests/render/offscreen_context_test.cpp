@@ -11,6 +11,13 @@
 #include "render/png_image.h"
 
 namespace tarn {
+// Test names show the surface by name.
+void PrintTo(offscreenContext::surfaceChoice choice, std::ostream* out) {
+    *out << (choice == offscreenContext::kPbufferOnly      ? "pbuffer"
+             : choice == offscreenContext::kFramebufferOnly ? "framebuffer"
+                                                            : "any surface");
+}
+
 namespace {
 
 constexpr int kWidth = 64;
