@@ -1,7 +1,9 @@
 // Subtree operations, the renormalisation rule, textures, and the affix and bound checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,82 @@ TEST_F(smallTree, HideReachesEveryShapeOfTheSubtreeOnly) {
     root.Show();
     EXPECT_TRUE(root.visible && a.visible && b.visible && c.visible);
     EXPECT_EQ(refreshes, 3);
+}
+
+// The origin of a shape's frame (its translation column) and the image of its x axis.
+std::vector<float> Origin(const shape& s) { return {s.frameOf[12], s.frameOf[13], s.frameOf[14]}; }
+std::vector<float> XAxis(const shape& s) { return {s.frameOf[0], s.frameOf[1], s.frameOf[2]}; }
+bool Unmoved(const shape& s) {
+    for (int i = 0; i < 16; ++i)
+        if (s.frameOf[i] != kIdentityFrame[i]) return false;
+    return true;
+}
+
+// A quarter turn about z (x to y) that also moves the origin by (1, 0, 0).
+frame QuarterTurnAndShift() {
+    frame m = kIdentityFrame;
+    m[0] = 0, m[1] = 1;   // x axis to y
+    m[4] = -1, m[5] = 0;  // y axis to -x
+    m[12] = 1;
+    return m;
+}
+
+// Moves of a subtree, and of every subtree of an affix group (from any member); the other
+// shapes stay where they are.
+TEST_F(smallTree, TreeAndAffixedTranslationsReachTheirSubtreesOnly) {
+    const struct {
+        const char* name;
+        bool grouped;  // a and b in one affix group
+        std::function<void()> move;
+        std::vector<shape*> moved;
+    } kCases[] = {
+        {"translate tree", false, [this] { b.TranslateTree({1, 2, 3}); }, {&b, &c}},
+        {"translate affixed, no group", false, [this] { b.TranslateAffixed({1, 2, 3}); },
+         {&b, &c}},
+        {"translate affixed group", true, [this] { a.TranslateAffixed({1, 2, 3}); },
+         {&a, &b, &c}},
+        {"from another member", true, [this] { b.TranslateAffixed({1, 2, 3}); }, {&a, &b, &c}},
+        {"tree of a grouped shape", true, [this] { a.TranslateTree({1, 2, 3}); }, {&a}},
+    };
+    affixGroup group;
+    group.members = {&a, &b};
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.name);
+        for (shape* s : {&root, &a, &b, &c}) s->frameOf = kIdentityFrame;
+        a.afxdP = b.afxdP = k.grouped ? &group : nullptr;
+        k.move();
+        for (shape* s : {&root, &a, &b, &c}) {
+            const bool moved = std::find(k.moved.begin(), k.moved.end(), s) != k.moved.end();
+            const std::vector<float> expected = moved ? std::vector<float>{1, 2, 3}
+                                                      : std::vector<float>{0, 0, 0};
+            EXPECT_EQ(Origin(*s), expected) << s->nodeP->name;
+        }
+    }
+    a.afxdP = b.afxdP = nullptr;
+}
+
+// A quarter turn twice is a half turn: the x axis goes to -x, and the shift of the first turn,
+// turned by the second, lands the origin on (1, 1, 0).
+TEST_F(smallTree, TreeAndAffixedTransformsComposeOnTheLeft) {
+    b.TransformTree(QuarterTurnAndShift());
+    b.TransformTree(QuarterTurnAndShift());
+    for (shape* s : {&b, &c}) {
+        EXPECT_EQ(XAxis(*s), (std::vector<float>{-1, 0, 0})) << s->nodeP->name;
+        EXPECT_EQ(Origin(*s), (std::vector<float>{1, 1, 0})) << s->nodeP->name;
+    }
+    EXPECT_TRUE(Unmoved(root) && Unmoved(a));
+
+    affixGroup group;
+    group.members = {&a, &b};
+    a.afxdP = b.afxdP = &group;
+    for (shape* s : {&b, &c}) s->frameOf = kIdentityFrame;
+    b.TransformAffixed(QuarterTurnAndShift());
+    for (shape* s : {&a, &b, &c}) {
+        EXPECT_EQ(XAxis(*s), (std::vector<float>{0, 1, 0})) << s->nodeP->name;
+        EXPECT_EQ(Origin(*s), (std::vector<float>{1, 0, 0})) << s->nodeP->name;
+    }
+    EXPECT_TRUE(Unmoved(root));
+    a.afxdP = b.afxdP = nullptr;
 }
 
 TEST_F(smallTree, HideOutsideTheWorldClearsOnlyTheOwnFlag) {
