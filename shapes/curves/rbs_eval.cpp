@@ -121,7 +121,17 @@ bool RbsLimitsOk(int K, int M, const char* message) {
 bool RbsValid(const rbsData& c) {
     return c.M >= 0 && c.K >= c.M && c.M <= kMaxRbsKnotIndex &&
            std::int64_t(c.K) + c.M + 1 <= kMaxRbsKnotIndex && c.kntsP != nullptr &&
-           c.cptsP != nullptr;
+           c.cptsP != nullptr && RbsKnotsUsable(c.K, c.M, c.kntsP);
+}
+
+bool RbsKnotsUsable(int K, int M, const float* knots) {
+    bool spanned = false;
+    for (int i = 0; i <= K + M + 1; ++i) {
+        if (!std::isfinite(knots[i])) return false;
+        if (i > 0 && knots[i] < knots[i - 1]) return false;
+        if (i > M && i <= K + 1 && knots[i] > knots[i - 1]) spanned = true;
+    }
+    return spanned;
 }
 
 bool Form6Segment(const rbsData& c, float t, int& seg, float& u) {

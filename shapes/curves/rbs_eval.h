@@ -34,8 +34,13 @@ struct rbsData {
 
 // M <= 40 and K + M + 1 <= 40; otherwise shows message (a message box) and false.
 bool RbsLimitsOk(int K, int M, const char* message);
-// Within the limits, 0 <= M <= K and knots and control points present. No message.
+// Within the limits, 0 <= M <= K, knots and control points present and the knots usable
+// (RbsKnotsUsable). No message.
 bool RbsValid(const rbsData& c);
+// The K + M + 2 knots are finite and non-decreasing, and at least one span of M..K is not
+// empty. Without such a span every point would come from an empty span, where the basis
+// recurrence divides zero by zero; falling knots give it zero or negative divisors too.
+bool RbsKnotsUsable(int K, int M, const float* knots);
 
 // --- form 6 ---
 // True when t takes the uniform cubic fast path; seg is the segment's first control index

@@ -321,8 +321,19 @@ bool Form6Walk(const rbsData& c, float a, float step, int n, const pointSink& ou
     return true;
 }
 
+// The running parameter of a walk may overshoot its end by the rounding of its float additions;
+// such a parameter is clamped onto the knots like any other (the points stay as they are) but
+// is never reported. Only the ends given are checked against the knots, with the walk's texts.
+void ReportEnds(const rbsData& c, float a, float b, walkTexts& texts) {
+    if (!RbsValid(c)) return;  // the walk refuses such a curve itself
+    const int nk = c.K + c.M + 1;
+    for (float end : {std::min(a, b), std::max(a, b)}) FindSpan(nk, c.kntsP, end, texts.range);
+    texts.range.left = texts.range.right = nullptr;
+}
+
 bool Walk(const rbsData& c, float a, float b, int n, const pointSink& out, walkTexts& texts) {
     if (n < 1 || out.pts == nullptr) return false;
+    ReportEnds(c, a, b, texts);
     const float step = static_cast<float>((double(b) - double(a) - 1e-6) / n);
     const double bEnd = double(b) - 1e-6;
     if (Form6Walkable(c, a, bEnd)) return Form6Walk(c, a, step, n, out, texts);

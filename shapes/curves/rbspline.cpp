@@ -41,6 +41,10 @@ std::unique_ptr<rbspline> RbsplineP(const rbsFlags& f, int K, int M, std::vector
         points.size() != std::size_t(K + 1) ||
         (!weights.empty() && weights.size() != std::size_t(K + 1)))
         return nullptr;
+    if (!RbsKnotsUsable(K, M, knots.data())) {
+        Message(kUnusableKnots);
+        return nullptr;
+    }
     return std::unique_ptr<rbspline>(
         new rbspline(f, K, M, std::move(knots), std::move(weights), std::move(points), normal));
 }

@@ -103,10 +103,15 @@ private:
     friend std::unique_ptr<shape> ReadRbsplineRecord(imageReader& in);
 };
 
+// Shown when a curve's knots are not finite and non-decreasing or leave every span of M..K
+// empty (see RbsKnotsUsable): no point of such a curve could be evaluated.
+inline constexpr const char* kUnusableKnots = "Invalid knots for rbspline!";
+
 // A curve of upper index K and degree M; takes the arrays (K + M + 2 knots, K + 1 weights or
 // none, K + 1 control points). Domain [T[M], T[K+1]], resolution kRbsplineRes, closed flag
 // from the end points. Beyond the limits: "Rbspline arrays too small!" and null; malformed
-// arrays (M < 0, K < M, wrong sizes): null.
+// arrays (M < 0, K < M, wrong sizes): null; knots that RbsKnotsUsable refuses: kUnusableKnots
+// and null.
 std::unique_ptr<rbspline> RbsplineP(const rbsFlags& f, int K, int M, std::vector<float> knots,
                                     std::vector<float> weights, std::vector<point3> points,
                                     const vector3& normal);

@@ -130,6 +130,21 @@ TEST(CurveImages, AnInvalidCtypIsRefusedBeforeAnythingIsEvaluated) {
     EXPECT_TRUE(dialogue.Statuses().empty());
 }
 
+// Knots read from an image that leave no valid span are refused before anything evaluates.
+TEST(CurveImages, KnotsWithoutAValidSpanAreRefused) {
+    scriptedDialogue dialogue;
+    auto curve = UniformBsplineP({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}, {4, 4, 0}}, 5);
+    curve->SetDescription("d");
+    std::string bytes = Record(*curve);
+    // The knots 0..8 follow the raw image and the description's 6 bytes.
+    const std::size_t knots = 1 + std::size_t(RawImageSize(kindCode::rbspline)) + 6;
+    ASSERT_EQ(test::Float(bytes, knots + 4 * 8), 8.0f);
+    for (int i = 0; i < 9; ++i) test::PutWord(bytes, knots + 4 * i, 0x3f800000);  // 1.0f
+    dialogue.Clear();
+    EXPECT_EQ(ReadRecord(bytes), nullptr);
+    EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Error restoring body in rbspline!"});
+}
+
 TEST(CurveImages, ForgedCountsAreRefused) {
     struct forged {
         const char* name;

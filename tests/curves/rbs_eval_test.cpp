@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "shapes/curves/rbs_builders.h"
+#include "shapes/curves/rbspline.h"
 #include "tests/curves/rbs_fixtures.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -152,6 +154,36 @@ TEST(EvalRbs, CurvesBeyondTheLimitsAreRefused) {
     EXPECT_EQ(dialogue.Messages(), texts{"rbspline arrays not large enough!"});
     EXPECT_FALSE(RbsLimitsOk(36, 4, "too big"));
     EXPECT_TRUE(RbsLimitsOk(36, 3, "too big"));
+}
+
+// Knots whose spans of M..K are all empty (the rational cubic below: 5.25 three times), that
+// fall, or that are not finite describe no curve: the builder refuses them, and evaluation
+// refuses them too rather than divide zero by zero.
+TEST(EvalRbs, KnotsWithoutAValidSpanAreRefusedAndNeverGiveNaN) {
+    const std::vector<std::vector<float>> kBadKnots = {
+        {2, 3.25f, 4.5f, 5.25f, 5.25f, 5.25f, 5.5f, 7},
+        {0, 1, 2, 3, 2, 5, 6, 7},
+        {0, 1, 2, 3, std::nanf(""), 5, 6, 7},
+    };
+    const std::vector<point3> cpts = {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}};
+    const std::vector<float> weights = {1, 2, 2, 1};
+    for (const std::vector<float>& knots : kBadKnots) {
+        SCOPED_TRACE(::testing::PrintToString(knots));
+        scriptedDialogue dialogue;
+        rbsFlags f;
+        f.polynomial = 0;
+        EXPECT_EQ(RbsplineP(f, 3, 3, knots, weights, cpts, {0, 0, 1}), nullptr);
+        EXPECT_EQ(dialogue.Messages(), texts{"Invalid knots for rbspline!"});
+
+        const rbsData c{0, 3, 3, 0, 0, 0, knots.data(), weights.data(), cpts.data()};
+        point3 p{-1, -1, -1};
+        EXPECT_FALSE(EvalRbs(c, 5.25f, p));
+        std::vector<point3> pts(5, point3{-1, -1, -1});
+        EXPECT_FALSE(RbsPts(c, 2, 7, 4, OwnPoints(pts.data())));
+        for (const point3& q : pts) EXPECT_EQ(q.x, -1);
+    }
+    const std::vector<float> good = {0, 0, 0, 0, 1, 1, 1, 1};
+    EXPECT_TRUE(RbsKnotsUsable(3, 3, good.data()));
 }
 
 // --- derivatives ---

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "shapes/curves/rbs_eval.h"
+#include "shapes/curves/rbspline.h"
 #include "tests/curves/rbs_fixtures.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -131,6 +133,26 @@ TEST(RbsPts, OutOfRangeIsReportedOncePerWalk) {
     EXPECT_EQ(dialogue.Messages(), texts{"r was to right of valid interval in RbsPts!"});
     EXPECT_TRUE(SameBits(pts[0], pts[1]));
     EXPECT_TRUE(SameBits(pts[29], pts[30]));
+}
+
+// Drawing a clamped B-spline over its own domain: the running parameter may overshoot the
+// last knot by its rounding, which must not raise the right-of-interval message (it did for 5
+// of these 34 curves at resolution 12, 10 at 20 and 13 at 100). The last point is the curve's
+// end whatever the rounding.
+TEST(RbsPts, OwnDomainWalkReportsNothing) {
+    for (int points = 4; points <= 37; ++points) {
+        for (int res : {12, 20, 100}) {
+            SCOPED_TRACE(std::to_string(points) + " points, resolution " + std::to_string(res));
+            scriptedDialogue dialogue;
+            std::unique_ptr<rbspline> curve = ClampedBsplineP(Wavy(points), res);
+            ASSERT_NE(curve, nullptr);
+            curve->MakeBody();
+            EXPECT_TRUE(dialogue.Messages().empty()) << dialogue.Messages().front();
+            EXPECT_TRUE(dialogue.Statuses().empty());
+            const point3 last = curve->bodyP->points.back();
+            EXPECT_NEAR(last.x, float(points - 1), 1e-4);
+        }
+    }
 }
 
 TEST(RbsEnterPts, WorldPointsWithStrideAndMessages) {
