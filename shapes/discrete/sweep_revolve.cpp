@@ -2,6 +2,7 @@
 // along the axis). A full turn goes round in decreasing angle (theta = -j 2pi / res), which
 // makes both the pole layout and the closed grid wind counter-clockwise about the outward
 // normal of a profile running along +x, the direction the axis frames give it.
+#include <algorithm>
 #include <cmath>
 
 #include "shapes/discrete/grid_body.h"
@@ -144,12 +145,19 @@ std::unique_ptr<dsfBody> MakeFullRevolutionBody(int gridCase, const std::vector<
 }
 
 // Facet normals along the cell's diagonals, whose cross product is twice the cell's area
-// normal, so a cell collapsed at the axis still gets the normal it winds about.
+// normal, so a cell collapsed at the axis still gets the normal it winds about. A turn from a
+// larger angle down to a smaller one would wind every cell the other way and so face the axis:
+// its facets' vertex orders are reversed, which makes both the winding and the normals face
+// outward, as for the same turn made upward.
 std::unique_ptr<dsfBody> MakePartialRevolutionBody(const std::vector<point3>& profilePts,
                                                    float start, float end, int steps) {
     const int rows = static_cast<int>(profilePts.size()), columns = steps + 1;
     std::unique_ptr<dsfBody> b = MakeOpenGridBody(rows, columns);
     if (!b) return nullptr;
+    if (end < start) {
+        for (const dsfFacet& f : b->facets)
+            std::reverse(b->vindices.begin() + f.begvx, b->vindices.begin() + f.endvx + 1);
+    }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const double angle = start + c * (double(end) - start) / steps;

@@ -13,8 +13,10 @@
 // (-(rho1 - rho0), x1 - x0) / length, carried round the axis. For a segment going along the
 // axis this is normalise(s, 1) with the slope s = -(rho1 - rho0) / (x1 - x0); a segment
 // perpendicular to the axis (equal x at both ends) gets the axis direction -sign(rho1 - rho0)
-// along x, with no division by its zero axial length. Facets wind counter-clockwise seen from
-// the side of their normals, whichever way the profile runs.
+// along x, with no division by its zero axial length (the axial normal is the one that shades
+// such a flat ring right; the slope rule would turn it radial). Facets wind counter-clockwise
+// seen from the side of their normals, whichever way the profile runs, and a partial turn
+// faces outward whichever way it turns (from start up to end or down to it).
 #pragma once
 
 #include <memory>

@@ -50,7 +50,9 @@ TEST_F(CreateCommandsTest, DefaultDimensionsMakeTheUnitCube) {
     CreateBlock(World());
     auto* b = dynamic_cast<block*>(Named("cube"));
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->a * b->b * b->c, 1.0f);
+    EXPECT_EQ(b->a, 1.0f);
+    EXPECT_EQ(b->b, 1.0f);
+    EXPECT_EQ(b->c, 1.0f);
 }
 
 TEST_F(CreateCommandsTest, DegenerateDimensionsAreReportedAndNothingIsMade) {
@@ -79,7 +81,13 @@ TEST_F(CreateCommandsTest, DegenerateDimensionsAreReportedAndNothingIsMade) {
 TEST_F(CreateCommandsTest, NegativeDimensionsAreNotDegenerate) {
     dialogue.Answer("-1 2 3").Answer("mirrored");
     CreateBlock(World());
-    EXPECT_NE(Named("mirrored"), nullptr);
+    auto* b = dynamic_cast<block*>(Named("mirrored"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->a, -1.0f);
+    EXPECT_EQ(b->b, 2.0f);
+    EXPECT_EQ(b->c, 3.0f);
+    EXPECT_TRUE(b->HasBody());
+    EXPECT_TRUE(dialogue.Statuses().empty());
 }
 
 TEST_F(CreateCommandsTest, CancelAtEachStepStopsSilently) {

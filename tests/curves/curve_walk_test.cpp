@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -42,12 +43,17 @@ TEST(WalkParams, EqualsRepeatedAddition) {
     }
 }
 
+// A tenth is the float 0x3DCCCCCD, a little above 0.1, and ten float additions of it end one
+// unit in the last place above 1 (1 + 2^-23), not at 1.
 TEST(DisplayStep, RoundsOnceAndAccumulates) {
-    EXPECT_EQ(DisplayStep(0, 1, 3), static_cast<float>(1.0 / 3));
-    std::vector<point3> pts(4);
-    StepWalk(0, 1, 3, OwnPoints(pts.data()), [](float t) { return point3{t, 0, 0}; });
-    const float step = DisplayStep(0, 1, 3);
-    EXPECT_EQ(pts[3].x, step + step + step);
+    const float step = DisplayStep(0, 1, 10);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &step, 4);
+    EXPECT_EQ(bits, 0x3DCCCCCDu);
+    std::vector<point3> pts(11);
+    StepWalk(0, 1, 10, OwnPoints(pts.data()), [](float t) { return point3{t, 0, 0}; });
+    EXPECT_EQ(pts[0].x, 0.0f);
+    EXPECT_EQ(pts[10].x, 1.0f + std::ldexp(1.0f, -23));
 }
 
 }  // namespace

@@ -60,6 +60,20 @@ TEST(RbsPts, RationalQuadraticCircleHasRadiusOne) {
     EXPECT_TRUE(dialogue.Log().empty());
 }
 
+// The fixture's parameters of a walk, worked by hand for 0 to 1 in 4 steps: the step is
+// (1 - 1e-6) / 4 rounded to the float 0.25 - 17 u (u = 2^-26); the float sums are 0.5 - 34 u,
+// then 0.75 - 52 u and 1 - 68 u (rounded to the multiples of 4 u that floats in [0.5, 1) are).
+TEST(RbsPts, WalkParametersOfTheFixtureAreTheWalksOwn) {
+    const float u = std::ldexp(1.0f, -26);
+    const std::vector<float> expected = {0, 0.25f - 17 * u, 0.5f - 34 * u, 0.75f - 52 * u,
+                                         1 - 68 * u};
+    EXPECT_EQ(WalkParams(0, 1, 4), expected);
+    // A straight clamped cubic from x = 0 to 3 shows its parameters scaled by 3 in x.
+    const builtSpline line = Build(builder::clamped, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    const std::vector<point3> pts = Walk(line.Data(), 0, 1, 4);
+    for (int i = 0; i <= 4; ++i) EXPECT_NEAR(pts[i].x, 3 * expected[i], 1e-5) << i;
+}
+
 // The walk shares span data and runs several points at once; every point must still be the
 // single-point evaluation at the walk's parameter, bit for bit.
 TEST(RbsPts, WalkIsBitwiseTheSinglePointEvaluation) {

@@ -328,8 +328,38 @@ TEST(Revolution, PartialTurnPointsAndNormals) {
     ExpectVector(b.points[1], 0, 0.8660254f, 0.5f);
     ExpectVector(b.points[6], 0, -1, 0);
     ExpectVector(b.normals[0], 0, 0.9659258f, 0.2588190f);
+    // The same turn made downward is its mirror image in the x-y plane, facing outward too.
     std::unique_ptr<shape> back = RevolvePolyline(curve, kIdentityFrame, 0, -kHalfTurn);
-    ExpectVector(BodyOf(back).normals[0], 0, -0.9659258f, 0.2588190f);
+    ExpectVector(BodyOf(back).normals[0], 0, 0.9659258f, -0.2588190f);
+}
+
+// A band at distance 1 from the axis, turned either way: every facet's normal points away from
+// the axis, and its vertices wind counter-clockwise about that normal (Newell's normal of the
+// vertex polygon points the same way).
+TEST(Revolution, PartialTurnsFaceOutwardWhicheverWayTheyTurn) {
+    polyCurve band({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}});
+    const struct {
+        float start, end;
+    } kTurns[] = {{0, kHalfTurn}, {0, -kHalfTurn}, {1.5f, -1.5f}, {1, 0.5f}, {-0.5f, 2}};
+    for (const auto& t : kTurns) {
+        SCOPED_TRACE(std::to_string(t.start) + " to " + std::to_string(t.end));
+        std::unique_ptr<shape> s = RevolvePolyline(band, kIdentityFrame, t.start, t.end);
+        const dsfBody& b = BodyOf(s);
+        for (const dsfFacet& f : b.facets) {
+            vector3 centre, newell;
+            const int n = f.endvx - f.begvx + 1;
+            for (int k = 0; k < n; ++k) {
+                const point3& p = b.FacetPoint(f, k);
+                const point3& q = b.FacetPoint(f, (k + 1) % n);
+                centre = Add(centre, {p.x / n, p.y / n, p.z / n});
+                newell = Add(newell, {(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
+                                      (p.x - q.x) * (p.y + q.y)});
+            }
+            const vector3 radial{0, centre.y, centre.z};
+            EXPECT_GT(Dot(b.normals[f.normx], radial), 0.9f);
+            EXPECT_GT(Dot(newell, b.normals[f.normx]), 0);
+        }
+    }
 }
 
 // Every polygonal curve kind answers the sweep operations of the shape interface.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -80,10 +81,14 @@ TEST(EnterRpyFrameTest, ReadsDegreesAndAPosition) {
     dialogue.Answer("0 90 0 1 2 3");
     frame f;
     ASSERT_TRUE(EnterRpyFrame("New r-p-y frame (angles in degrees): ", f));
-    frame expected;
-    FrameFromRpy(0, 90 * 0.017453f, 0, 1, 2, 3, expected);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(expected[i], f[i]) << "index " << i;
-    EXPECT_NE(0, f[0]);  // 90 * 0.017453 falls just short of a right angle
+    // Pitch alone is the turn about y by p = 90 x 0.017453, just short of a right angle: the x
+    // axis goes to (cos p, 0, -sin p) and the z axis to (sin p, 0, cos p); the origin moves to
+    // (1, 2, 3).
+    const double p = 90 * double(0.017453f);
+    const float expected[16] = {float(std::cos(p)), 0, float(-std::sin(p)), 0, 0, 1, 0, 0,
+                                float(std::sin(p)), 0, float(std::cos(p)), 0, 1, 2, 3, 1};
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(expected[i], f[i], 1e-6) << "index " << i;
+    EXPECT_GT(f[0], 1e-5f);  // not quite a right angle
     EXPECT_EQ((texts{"New r-p-y frame (angles in degrees): "}), dialogue.Questions());
     EXPECT_EQ((texts{"0 0 0 0 0 0"}), dialogue.Defaults());
 }
