@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shapes/image_io.h"
+#include "shapes/texture_path.h"
 
 namespace tarn {
 
@@ -87,7 +88,7 @@ std::unique_ptr<texture> ReadTextureRecord(imageReader& in) {
     ReadTextureFields(in, *t);
     std::optional<std::string> name;
     if (!in.Text(name)) return nullptr;
-    t->name = name.value_or(std::string());
+    t->name = LocalTexturePath(name.value_or(std::string()));
     t->pixels.reset();
     if (PixelRestorer() && !PixelRestorer()(*t)) return nullptr;
     return t;

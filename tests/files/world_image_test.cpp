@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/world_image.h"
+#include "render/textures.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
 #include "shell/headless/record_kinds.h"
@@ -430,6 +431,38 @@ TEST_F(WorldImageTest, SaveFailingHalfWayKeepsTheEarlierFile) {
               std::vector<std::string>{"Unable to close file " + PathOf("world.ima") + "!"});
     EXPECT_EQ(FileBytes(PathOf("world.ima")), "earlier image");
     EXPECT_EQ(Files(), std::vector<std::string>{"world.ima"});
+}
+
+// A texture name stored with backslashes and in another letter case finds its bitmap; one that
+// names no file fails the restore with the file's text, and the world stays as it was.
+TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
+    InstallTexturePixelRestorer();
+    fs::create_directories(dir_ / "Res");
+    fs::copy_file(TARN_SOURCE_DIR "res/checker.bmp", dir_ / "Res" / "Checker.BMP");
+    auto imageWithTexture = [](const std::string& name) {
+        world w;
+        shape* box = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "box");
+        auto t = std::make_unique<texture>();
+        t->name = name;
+        box->SetTexture(std::move(t));
+        return Saved(w);
+    };
+    world w;
+    ASSERT_TRUE(RestoreWorldFromBuffer(w, imageWithTexture(dir_.string() + "\\res\\CHECKER.bmp")));
+    texture* restored = w.FindInWorld("box")->GetTexture();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->name, (dir_ / "Res" / "Checker.BMP").string());
+    ASSERT_NE(restored->pixels, nullptr);
+    EXPECT_FALSE(restored->pixels->empty());
+
+    const std::string before = Saved(w);
+    dialogue_.Clear();
+    EXPECT_FALSE(RestoreWorldFromBuffer(w, imageWithTexture(dir_.string() + "\\none.bmp")));
+    EXPECT_EQ(dialogue_.Messages(),
+              (std::vector<std::string>{"File named " + PathOf("none.bmp") + " does not exist!",
+                                        "Error restoring body in block!"}));
+    EXPECT_EQ(Saved(w), before);
+    SetTexturePixelRestorer(nullptr);
 }
 
 // A stream that takes limit bytes and then fails.
