@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/bitmap.h"
+#include "shapes/texture_path.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -141,19 +142,22 @@ std::unique_ptr<texture> BuiltinTexture(int i) {
     return t;
 }
 
+// The stored name is kept as it was written (images from elsewhere say "res\checker.bmp"); the
+// file it names here is found by LocalTexturePath.
 bool RestoreTexturePixels(texture& t) {
+    const std::string path = LocalTexturePath(t.name);
     for (int i = 0; i < kBuiltinTextureCount; ++i) {
-        if (t.name == BuiltinTextureName(i) && Table().pixels[i]) {
+        if (path == BuiltinTextureName(i) && Table().pixels[i]) {
             t.pixels = Table().pixels[i];
             return true;
         }
     }
-    if (!FileExists(t.name)) {
-        Message("File named " + t.name + " does not exist!");
+    if (!FileExists(path)) {
+        Message("File named " + path + " does not exist!");
         return false;
     }
     // The stored fields are kept; only the pixels come from the file.
-    std::optional<bitmap> b = ReadBmp(t.name);
+    std::optional<bitmap> b = ReadBmp(path);
     if (!b) return false;
     t.pixels = std::make_shared<std::vector<std::uint8_t>>(std::move(b->pixels));
     return true;

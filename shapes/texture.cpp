@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "shapes/image_io.h"
-#include "shapes/texture_path.h"
 
 namespace tarn {
 
@@ -88,7 +87,7 @@ std::unique_ptr<texture> ReadTextureRecord(imageReader& in) {
     ReadTextureFields(in, *t);
     std::optional<std::string> name;
     if (!in.Text(name)) return nullptr;
-    t->name = LocalTexturePath(name.value_or(std::string()));
+    t->name = name.value_or(std::string());
     t->pixels.reset();
     if (PixelRestorer() && !PixelRestorer()(*t)) return nullptr;
     return t;

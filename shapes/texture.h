@@ -89,7 +89,7 @@ public:
 // (name, pixel data) are written as 1 when set; the type tag word is 0.
 bool WriteTextureRecord(imageWriter& out, const texture& t);
 // Reads a texture record and lets the installed pixel restorer rebuild the pixels from the
-// name, taken as LocalTexturePath finds it (texture_path.h). Null when the record cannot be read or the restorer refuses the texture.
+// name. Null when the record cannot be read or the restorer refuses the texture.
 std::unique_ptr<texture> ReadTextureRecord(imageReader& in);
 
 // The rendering layer installs the function that gives a restored texture its pixel data (the

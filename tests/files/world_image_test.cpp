@@ -3,6 +3,7 @@
 // with the world unchanged, and saves that fail half-way leaving the earlier file intact.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -92,7 +93,9 @@ protected:
     void SetUp() override {
         RegisterEveryRecordKind();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) / (std::string("ima_") + info->name());
+        // Named for this process too: other checkouts may run the same tests at the same time.
+        dir_ = fs::path(::testing::TempDir()) /
+               ("tarn_ima_" + std::to_string(getpid()) + "_" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         SetImageDirectory(dir_.string() + "/");
@@ -451,7 +454,7 @@ TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
     ASSERT_TRUE(RestoreWorldFromBuffer(w, imageWithTexture(dir_.string() + "\\res\\CHECKER.bmp")));
     texture* restored = w.FindInWorld("box")->GetTexture();
     ASSERT_NE(restored, nullptr);
-    EXPECT_EQ(restored->name, (dir_ / "Res" / "Checker.BMP").string());
+    EXPECT_EQ(restored->name, dir_.string() + "\\res\\CHECKER.bmp") << "kept as stored";
     ASSERT_NE(restored->pixels, nullptr);
     EXPECT_FALSE(restored->pixels->empty());
 

@@ -1,6 +1,7 @@
 // Texture names stored elsewhere: backslashes are directory separators, and a part of the path
 // in another letter case finds the one entry it stands for.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(TexturePathTest, BackslashesAndLetterCaseFindTheFile) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "tarn_texture_path";
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("tarn_texture_path_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Res");
     std::ofstream(dir / "Res" / "Checker.BMP") << "x";
