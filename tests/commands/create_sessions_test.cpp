@@ -3,6 +3,7 @@
 // where the picks put them (points of the curves worked out by hand from the picked points),
 // and nothing is drawn where they do not reach.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,9 @@ protected:
     void RunSession(const std::string& name) {
         namespace fs = std::filesystem;
         const fs::path home = fs::current_path();
-        const fs::path dir = fs::temp_directory_path() / ("tarn_create_session_" + name);
+        // Named for this process: other checkouts may run the same session at the same time.
+        const fs::path dir = fs::temp_directory_path() /
+                             ("tarn_create_session_" + name + "_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::create_directory_symlink(TARN_SOURCE_DIR "res", dir / "res");
