@@ -1,7 +1,6 @@
 #include "shell/fltk/fltk_session_host.h"
 
 #include <FL/Fl.H>
-#include <FL/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 
 #include "files/mesh_export.h"
 #include "files/open_files.h"
+#include "render/view_window_gl.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/prompt_windows.h"
@@ -38,16 +38,7 @@ void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
 rgbImage DrawnPixels(glView& gl) {
     gl.make_current();
     gl.draw();
-    glFinish();
-    rgbImage image = BlankImage(gl.w(), gl.h());
-    std::vector<unsigned char> rows(image.pixels.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, gl.w(), gl.h(), GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-    const size_t stride = 3 * static_cast<size_t>(gl.w());
-    for (int y = 0; y < gl.h(); ++y) {
-        std::copy_n(rows.data() + stride * (gl.h() - 1 - y), stride, ImagePixel(image, 0, y));
-    }
+    rgbImage image = ReadBackBuffer(gl.w(), gl.h());
     gl.redraw();
     return image;
 }

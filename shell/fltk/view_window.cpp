@@ -1,9 +1,10 @@
 #include "shell/fltk/view_window.h"
 
 #include <FL/Fl.H>
-#include <FL/gl.h>
 
 #include "display/view_area.h"
+#include "render/gl_state.h"
+#include "render/view_window_gl.h"
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/session_recording.h"
 
@@ -59,7 +60,7 @@ viewWindow::viewWindow(int x, int y, int w, int h, tarnVuport& view, const char*
     DrawCaption(false);
 }
 
-gdiDevice& viewWindow::Device() { return *gl_; }
+gdiDevice& viewWindow::Device() { return gl_->Overlay(); }
 
 void viewWindow::SetDrawing(sceneDrawing scene, overlayDrawing overlay) {
     gl_->SetDrawing(std::move(scene), std::move(overlay));
@@ -117,14 +118,14 @@ void viewWindow::Invalidate() {
 // --- glView ---
 
 glView::glView(int x, int y, int w, int h, tarnVuport& view)
-    : Fl_Gl_Window(x, y, w, h), view_(view) {
+    : Fl_Gl_Window(x, y, w, h), view_(view), overlay_([this] { redraw(); }) {
     mode(FL_RGB8 | FL_DOUBLE | FL_DEPTH);
     end();
 }
 
 void glView::SetDrawing(sceneDrawing scene, overlayDrawing overlay) {
     scene_ = std::move(scene);
-    overlay_ = std::move(overlay);
+    labels_ = std::move(overlay);
     redraw();
 }
 
@@ -132,40 +133,34 @@ void glView::SetDrawing(sceneDrawing scene, overlayDrawing overlay) {
 void glView::SetUpContext() {
     contextMade_ = context() != nullptr;
     contextFailed_ = !contextMade_;
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClearDepth(1.0);
-    glColor3ub(255, 255, 255);
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
-    glEnable(GL_CULL_FACE);
+    if (contextMade_) InitViewContext();
 }
 
 // The display's viewport follows the GL window, which is the view window less its caption.
 void glView::MatchViewport() {
     display& d = view_.Display();
     if (d.width != w() || d.height != h()) d.SetViewport(d.fullPane, w(), h());
-    glViewport(0, 0, w(), h());
+    SetWindowViewport(w(), h());
 }
 
 void glView::draw() {
     if (!valid()) SetUpContext();
     MatchViewport();
-    drawing_ = true;
+    overlay_.SetDrawing(true);
     if (scene_) {
         scene_(view_);
     } else {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ClearViewBuffers();
     }
     OverlayPass();
-    drawing_ = false;
+    overlay_.SetDrawing(false);
 }
 
 void glView::OverlayPass() {
-    BeginOverlayPass(w(), h());
-    if (overlay_) overlay_(view_, *this);
-    for (const overlayItem& item : items_) DrawOverlayItem(item);
-    EndOverlayPass();
+    overlay_.BeginPass(w(), h());
+    if (labels_) labels_(view_, overlay_);
+    overlay_.DrawItems();
+    overlay_.EndPass();
 }
 
 bool glView::SendEvent(const viewEvent& e) {
@@ -215,75 +210,6 @@ int glView::handle(int event) {
         default:
             return Fl_Gl_Window::handle(event);
     }
-}
-
-// --- gdiDevice: inside draw() the calls draw at once, outside they become overlay items ---
-
-void glView::Add(overlayItem item) {
-    if (drawing_) {
-        DrawOverlayItem(item);
-        return;
-    }
-    if (item.xorMode) {
-        for (auto it = items_.begin(); it != items_.end(); ++it) {
-            if (it->xorMode && it->what == item.what && it->x0 == item.x0 && it->y0 == item.y0 &&
-                it->x1 == item.x1 && it->y1 == item.y1) {
-                items_.erase(it);
-                redraw();
-                return;
-            }
-        }
-    }
-    items_.push_back(std::move(item));
-    redraw();
-}
-
-void glView::SetPen(int style, int width, uint32_t colour) {
-    penStyle_ = style;
-    penWidth_ = width < 1 ? 1 : width;
-    penColour_ = colour;
-}
-
-void glView::SetXorMode(bool on) { xor_ = on; }
-
-void glView::MoveTo(int x, int y) {
-    penX_ = x;
-    penY_ = y;
-}
-
-void glView::LineTo(int x, int y) {
-    overlayItem item;
-    item.what = overlayItem::line;
-    item.x0 = penX_;
-    item.y0 = penY_;
-    item.x1 = x;
-    item.y1 = y;
-    item.style = penStyle_;
-    item.width = penWidth_;
-    item.colour = penColour_;
-    item.xorMode = xor_;
-    penX_ = x;
-    penY_ = y;
-    Add(std::move(item));
-}
-
-void glView::SetPixel(int x, int y, uint32_t colour) {
-    overlayItem item;
-    item.what = overlayItem::pixel;
-    item.x0 = item.x1 = x;
-    item.y0 = item.y1 = y;
-    item.colour = colour;
-    Add(std::move(item));
-}
-
-void glView::TextOut(int x, int y, const std::string& text, uint32_t colour) {
-    overlayItem item;
-    item.what = overlayItem::text;
-    item.x0 = item.x1 = x;
-    item.y0 = item.y1 = y;
-    item.colour = colour;
-    item.label = text;
-    Add(std::move(item));
 }
 
 }  // namespace tarn

@@ -22,6 +22,7 @@
 #include "display/gdi_device.h"
 #include "display/view_window_port.h"
 #include "display/vuport.h"
+#include "render/retained_overlay.h"
 #include "shell/fltk/view_events.h"
 
 namespace tarn {
@@ -30,16 +31,6 @@ namespace tarn {
 using sceneDrawing = std::function<void(tarnVuport& view)>;
 // The 2-D drawing over the scene (labels), through the view's device.
 using overlayDrawing = std::function<void(tarnVuport& view, gdiDevice& device)>;
-
-struct overlayItem {
-    enum kind { line, pixel, text } what = line;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    int style = kPenSolid;
-    int width = 1;
-    uint32_t colour = 0xFFFFFF;
-    bool xorMode = false;
-    std::string label;
-};
 
 class glView;
 
@@ -78,24 +69,19 @@ private:
     bool active_ = false;
 };
 
-class glView final : public Fl_Gl_Window, public gdiDevice {
+// The GL window of a view. Its 2-D drawing goes through the renderer's overlay device
+// (Overlay()); the window itself makes no OpenGL call, it hands its context to the renderer.
+class glView final : public Fl_Gl_Window {
 public:
     glView(int x, int y, int w, int h, tarnVuport& view);
 
     void SetDrawing(sceneDrawing scene, overlayDrawing overlay);
     void SetEventSink(viewEventSink* sink) { sink_ = sink; }
-    void ForgetItems() { items_.clear(); }
+    void ForgetItems() { overlay_.ForgetItems(); }
     bool ContextMade() const { return contextMade_; }
     bool ContextFailed() const { return contextFailed_; }
-    const std::vector<overlayItem>& Items() const { return items_; }
-
-    // --- gdiDevice ---
-    void SetPen(int style, int width, uint32_t colour) override;
-    void SetXorMode(bool on) override;
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void SetPixel(int x, int y, uint32_t colour) override;
-    void TextOut(int x, int y, const std::string& text, uint32_t colour) override;
+    const std::vector<overlayItem>& Items() const { return overlay_.Items(); }
+    retainedOverlay& Overlay() { return overlay_; }
 
     void draw() override;
     int handle(int event) override;
@@ -104,30 +90,19 @@ private:
     void SetUpContext();
     void MatchViewport();
     void OverlayPass();
-    void Add(overlayItem item);
     bool SendEvent(const viewEvent& e);
 
     tarnVuport& view_;
     sceneDrawing scene_;
-    overlayDrawing overlay_;
+    overlayDrawing labels_;
     viewEventSink* sink_ = nullptr;
-    std::vector<overlayItem> items_;
-    bool drawing_ = false;  // inside draw(): device calls draw at once
+    retainedOverlay overlay_;
     bool contextMade_ = false;
     bool contextFailed_ = false;
-    int penStyle_ = kPenSolid, penWidth_ = 1;
-    uint32_t penColour_ = 0xFFFFFF;
-    bool xor_ = false;
-    int penX_ = 0, penY_ = 0;
 };
 
 // The virtual-key code of an FLTK key for viewEvent::key (0 for keys without one).
 int ViewKeyCode(int flKey);
 
-// Draws one overlay item in the current overlay pass (pixel projection set up).
-void DrawOverlayItem(const overlayItem& item);
-// Sets up and tears down the pixel projection of the overlay pass over a w x h window.
-void BeginOverlayPass(int w, int h);
-void EndOverlayPass();
 
 }  // namespace tarn

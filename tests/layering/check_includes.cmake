@@ -16,12 +16,9 @@ if(NOT SOURCE_DIR)
     message(FATAL_ERROR "give -DSOURCE_DIR=<top of the repository>")
 endif()
 
-# Window-layer files that still draw with OpenGL themselves; each goes from this list when its
-# drawing moves to render/ (a listed file that no longer includes OpenGL is reported).
-set(gl_in_window_layer
-    shell/fltk/fltk_session_host.cpp
-    shell/fltk/view_overlay.cpp
-    shell/fltk/view_window.cpp)
+# Window-layer files that draw with OpenGL themselves (a listed file that no longer includes
+# OpenGL is reported). None: the window layer hands its contexts and pixels to render/.
+set(gl_in_window_layer)
 
 # --- the layer list ---
 file(STRINGS ${SOURCE_DIR}/README.md readme)
