@@ -194,18 +194,6 @@ bool rvsurf::UUPartial(float u, float v, vector3& out) const {
     return true;
 }
 
-bool rvsurf::UPartials2(float u, float v) const {
-    point3 s;
-    vector3 su, suu;
-    Eval(u, v, s);
-    UPartial(u, v, su);
-    UUPartial(u, v, suu);
-    surfDerivs[0] = s;
-    surfDerivs[1] = su;
-    surfDerivs[2] = suu;
-    return true;
-}
-
 // The second profile derivative, rotated: the curve's entry 2 as a direction.
 bool rvsurf::VVPartial(float u, float v, vector3& out) const {
     if (!curveP) {
@@ -214,18 +202,6 @@ bool rvsurf::VVPartial(float u, float v, vector3& out) const {
     }
     curveP->DerivsUnit(v, 2);
     out = RotateVector(ApplyToVector(curveP->frameOf, curveDerivs[2]), u);
-    return true;
-}
-
-bool rvsurf::VPartials2(float u, float v) const {
-    point3 s;
-    vector3 sv, svv;
-    Eval(u, v, s);
-    VPartial(u, v, sv);
-    VVPartial(u, v, svv);
-    surfDerivs[0] = s;
-    surfDerivs[1] = sv;
-    surfDerivs[2] = svv;
     return true;
 }
 

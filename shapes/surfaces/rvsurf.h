@@ -42,9 +42,7 @@ public:
     void VPartial(float u, float v, vector3& out) const override;
     void UvPartials(float u, float v) const override;
     bool UUPartial(float u, float v, vector3& out) const override;
-    bool UPartials2(float u, float v) const override;
     bool VVPartial(float u, float v, vector3& out) const override;
-    bool VPartials2(float u, float v) const override;
     bool AllPartials(float u, float v) const override;
 
     float begt = 0, endt = 1;

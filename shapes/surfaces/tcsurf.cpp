@@ -89,30 +89,9 @@ bool tcsurf::UUPartial(float u, float v, vector3& out) const {
     return true;
 }
 
-bool tcsurf::UPartials2(float u, float v) const {
-    point3 s;
-    vector3 su, suu;
-    Eval(u, v, s);
-    UPartial(u, v, su);
-    UUPartial(u, v, suu);
-    surfDerivs[0] = s;
-    surfDerivs[1] = su;
-    surfDerivs[2] = suu;
-    return true;
-}
-
 bool tcsurf::VVPartial(float u, float v, vector3& out) const {
     (void)u, (void)v;
     out = {0, 0, 0};
-    return true;
-}
-
-bool tcsurf::VPartials2(float u, float v) const {
-    point3 s;
-    Eval(u, v, s);
-    surfDerivs[0] = s;
-    surfDerivs[1] = sweepV;
-    surfDerivs[2] = {0, 0, 0};
     return true;
 }
 

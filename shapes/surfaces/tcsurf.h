@@ -40,9 +40,7 @@ public:
     void VPartial(float u, float v, vector3& out) const override;
     void UvPartials(float u, float v) const override;
     bool UUPartial(float u, float v, vector3& out) const override;
-    bool UPartials2(float u, float v) const override;
     bool VVPartial(float u, float v, vector3& out) const override;
-    bool VPartials2(float u, float v) const override;
     // S_uv and S_vv set to zero, with "Mixed partials for tabulated cylinders set to zero!".
     bool AllPartials(float u, float v) const override;
 

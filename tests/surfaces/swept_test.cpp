@@ -74,6 +74,22 @@ TEST_F(sweptTest, SphereGridNormalsAreUnitAndPointOutward) {
     }
 }
 
+// Second-order partials against the closed forms: the unit sphere's S_uu is
+// (0, -sin t cos u, sin t sin u), a cylinder's S_vv is zero and its S_v the sweep.
+TEST_F(sweptTest, SecondOrderPartialsFollowTheClosedForms) {
+    sphere s(1);
+    const float u = 0.7f, v = 0.3f, t = 3.141592f * v;
+    ASSERT_TRUE(s.UPartials2(u, v));
+    ExpectNear(surfDerivs[0], {std::cos(t), std::sin(t) * std::cos(u), -std::sin(t) * std::sin(u)});
+    ExpectNear(surfDerivs[1], {0, -std::sin(t) * std::sin(u), -std::sin(t) * std::cos(u)});
+    ExpectNear(surfDerivs[2], {0, -std::sin(t) * std::cos(u), std::sin(t) * std::sin(u)});
+    cylinder c(2, 3);
+    ASSERT_TRUE(c.VPartials2(0.25f, 0.5f));
+    ExpectNear(surfDerivs[0], {0, 2, 1.5f});
+    ExpectNear(surfDerivs[1], {0, 0, 3});
+    ExpectNear(surfDerivs[2], {0, 0, 0});
+}
+
 TEST_F(sweptTest, TinySphereIsReportedDegenerateButMade) {
     sphere s(0.04f);
     EXPECT_EQ(dialogue_.Messages(), std::vector<std::string>{"Degenerate rvsurf was initialized!"});
