@@ -12,6 +12,10 @@ namespace tarn {
 
 bool FileExists(const std::string& path);
 
+// A shape's name as a file name: names may come from a file of anywhere, so its path
+// separators ("/" and "\") are taken as "_" and the file stays in the folder it is written to.
+std::string FileNameOfShape(std::string name);
+
 class atomicFile {
 public:
     explicit atomicFile(std::string path) : path_(std::move(path)) {}

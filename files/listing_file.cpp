@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "files/atomic_file.h"
 #include "files/shape_file.h"
 #include "shapes/shape.h"
 #include "shapes/world.h"
@@ -20,14 +21,6 @@ std::string ListingPath(const std::string& name) {
     return kListingDir + CutAtFirstDot(name) + ".prn";
 }
 
-// A shape's name may come from a file of anywhere: as a file name it stays in the listing
-// directory, its path separators taken as "_".
-std::string FileNameOf(std::string name) {
-    for (char& c : name)
-        if (c == '/' || c == '\\') c = '_';
-    return name;
-}
-
 bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
@@ -36,7 +29,7 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 void WriteShp(const shape& s, const std::string& name) {
-    std::string path = ListingPath(FileNameOf(name));
+    std::string path = ListingPath(FileNameOfShape(name));
     while (Exists(path)) {
         DialoguePort().Beep();
         if (Confirm("Delete existing file " + path + "? ")) break;

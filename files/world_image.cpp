@@ -480,7 +480,7 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
         Message("Cannot save a shape not in the world!");
         return;
     }
-    std::string name = CutAtDot(s.nodeP->name);
+    std::string name = FileNameOfShape(CutAtDot(s.nodeP->name));
     std::string path = ImagePath(name);
     while (FileExists(path)) {
         DialoguePort().Beep();

@@ -380,6 +380,17 @@ TEST_F(WorldImageTest, StoredNamesThatClashAreSettledBeforeTheWorldChanges) {
     EXPECT_EQ(w.Root().nodeP->firstChild->nextSibling->name, "box");
 }
 
+// A shape's name may come from a file of anywhere: its path separators cannot take the image
+// out of the image directory.
+TEST_F(WorldImageTest, NamesWithPathSeparatorsStayInTheImageDirectory) {
+    world w;
+    shape* up = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "/tmp/up");
+    shape* back = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "sub\\box");
+    SaveIma(w, *up, false);
+    SaveIma(w, *back, false);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"_tmp_up.ima", "sub_box.ima"}));
+}
+
 TEST_F(WorldImageTest, ExistingFileIsReplacedOrAnotherNameTaken) {
     world w;
     shape* box = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "box.top");
