@@ -4,6 +4,8 @@
 
 #include "shapes/image_io.h"
 #include "shapes/line_shape.h"
+#include "shapes/render_context.h"
+#include "shapes/texture.h"
 #include "shapes/view_hooks.h"
 
 namespace tarn {
@@ -84,6 +86,31 @@ bool renderShape::ReadRenderShapeImage(imageReader& in) {
     mat = m;
     storedLinks.texture = textureFollows;
     return true;
+}
+
+void renderShape::DrawChosenFaces(renderContext& c) {
+    const int mode = c.ShadingMode();
+    if (HasTexture() && mode != 0 && c.BindTexture(*texP)) {
+        c.SetColourSource(hue, mat);
+        if (mode == 2 && c.LightingOn()) {
+            DrawFacesSmoothTextured(c);
+        } else {
+            DrawFacesTextured(c);
+        }
+        return;
+    }
+    c.DisableTexturing();
+    if (mode == 1 || mode == 2) {
+        c.SetColourSource(hue, mat);
+        if (mode == 2 && c.LightingOn()) {
+            DrawFacesSmooth(c);
+        } else {
+            DrawFacesFlat(c);
+        }
+    } else {
+        c.SetColour(hue);
+        DrawEdges(c);
+    }
 }
 
 }  // namespace tarn

@@ -52,6 +52,9 @@ public:
     virtual void DrawFacesSmoothTextured(renderContext& context) { (void)context; }
     virtual void DrawFacesSmooth(renderContext& context) { (void)context; }
     virtual void DrawEdges(renderContext& context) { (void)context; }
+    // The face operation the display's shading mode, lighting and the texture choose: textured
+    // faces (smooth when lit), flat or smooth faces, or the edges in wireframe.
+    void DrawChosenFaces(renderContext& context);
 
     // --- raw object image (188 bytes: base part, lnWidth, lnStyle, mat at 116, texP at 184) ---
     bool WriteRenderShapeImage(imageWriter& out, std::uint32_t identity) const;

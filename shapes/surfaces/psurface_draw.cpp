@@ -43,28 +43,7 @@ void Triangles(renderContext& c, const psfBody& body, bool textured, cellNormals
 void psurface::Draw(renderContext& c) {
     if (!EnsureBody()) return;
     c.PushFrame(frameOf);
-    const int mode = c.ShadingMode();
-    if (HasTexture() && mode != 0 && c.BindTexture(*texP)) {
-        c.SetColourSource(hue, mat);
-        if (mode == 2 && c.LightingOn()) {
-            DrawFacesSmoothTextured(c);
-        } else {
-            DrawFacesTextured(c);
-        }
-    } else {
-        c.DisableTexturing();
-        if (mode == 1 || mode == 2) {
-            c.SetColourSource(hue, mat);
-            if (mode == 2 && c.LightingOn()) {
-                DrawFacesSmooth(c);
-            } else {
-                DrawFacesFlat(c);
-            }
-        } else {
-            c.SetColour(hue);
-            DrawEdges(c);
-        }
-    }
+    DrawChosenFaces(c);
     c.PopFrame();
 }
 
