@@ -166,17 +166,6 @@ private:
     std::vector<meshTriangle> triangles_;
 };
 
-std::string PathOf(const shape& s) {
-    std::vector<const shapeNode*> chain;
-    for (const shapeNode* n = s.nodeP; n && n->parent; n = n->parent) chain.push_back(n);
-    std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (!path.empty()) path += '/';
-        path += (*it)->name;
-    }
-    return path;
-}
-
 void PutU32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
@@ -208,7 +197,7 @@ std::vector<shapeMesh> CaptureWorldMeshes(world& w, display& d) {
         if (!s->visible) continue;
         meshCapture capture(d);
         s->Draw(capture);
-        shapeMesh mesh{PathOf(*s), capture.TakeTriangles()};
+        shapeMesh mesh{TreePath(s), capture.TakeTriangles()};
         if (!mesh.triangles.empty()) out.push_back(std::move(mesh));
     }
     return out;

@@ -15,13 +15,6 @@ namespace tarn {
 
 namespace {
 
-std::string PathOf(const shape* s) {
-    std::string path;
-    for (const shapeNode* n = s ? s->nodeP : nullptr; n && n->parent; n = n->parent)
-        path = path.empty() ? n->name : n->name + "/" + path;
-    return path;
-}
-
 // The shape at path, following exact node names from the root; null when gone.
 shape* FindByPath(world& w, const std::string& path) {
     shapeNode* node = &w.RootNode();
@@ -131,7 +124,7 @@ std::optional<undoHistory::snapshot> undoHistory::Take() const {
     snapshot s;
     s.image = std::move(*image);
     for (int i = 0; i < 2; ++i) s.cameras[i] = area_.View(i).cam;
-    s.currentPath = PathOf(area_.world.Current());
+    s.currentPath = TreePath(area_.world.Current());
     s.shapes = area_.world.CountShapes();
     return s;
 }

@@ -3,6 +3,7 @@
 
 #include "shapes/shape.h"
 #include "shapes/view_hooks.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -138,6 +139,13 @@ bool CheckBound(const shape* s) {
         return false;
     }
     return true;
+}
+
+std::string TreePath(const shape* s) {
+    std::string path;
+    for (const shapeNode* n = s ? s->nodeP : nullptr; n && n->parent; n = n->parent)
+        path = path.empty() ? n->name : n->name + "/" + path;
+    return path;
 }
 
 }  // namespace tarn

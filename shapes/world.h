@@ -44,6 +44,10 @@ inline constexpr int kIsWorld = 1;
 inline constexpr int kNotInWorld = 2;
 inline constexpr int kTreeInconsistent = 3;
 
+// The node names from below the root down to s, joined by "/"; empty for the root and for a
+// shape without a node.
+std::string TreePath(const shape* s);
+
 class world {
 public:
     // Names the choice at an index, or null past the end.
