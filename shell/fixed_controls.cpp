@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "display/view_area.h"
+#include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -21,6 +23,14 @@ int ScrollStep(const scrollBar& bar, scrollAction action, int oldPosition, int n
             return 0;
     }
     return 0;
+}
+
+void BindFixedControls(commandTree& tree, viewArea& area) {
+    tree.BindCommand(commandId::numberOfViews, [&area] { area.ChooseNumberOfViews(); });
+    tree.BindCommand(commandId::nextView, [&area] {
+        if (!area.ActivateNextView()) DialoguePort().Beep();
+    });
+    tree.BindCommand(commandId::standardView, [&area] { area.RestoreStandardView(); });
 }
 
 bool MayExit(bool worldHasObjects) {

@@ -11,6 +11,9 @@
 
 namespace tarn {
 
+class commandTree;
+class viewArea;
+
 // --- child windows ---
 inline constexpr int kObjectStripId = 200;
 inline constexpr int kCommandBarId = 205;
@@ -78,6 +81,11 @@ int ScrollStep(const scrollBar& bar, scrollAction action, int oldPosition, int n
 const fixedButton* FindFixedButton(const std::string& label);
 // The label, blanks trimmed, of the push button that runs command; empty when none does.
 std::string FixedButtonLabel(commandId command);
+
+// Binds the view controls both hosts run alike: "V" chooses the number of views, "N" makes
+// the next view active (a beep when only one view is shown), "StdVw" restores the standard
+// views. The window binds the controls that need widgets itself.
+void BindFixedControls(commandTree& tree, viewArea& area);
 
 // --- main window texts ---
 inline constexpr const char* kMainWindowTitle = "Tarn";

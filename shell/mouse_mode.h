@@ -37,6 +37,7 @@ inline constexpr int kHookRightButton = 2;
 // The key codes the window layer passes to Key.
 inline constexpr int kKeyEscape = 0x1B;
 inline constexpr int kKeyInsert = 0x2D;
+inline constexpr int kKeyEnter = 0x0D;
 
 struct mouseMode {
     std::function<void(int type, int px, int py)> callback;

@@ -137,11 +137,9 @@ void ReadArguments(lineReader& r, sessionAction& a) {
             a.text = r.rest;
             break;
         case sessionVerb::key: {
-            const auto& keys = SessionKeyNames();
             std::vector<std::string> t = Tokens(r.rest);
             a.text = t.size() == 1 ? t[0] : r.rest;
-            if (std::find(keys.begin(), keys.end(), a.text) == keys.end())
-                r.Error("unknown key " + QuotedExcerpt(a.text));
+            if (!SessionKeyOfName(a.text)) r.Error("unknown key " + QuotedExcerpt(a.text));
             break;
         }
         case sessionVerb::click:
@@ -282,14 +280,6 @@ bool ReadSessionScriptFile(const std::string& path, parsedScript& script, std::s
 bool sessionAction::operator==(const sessionAction& o) const {
     return verb == o.verb && text == o.text && x == o.x && y == o.y && x2 == o.x2 && y2 == o.y2 &&
            view == o.view && wx == o.wx && wy == o.wy && wx2 == o.wx2 && wy2 == o.wy2;
-}
-
-const std::vector<std::string>& SessionKeyNames() {
-    static const std::vector<std::string> kNames = {"Up",     "Down",     "Left", "Right",
-                                                    "PageUp", "PageDown", "Home", "End",
-                                                    "Escape", "Insert",   "Enter",
-                                                    "Undo",   "Redo"};
-    return kNames;
 }
 
 parsedScript ParseSessionScript(std::istream& in) {

@@ -66,6 +66,7 @@
 #include <vector>
 
 #include "shell/dialogue/dialogue.h"
+#include "shell/session_keys.h"
 
 namespace tarn {
 
@@ -115,9 +116,6 @@ struct sessionAction {
 
     bool operator==(const sessionAction& other) const;
 };
-
-// The key names a script may use, in the order the format lists them.
-const std::vector<std::string>& SessionKeyNames();
 
 struct parsedScript {
     std::vector<sessionAction> actions;
@@ -182,8 +180,7 @@ public:
     // The pixel of world point (x, y, 0) in the orthographic view 1; false when that view is
     // not shown.
     virtual bool OrthographicPixel(float x, float y, int& px, int& py) = 0;
-    // One of SessionKeyNames.
-    virtual void Key(const std::string& name) = 0;
+    virtual void Key(sessionKey key) = 0;
     // Writes the views as a PNG picture; false when it could not be written.
     virtual bool Screenshot(const std::string& path) = 0;
     // Asks the program to end; true when it is ending (its exit question, if any, said YES).

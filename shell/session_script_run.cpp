@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <istream>
+#include <optional>
 
 #include "shell/session_script.h"
 
@@ -115,7 +116,11 @@ void sessionRunner::Execute(const sessionAction& a) {
                                         : "no selection list holds " + QuotedExcerpt(a.text));
             break;
         case sessionVerb::key:
-            host_.Key(a.text);
+            if (const std::optional<sessionKey> k = SessionKeyOfName(a.text)) {
+                host_.Key(*k);
+            } else {
+                Fail(a.line, "unknown key " + QuotedExcerpt(a.text));
+            }
             break;
         case sessionVerb::expectStatus:
             Expect(a, status_, "status");

@@ -111,11 +111,9 @@ bool fltkSessionHost::AnswerOpenInput(sessionVerb verb, const std::string& text)
     return window_.Prompts().AnswerOpen(verb, text);
 }
 
-void fltkSessionHost::Key(const std::string& name) {
+void fltkSessionHost::Key(sessionKey key) {
     Pace();
-    if (name == "Undo") return window_.Undo();
-    if (name == "Redo") return window_.Redo();
-    window_.ScriptKey(FltkKeyOf(name));
+    window_.ScriptKey(key);
 }
 
 bool fltkSessionHost::Open(const std::string& path) {

@@ -63,7 +63,7 @@ public:
     void RightClick(int view, int x, int y) override;
     void Drag(int view, int x1, int y1, int x2, int y2) override;
     bool OrthographicPixel(float x, float y, int& px, int& py) override;
-    void Key(const std::string& name) override;
+    void Key(sessionKey key) override;
     bool Screenshot(const std::string& path) override;
     bool Open(const std::string& path) override;
     bool Export(const std::string& path, std::string& why) override;

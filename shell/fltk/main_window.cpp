@@ -11,6 +11,7 @@
 
 #include "shell/fixed_controls.h"
 #include "shell/fltk/fltk_fonts.h"
+#include "shell/fltk/fltk_keys.h"
 #include "shell/fltk/menu_column.h"
 #include "shell/fltk/pointer_control.h"
 #include "shell/fltk/prompt_windows.h"
@@ -76,6 +77,14 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     resizable(nullptr);
     navigator_ = std::make_unique<panelNavigator>(tree_, *column_);
     column_->SetNavigator(navigator_.get());
+    keys_ = AreaKeyTargets(area_, *navigator_);
+    keys_.modeKey = [this](int code) {
+        if (!sink_) return false;
+        viewEvent e;
+        e.kind = viewEventKind::key;
+        e.key = code;
+        return sink_->HandleViewEvent(area_.ActiveIndex(), e);
+    };
     list_->SetVisibilityListener(
         [this](bool shown) { navigator_->SetSelectionListVisible(shown); });
     SetDialoguePort(prompts_.get());
@@ -174,8 +183,8 @@ bool mainWindow::FocusTakesKeys() const {
 }
 
 void mainWindow::SetEditKeys(std::function<void()> undo, std::function<void()> redo) {
-    undo_ = std::move(undo);
-    redo_ = std::move(redo);
+    keys_.undo = std::move(undo);
+    keys_.redo = std::move(redo);
 }
 
 bool mainWindow::RouteCtrlKey(int key) {
@@ -183,13 +192,12 @@ bool mainWindow::RouteCtrlKey(int key) {
     const bool shift = (Fl::event_state() & FL_SHIFT) != 0;
     switch (key) {
         case 'z':
-            RecordNamedKey(shift ? "Redo" : "Undo");
-            shift ? Redo() : Undo();
+        case 'y': {
+            const sessionKey edit = key == 'y' || shift ? sessionKey::redo : sessionKey::undo;
+            RecordKey(edit);
+            RouteKey(keys_, edit);
             return true;
-        case 'y':
-            RecordNamedKey("Redo");
-            Redo();
-            return true;
+        }
         case 'q':
             do_callback();
             return true;
@@ -198,45 +206,11 @@ bool mainWindow::RouteCtrlKey(int key) {
     }
 }
 
-bool mainWindow::RouteKey(int key) {
-    if (RouteCtrlKey(key)) return true;
-    if (sink_) {
-        viewEvent e;
-        e.kind = viewEventKind::key;
-        e.key = ViewKeyCode(key);
-        if (e.key != 0 && sink_->HandleViewEvent(area_.ActiveIndex(), e)) return true;
-    }
-    switch (key) {
-        case FL_Escape:
-            navigator_->GoBack();
-            return true;
-        case FL_Up:
-            area_.ActiveView().CameraKey(cameraKey::kUp);
-            return true;
-        case FL_Down:
-            area_.ActiveView().CameraKey(cameraKey::kDown);
-            return true;
-        case FL_Right:
-            area_.ActiveView().CameraKey(cameraKey::kRight);
-            return true;
-        case FL_Left:
-            area_.ActiveView().CameraKey(cameraKey::kLeft);
-            return true;
-        case FL_Page_Up:
-            area_.ActiveView().CameraKey(cameraKey::kPageUp);
-            return true;
-        case FL_Page_Down:
-            area_.ActiveView().CameraKey(cameraKey::kPageDown);
-            return true;
-        case FL_Home:
-            area_.ActiveView().CameraKey(cameraKey::kHome);
-            return true;
-        case FL_End:
-            area_.ActiveView().CameraKey(cameraKey::kEnd);
-            return true;
-        default:
-            return false;
-    }
+// The session keys through the shared routing; the other keys only to the mouse mode.
+bool mainWindow::RouteFltkKey(int flKey) {
+    if (RouteCtrlKey(flKey)) return true;
+    if (const std::optional<sessionKey> key = SessionKeyOfFltk(flKey)) return RouteKey(keys_, *key);
+    return RouteModeKey(keys_, ViewKeyCode(flKey));
 }
 
 // While a question waits, keys go to its controls only and clicks outside its window are
@@ -246,8 +220,9 @@ int mainWindow::Dispatch(int event, Fl_Window* window) {
     if (scriptRunning_ && !scriptEvent_ && IsUserInput(event)) return 1;
     if (event == FL_KEYBOARD) {
         if (prompts_->Waiting() || FocusTakesKeys()) return Fl::handle_(event, window);
-        RecordKey(Fl::event_key());
-        if (RouteKey(Fl::event_key())) return 1;
+        if (const std::optional<sessionKey> key = SessionKeyOfFltk(Fl::event_key()))
+            RecordKey(*key);
+        if (RouteFltkKey(Fl::event_key())) return 1;
         return Fl::handle_(event, window);
     }
     if (prompts_->Waiting() && IsMouseEvent(event) && event != FL_MOVE) {
@@ -281,7 +256,13 @@ bool mainWindow::PressPanelPath(const std::string& path) {
     return true;
 }
 
-void mainWindow::ScriptKey(int flKey) {
+// Undo and Redo have no key of their own to press: they go to the history at once.
+void mainWindow::ScriptKey(sessionKey key) {
+    if (key == sessionKey::undo || key == sessionKey::redo) {
+        RouteKey(keys_, key);
+        return;
+    }
+    const int flKey = FltkKeyOf(key);
     static char text[2] = {};
     text[0] = flKey == FL_Escape ? '\033' : flKey == FL_Enter ? '\r' : '\0';
     Fl::e_number = FL_KEYBOARD;

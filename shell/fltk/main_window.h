@@ -23,6 +23,7 @@
 #include "shell/fltk/view_window.h"
 #include "shell/menu_panel.h"
 #include "shell/panel_navigator.h"
+#include "shell/session_keys.h"
 
 namespace tarn {
 
@@ -63,17 +64,11 @@ public:
     // nothing and the About box closes by itself.
     void SetScriptRunning(bool running) { scriptRunning_ = running; }
     bool ScriptRunning() const { return scriptRunning_; }
-    // A key of a script, routed as a key the user presses.
-    void ScriptKey(int flKey);
+    // A key of a script, routed as a key the user presses (Undo and Redo as Ctrl+Z and Ctrl+Y).
+    void ScriptKey(sessionKey key);
     // Ctrl+Z runs undo, Ctrl+Shift+Z and Ctrl+Y redo (empty functions: nothing), Ctrl+Q closes
     // the window through its exit question.
     void SetEditKeys(std::function<void()> undo, std::function<void()> redo);
-    void Undo() const {
-        if (undo_) undo_();
-    }
-    void Redo() const {
-        if (redo_) redo_();
-    }
 
     // The renderer's drawing of a view's world, and the 2-D overlay drawn over it.
     void SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay);
@@ -119,7 +114,7 @@ private:
     void LayOutObjectStrip(int x, int y, int w);
     void LayOutViewControls(int x, int y, int w, int h);
     void LayOutCommandBar(int x, int y, int w);
-    bool RouteKey(int key);
+    bool RouteFltkKey(int flKey);
     // The Ctrl keys of undo, redo and quit; whether key was one.
     bool RouteCtrlKey(int key);
     bool FocusTakesKeys() const;
@@ -152,7 +147,7 @@ private:
     viewEventSink* sink_ = nullptr;
     bool scriptRunning_ = false;
     bool scriptEvent_ = false;
-    std::function<void()> undo_, redo_;
+    keyTargets keys_;
 };
 
 }  // namespace tarn

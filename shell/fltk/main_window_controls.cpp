@@ -1,6 +1,6 @@
-// The fixed controls' widgets and what the main window binds to them: the number of views,
-// the next view, the standard view, the three camera scroll bars and the About box. The other
-// fixed buttons run their commands from the command table, bound by the command modules.
+// The fixed controls' widgets and what the main window binds to them: the view controls both
+// hosts bind alike (BindFixedControls), the three camera scroll bars and the About box. The
+// other fixed buttons run their commands from the command table, bound by the command modules.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -214,11 +214,7 @@ void mainWindow::BindControls() {
     for (statusButton* b : controlButtons_) b->callback(run, this);
     for (statusButton* b : barButtons_) b->callback(run, this);
 
-    tree_.BindCommand(commandId::numberOfViews, [this] { area_.ChooseNumberOfViews(); });
-    tree_.BindCommand(commandId::nextView, [this] {
-        if (!area_.ActivateNextView()) DialoguePort().Beep();
-    });
-    tree_.BindCommand(commandId::standardView, [this] { area_.RestoreStandardView(); });
+    BindFixedControls(tree_, area_);
     tree_.BindCommand(commandId::about, [this] { ShowAbout(); });
     zoomBar_->onStep = [this](int s) { area_.ActiveView().ZoomView(s); };
     vSpinBar_->onStep = [this](int s) { area_.ActiveView().SpinView(0, s); };

@@ -36,7 +36,7 @@ public:
                 y() + static_cast<int>(panel_.buttons.size()) * column_.ButtonHeight();
             if (Fl::event_y() >= below && column_.Navigator()) {
                 // A script has no right click on a panel: it goes back as Escape does.
-                RecordKey(FL_Escape);
+                RecordKey(sessionKey::escape);
                 column_.Navigator()->GoBack();
             }
             return 1;

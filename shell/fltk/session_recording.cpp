@@ -1,7 +1,5 @@
 #include "shell/fltk/session_recording.h"
 
-#include <FL/Enumerations.H>
-
 #include <utility>
 
 namespace tarn {
@@ -9,16 +7,6 @@ namespace tarn {
 namespace {
 
 windowRecorder* gRecorder = nullptr;
-
-struct keyName {
-    int key;
-    const char* name;
-};
-constexpr keyName kKeys[] = {
-    {FL_Up, "Up"},          {FL_Down, "Down"},          {FL_Left, "Left"},   {FL_Right, "Right"},
-    {FL_Page_Up, "PageUp"}, {FL_Page_Down, "PageDown"}, {FL_Home, "Home"},   {FL_End, "End"},
-    {FL_Escape, "Escape"},  {FL_Insert, "Insert"},      {FL_Enter, "Enter"}, {FL_KP_Enter, "Enter"},
-};
 
 sessionAction Pointer(sessionVerb verb, int view, int x, int y) {
     return {.verb = verb, .x = x, .y = y, .view = view};
@@ -145,13 +133,8 @@ void RecordLineAnswer(const std::string* typed, const std::string& offered) {
     gRecorder->Add({.verb = sessionVerb::answer, .text = *typed});
 }
 
-void RecordNamedKey(const char* name) {
-    if (gRecorder) gRecorder->Add({.verb = sessionVerb::key, .text = name});
-}
-
-void RecordKey(int flKey) {
-    const char* name = SessionKeyName(flKey);
-    if (gRecorder && name) gRecorder->Add({.verb = sessionVerb::key, .text = name});
+void RecordKey(sessionKey key) {
+    if (gRecorder) gRecorder->Add({.verb = sessionVerb::key, .text = SessionKeyName(key)});
 }
 
 void RecordRightClick(int view, int x, int y) {
@@ -172,18 +155,6 @@ void RecordDoubleClick(int view, int x, int y) {
 
 void RecordQuit() {
     if (gRecorder) gRecorder->Add({.verb = sessionVerb::quit});
-}
-
-const char* SessionKeyName(int flKey) {
-    for (const keyName& k : kKeys)
-        if (k.key == flKey) return k.name;
-    return nullptr;
-}
-
-int FltkKeyOf(const std::string& name) {
-    for (const keyName& k : kKeys)
-        if (name == k.name) return k.key;
-    return 0;
 }
 
 }  // namespace tarn

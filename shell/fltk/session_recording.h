@@ -64,19 +64,11 @@ void RecordPress(const std::string& pathOrLabel);
 void RecordChoice(const char* row);
 // The modeless input line's answer: typed (null: cancelled) against the default offered.
 void RecordLineAnswer(const std::string* typed, const std::string& offered);
-// A key of SessionKeyNames, by the FLTK key code; other keys are not recorded.
-// A key by its script name ("Undo", "Redo"), for keys the window handles itself.
-void RecordNamedKey(const char* name);
-void RecordKey(int flKey);
+void RecordKey(sessionKey key);
 void RecordRightClick(int view, int x, int y);
 void RecordLeftDown(int view, int x, int y);
 void RecordLeftUp(int view, int x, int y);
 void RecordDoubleClick(int view, int x, int y);
 void RecordQuit();
-
-// The script name of an FLTK key, or null.
-const char* SessionKeyName(int flKey);
-// The FLTK key code of a script key name, or 0.
-int FltkKeyOf(const std::string& name);
 
 }  // namespace tarn

@@ -17,13 +17,11 @@ enum class viewEventKind {
     key,          // a key pressed while the view area has the keyboard; key holds its code
 };
 
-// Key codes passed with viewEventKind::key (the window system's virtual-key numbers).
-inline constexpr int kViewKeyEnter = 13;
-inline constexpr int kViewKeyEscape = 27;
+// Key codes passed with viewEventKind::key: Escape, Insert and Enter pass the codes of
+// mouse_mode.h (ModeKeyCode of shell/session_keys.h), Space and Delete these, letters and
+// digits their upper-case character code; other keys pass 0.
 inline constexpr int kViewKeySpace = 32;
-inline constexpr int kViewKeyInsert = 45;
 inline constexpr int kViewKeyDelete = 46;
-// Letters and digits pass their upper-case character code; other keys pass 0.
 
 struct viewEvent {
     viewEventKind kind = viewEventKind::move;

@@ -17,30 +17,7 @@ const Fl_Color kInactiveCaption = fl_rgb_color(128, 128, 128);
 const Fl_Color kActiveCaptionText = FL_WHITE;
 const Fl_Color kInactiveCaptionText = fl_rgb_color(212, 208, 200);
 
-// The window system's virtual-key number of an FLTK key, or 0.
-int VirtualKey(int key) {
-    if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
-    if (key >= '0' && key <= '9') return key;
-    switch (key) {
-        case FL_Enter:
-        case FL_KP_Enter:
-            return kViewKeyEnter;
-        case FL_Escape:
-            return kViewKeyEscape;
-        case ' ':
-            return kViewKeySpace;
-        case FL_Insert:
-            return kViewKeyInsert;
-        case FL_Delete:
-            return kViewKeyDelete;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
-
-int ViewKeyCode(int flKey) { return VirtualKey(flKey); }
 
 // --- viewWindow ---
 

@@ -101,8 +101,4 @@ private:
     bool contextFailed_ = false;
 };
 
-// The virtual-key code of an FLTK key for viewEvent::key (0 for keys without one).
-int ViewKeyCode(int flKey);
-
-
 }  // namespace tarn

@@ -33,19 +33,6 @@ commandTree& Built(commandTree& tree) {
     return tree;
 }
 
-// The view-window key code of Enter; Escape and Insert have theirs in mouse_mode.h.
-constexpr int kKeyEnter = 13;
-
-struct cameraKeyName {
-    const char* name;
-    cameraKey key;
-};
-constexpr cameraKeyName kCameraKeys[] = {
-    {"Up", cameraKey::kUp},     {"Down", cameraKey::kDown},     {"Right", cameraKey::kRight},
-    {"Left", cameraKey::kLeft}, {"PageUp", cameraKey::kPageUp}, {"PageDown", cameraKey::kPageDown},
-    {"Home", cameraKey::kHome}, {"End", cameraKey::kEnd},
-};
-
 // Copies picture into canvas with its top left corner at (x, y), clipped to the canvas.
 void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
     for (int row = 0; row < picture.height; ++row) {
@@ -109,25 +96,20 @@ bool headlessHost::Start(std::string& why) {
                        {.showFrame = [this](const std::string& text) { frameText_ = text; }});
     BindAnimateCommands(tree_, area_);
     BindRobotCommands(tree_, area_);
-    BindFixedControls();
+    BindFixedControls(tree_, area_);
     panelActions_ = std::make_unique<panelActions>(tree_, area_);
     panelActions_->SetMoverSelected([this] { return Mover(area_.world) != nullptr; });
     panelActions_->SetRobotSelected([this] { return SelectedRobot(area_.world) != nullptr; });
     history_ = std::make_unique<undoHistory>(area_);
     history_->Watch(tree_);
+    keys_ = AreaKeyTargets(area_, navigator_);
+    keys_.modeKey = [this](int code) { return modes_.Key(area_.ActiveIndex(), code); };
+    keys_.undo = [this] { history_->Undo(); };
+    keys_.redo = [this] { history_->Redo(); };
     started_ = true;
     area_.Resize(width_, height_);
     area_.ActiveView().Window().DrawCaption(true);
     return true;
-}
-
-// The controls beside the views that need no window of their own.
-void headlessHost::BindFixedControls() {
-    tree_.BindCommand(commandId::numberOfViews, [this] { area_.ChooseNumberOfViews(); });
-    tree_.BindCommand(commandId::nextView, [this] {
-        if (!area_.ActivateNextView()) DialoguePort().Beep();
-    });
-    tree_.BindCommand(commandId::standardView, [this] { area_.RestoreStandardView(); });
 }
 
 // --- buttons, lists and keys ---
@@ -146,29 +128,8 @@ bool headlessHost::AnswerOpenInput(sessionVerb verb, const std::string& text) {
     return input_.Answer(verb, text);
 }
 
-// As the main window routes keys: the active view's mouse mode first, then the key tables
-// (Escape goes back one panel, the camera keys move the active view's camera).
-void headlessHost::Key(const std::string& name) {
-    if (name == "Undo" || name == "Redo") {
-        if (name == "Undo") {
-            history_->Undo();
-        } else {
-            history_->Redo();
-        }
-        return;
-    }
-    const int view = area_.ActiveIndex();
-    if (name == "Escape") {
-        if (!modes_.Key(view, kKeyEscape)) navigator_.GoBack();
-        return;
-    }
-    if (name == "Insert" || name == "Enter") {
-        modes_.Key(view, name == "Insert" ? kKeyInsert : kKeyEnter);
-        return;
-    }
-    for (const cameraKeyName& k : kCameraKeys)
-        if (name == k.name) return area_.ActiveView().CameraKey(k.key);
-}
+// As the main window routes keys.
+void headlessHost::Key(sessionKey key) { RouteKey(keys_, key); }
 
 // --- the pointer ---
 

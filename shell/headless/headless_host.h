@@ -29,6 +29,7 @@
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
 #include "shell/panel_navigator.h"
+#include "shell/session_keys.h"
 #include "shell/session_script.h"
 
 namespace tarn {
@@ -62,7 +63,7 @@ public:
     void RightClick(int view, int x, int y) override;
     void Drag(int view, int x1, int y1, int x2, int y2) override;
     bool OrthographicPixel(float x, float y, int& px, int& py) override;
-    void Key(const std::string& name) override;
+    void Key(sessionKey key) override;
     bool Screenshot(const std::string& path) override;
     bool Quit() override;
     bool Tick(int ticks) override;
@@ -91,7 +92,6 @@ public:
     undoHistory* History() { return history_.get(); }
 
 private:
-    void BindFixedControls();
     // The view a pointer line names, or -1 when that view is not shown.
     int ShownView(int view) const;
 
@@ -110,6 +110,7 @@ private:
     interaction modes_;
     std::unique_ptr<panelActions> panelActions_;
     std::unique_ptr<undoHistory> history_;
+    keyTargets keys_;
     interaction* previousInteraction_ = nullptr;
     int width_ = kAreaWidth, height_ = kAreaHeight;
     bool started_ = false;

@@ -50,7 +50,7 @@ public:
     void RightClick(int, int, int) override {}
     void Drag(int, int, int, int, int) override {}
     bool OrthographicPixel(float, float, int&, int&) override { return false; }
-    void Key(const std::string&) override {}
+    void Key(sessionKey) override {}
     bool Screenshot(const std::string&) override { return false; }
     bool Quit() override { return true; }
 

@@ -223,7 +223,7 @@ public:
         py = static_cast<int>(100 - 10 * y);
         return orthographicShown;
     }
-    void Key(const std::string& name) override { log.push_back("key " + name); }
+    void Key(sessionKey key) override { log.push_back(std::string("key ") + SessionKeyName(key)); }
     bool Screenshot(const std::string& path) override {
         log.push_back("screenshot " + path);
         return path.ends_with(".png");
