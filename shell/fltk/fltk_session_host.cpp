@@ -164,49 +164,58 @@ void fltkSessionHost::SendMouse(int v, int event, int x, int y, int button, int 
     gl.handle(event);
 }
 
-// Each pointer line is the event sequence the window system delivers: the pointer moves onto
-// the pixel first. Lines aimed at a view that is not shown do nothing.
-void fltkSessionHost::Click(int view, int x, int y) {
+// Each pointer line is the event sequence the window system delivers (pointer_steps.h), as
+// FLTK events: moves with the left button held are drags, after each of which the window
+// paints; the second press of a double click is a press counted as the second click, and it
+// lands only while its view is still shown. Lines aimed at a view that is not shown do nothing.
+void fltkSessionHost::Replay(int view, const std::vector<pointerStep>& steps) {
     Pace();
     const int v = ShownView(view);
     if (v < 0) return;
-    SendMouse(v, FL_MOVE, x, y, 0, 0);
-    SendMouse(v, FL_PUSH, x, y, FL_LEFT_MOUSE, 0);
-    SendMouse(v, FL_RELEASE, x, y, FL_LEFT_MOUSE, 0);
-}
-
-void fltkSessionHost::DoubleClick(int view, int x, int y) {
-    Click(view, x, y);
-    const int v = ShownView(view);
-    if (v < 0) return;
-    SendMouse(v, FL_PUSH, x, y, FL_LEFT_MOUSE, 1);
-    SendMouse(v, FL_RELEASE, x, y, FL_LEFT_MOUSE, 1);
-}
-
-void fltkSessionHost::RightClick(int view, int x, int y) {
-    Pace();
-    const int v = ShownView(view);
-    if (v < 0) return;
-    SendMouse(v, FL_MOVE, x, y, 0, 0);
-    SendMouse(v, FL_PUSH, x, y, FL_RIGHT_MOUSE, 0);
-    SendMouse(v, FL_RELEASE, x, y, FL_RIGHT_MOUSE, 0);
-}
-
-// The moves between press and release are spread along the line, about one every 8 pixels,
-// and the window paints after each.
-void fltkSessionHost::Drag(int view, int x1, int y1, int x2, int y2) {
-    Pace();
-    const int v = ShownView(view);
-    if (v < 0) return;
-    SendMouse(v, FL_MOVE, x1, y1, 0, 0);
-    SendMouse(v, FL_PUSH, x1, y1, FL_LEFT_MOUSE, 0);
-    const int steps = std::clamp(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 8, 1, 64);
-    for (int i = 1; i <= steps; ++i) {
-        SendMouse(v, FL_DRAG, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps, FL_LEFT_MOUSE,
-                  0);
-        Fl::check();
+    bool held = false;
+    int clicks = 0;
+    for (const pointerStep& s : steps) {
+        switch (s.action) {
+            case pointerAction::move:
+                if (!held) {
+                    SendMouse(v, FL_MOVE, s.x, s.y, 0, 0);
+                    break;
+                }
+                SendMouse(v, FL_DRAG, s.x, s.y, FL_LEFT_MOUSE, clicks);
+                Fl::check();
+                break;
+            case pointerAction::leftDown:
+                SendMouse(v, FL_PUSH, s.x, s.y, FL_LEFT_MOUSE, clicks);
+                held = true;
+                break;
+            case pointerAction::leftUp:
+                SendMouse(v, FL_RELEASE, s.x, s.y, FL_LEFT_MOUSE, clicks);
+                held = false;
+                break;
+            case pointerAction::doubleClick:
+                if (ShownView(v) != v) return;
+                clicks = 1;
+                SendMouse(v, FL_PUSH, s.x, s.y, FL_LEFT_MOUSE, clicks);
+                held = true;
+                break;
+            case pointerAction::rightDown:
+                SendMouse(v, FL_PUSH, s.x, s.y, FL_RIGHT_MOUSE, 0);
+                break;
+            case pointerAction::rightUp:
+                SendMouse(v, FL_RELEASE, s.x, s.y, FL_RIGHT_MOUSE, 0);
+                break;
+        }
     }
-    SendMouse(v, FL_RELEASE, x2, y2, FL_LEFT_MOUSE, 0);
+}
+
+void fltkSessionHost::Click(int view, int x, int y) { Replay(view, ClickSteps(x, y)); }
+
+void fltkSessionHost::DoubleClick(int view, int x, int y) { Replay(view, DoubleClickSteps(x, y)); }
+
+void fltkSessionHost::RightClick(int view, int x, int y) { Replay(view, RightClickSteps(x, y)); }
+
+void fltkSessionHost::Drag(int view, int x1, int y1, int x2, int y2) {
+    Replay(view, DragSteps(x1, y1, x2, y2));
 }
 
 bool fltkSessionHost::OrthographicPixel(float x, float y, int& px, int& py) {

@@ -22,6 +22,7 @@
 #include "render/png_image.h"
 #include "shell/fixed_controls.h"
 #include "shell/menu_panel.h"
+#include "shell/pointer_steps.h"
 #include "shell/session_script.h"
 
 namespace tarn {
@@ -83,6 +84,8 @@ private:
     int ShownView(int view);
     // One mouse event into view v's handler: button 0 for moves.
     void SendMouse(int v, int event, int x, int y, int button, int clicks);
+    // The steps of a pointer line as mouse events into the view it names.
+    void Replay(int view, const std::vector<pointerStep>& steps);
 
     mainWindow& window_;
     commandTree& tree_;

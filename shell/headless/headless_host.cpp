@@ -139,43 +139,42 @@ int headlessHost::ShownView(int view) const {
     return v;
 }
 
-// Each pointer line is the event sequence the window delivers: the pointer moves onto the pixel
-// first. Lines aimed at a view that is not shown do nothing, as a click where no view is.
-void headlessHost::Click(int view, int x, int y) {
+// Each pointer line is the event sequence the window delivers (pointer_steps.h). Lines aimed
+// at a view that is not shown do nothing, as a click where no view is.
+void headlessHost::Replay(int view, const std::vector<pointerStep>& steps) {
     const int v = ShownView(view);
     if (v < 0) return;
-    modes_.Move(v, x, y);
-    modes_.LeftDown(v, x, y);
-    modes_.LeftUp(v, x, y);
-}
-
-// The second press of a double click arrives as the double click, its release unpaired.
-void headlessHost::DoubleClick(int view, int x, int y) {
-    const int v = ShownView(view);
-    if (v < 0) return;
-    Click(v, x, y);
-    modes_.DoubleClick(v, x, y);
-    modes_.LeftUp(v, x, y);
-}
-
-void headlessHost::RightClick(int view, int x, int y) {
-    const int v = ShownView(view);
-    if (v < 0) return;
-    modes_.Move(v, x, y);
-    modes_.RightDown(v, x, y, false);
-}
-
-// The moves between press and release are spread along the line, about one every 8 pixels.
-void headlessHost::Drag(int view, int x1, int y1, int x2, int y2) {
-    const int v = ShownView(view);
-    if (v < 0) return;
-    modes_.Move(v, x1, y1);
-    modes_.LeftDown(v, x1, y1);
-    const int steps = std::clamp(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 8, 1, 64);
-    for (int i = 1; i <= steps; ++i) {
-        modes_.Move(v, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+    for (const pointerStep& s : steps) {
+        switch (s.action) {
+            case pointerAction::move:
+                modes_.Move(v, s.x, s.y);
+                break;
+            case pointerAction::leftDown:
+                modes_.LeftDown(v, s.x, s.y);
+                break;
+            case pointerAction::leftUp:
+                modes_.LeftUp(v, s.x, s.y);
+                break;
+            case pointerAction::doubleClick:
+                modes_.DoubleClick(v, s.x, s.y);
+                break;
+            case pointerAction::rightDown:
+                modes_.RightDown(v, s.x, s.y, false);
+                break;
+            case pointerAction::rightUp:  // the mouse modes act on the press alone
+                break;
+        }
     }
-    modes_.LeftUp(v, x2, y2);
+}
+
+void headlessHost::Click(int view, int x, int y) { Replay(view, ClickSteps(x, y)); }
+
+void headlessHost::DoubleClick(int view, int x, int y) { Replay(view, DoubleClickSteps(x, y)); }
+
+void headlessHost::RightClick(int view, int x, int y) { Replay(view, RightClickSteps(x, y)); }
+
+void headlessHost::Drag(int view, int x1, int y1, int x2, int y2) {
+    Replay(view, DragSteps(x1, y1, x2, y2));
 }
 
 bool headlessHost::OrthographicPixel(float x, float y, int& px, int& py) {

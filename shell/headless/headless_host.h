@@ -17,6 +17,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
@@ -29,6 +30,7 @@
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
 #include "shell/panel_navigator.h"
+#include "shell/pointer_steps.h"
 #include "shell/session_keys.h"
 #include "shell/session_script.h"
 
@@ -94,6 +96,8 @@ public:
 private:
     // The view a pointer line names, or -1 when that view is not shown.
     int ShownView(int view) const;
+    // The steps of a pointer line into the mouse modes of the view it names.
+    void Replay(int view, const std::vector<pointerStep>& steps);
 
     commandTree tree_;
     // The contexts outlive the area, so the world's shapes go while GL can still take their
