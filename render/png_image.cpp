@@ -192,6 +192,15 @@ const unsigned char* ImagePixel(const rgbImage& image, int x, int y) {
     return &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
 }
 
+void PasteImage(rgbImage& canvas, const rgbImage& picture, int x, int y) {
+    const int from = std::max(0, -x), to = std::min(picture.width, canvas.width - x);
+    if (from >= to) return;
+    for (int row = std::max(0, -y); row < picture.height && y + row < canvas.height; ++row) {
+        std::copy_n(ImagePixel(picture, from, row), 3 * (to - from),
+                    ImagePixel(canvas, x + from, y + row));
+    }
+}
+
 bool WritePng(std::ostream& out, const rgbImage& image) {
     if (!SizesValid(image) || image.width == 0 || image.height == 0) return false;
     if (image.width > kPngMaxSide || image.height > kPngMaxSide) return false;

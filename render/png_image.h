@@ -35,6 +35,9 @@ rgbImage BlankImage(int width, int height);
 // The three bytes R, G, B of the pixel in column x of row y (row 0 at the top).
 unsigned char* ImagePixel(rgbImage& image, int x, int y);
 const unsigned char* ImagePixel(const rgbImage& image, int x, int y);
+// Copies picture into canvas with its top left corner on pixel (x, y) of the canvas; what
+// falls outside the canvas is left out.
+void PasteImage(rgbImage& canvas, const rgbImage& picture, int x, int y);
 
 // Writes the picture as a PNG. False when its sizes do not match its pixels, a side is 0 or
 // beyond kPngMaxSide, or the stream fails.

@@ -2,11 +2,7 @@
 
 #include <FL/Fl.H>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <ostream>
 
 #include "files/mesh_export.h"
@@ -17,22 +13,11 @@
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
 #include "shell/fltk/session_recording.h"
+#include "shell/picture_export.h"
 
 namespace tarn {
 
 namespace {
-
-// Copies picture into canvas with its top left corner at (x, y), clipped to the canvas.
-void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
-    for (int row = 0; row < picture.height; ++row) {
-        const int cy = y + row;
-        if (cy < 0 || cy >= canvas.height) continue;
-        const int from = std::max(0, -x), to = std::min(picture.width, canvas.width - x);
-        if (from >= to) continue;
-        std::copy_n(ImagePixel(picture, from, row), 3 * (to - from),
-                    ImagePixel(canvas, x + from, cy));
-    }
-}
 
 // The view drawn into its back buffer and read back, top row first.
 rgbImage DrawnPixels(glView& gl) {
@@ -127,17 +112,7 @@ bool fltkSessionHost::Export(const std::string& path, std::string& why) {
     Pace();
     if (KindOfExport(path) != exportKind::kPicture)
         return ExportMeshes(area_.world, area_.View(0).Display(), path, why);
-    area_.SetNumberOfViews(1);
-    area_.ActivateView(0);
-    area_.RestoreStandardView();
-    tree_.RunCommand(commandId::viewAll);
-    const std::string temporary = path + ".part";
-    if (!WritePng(temporary, Picture()) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        why = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return ExportPicture(area_, tree_, [this] { return Picture(); }, path, why);
 }
 
 // --- the pointer ---
@@ -233,7 +208,7 @@ rgbImage fltkSessionHost::Picture() {
     for (int v = 0; v < 2; ++v) {
         if (ShownView(v) != v) continue;
         glView& gl = window_.ViewWindow(v).Gl();
-        Paste(canvas, DrawnPixels(gl), gl.x() - group.x(), gl.y() - group.y());
+        PasteImage(canvas, DrawnPixels(gl), gl.x() - group.x(), gl.y() - group.y());
     }
     Fl::flush();
     return canvas;

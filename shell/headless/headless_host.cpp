@@ -1,8 +1,6 @@
 #include "shell/headless/headless_host.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <ostream>
 
 #include "animation/animate_commands.h"
@@ -22,6 +20,7 @@
 #include "shell/dialogue/dialogue.h"
 #include "shell/fixed_controls.h"
 #include "shell/headless/record_kinds.h"
+#include "shell/picture_export.h"
 #include "shell/view_bindings.h"
 
 namespace tarn {
@@ -31,18 +30,6 @@ namespace {
 commandTree& Built(commandTree& tree) {
     BuildCommandTree(tree);
     return tree;
-}
-
-// Copies picture into canvas with its top left corner at (x, y), clipped to the canvas.
-void Paste(rgbImage& canvas, const rgbImage& picture, int x, int y) {
-    for (int row = 0; row < picture.height; ++row) {
-        const int cy = y + row;
-        if (cy < 0 || cy >= canvas.height) continue;
-        const int from = std::max(0, -x), to = std::min(picture.width, canvas.width - x);
-        if (from >= to) continue;
-        std::copy_n(ImagePixel(picture, from, row), 3 * (to - from),
-                    ImagePixel(canvas, x + from, cy));
-    }
 }
 
 }  // namespace
@@ -189,7 +176,7 @@ rgbImage headlessHost::Picture() {
     area_.Refresh();
     rgbImage canvas = BlankImage(area_.clientWidth, area_.clientHeight);
     for (offscreenView& w : windows_) {
-        if (w.Shown()) Paste(canvas, w.ReadPixels(), w.X(), w.Y());
+        if (w.Shown()) PasteImage(canvas, w.ReadPixels(), w.X(), w.Y());
     }
     area_.ActiveView().Window().MakeCurrent();
     return canvas;
@@ -214,19 +201,7 @@ bool headlessHost::Open(const std::string& path) {
 bool headlessHost::Export(const std::string& path, std::string& why) {
     if (KindOfExport(path) != exportKind::kPicture)
         return ExportMeshes(area_.world, area_.View(0).Display(), path, why);
-    // The standard perspective view, alone in the area and fitted to the whole world.
-    area_.SetNumberOfViews(1);
-    area_.ActivateView(0);
-    area_.RestoreStandardView();
-    tree_.RunCommand(commandId::viewAll);
-    const rgbImage picture = Picture();
-    const std::string temporary = path + ".part";
-    if (!WritePng(temporary, picture) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        why = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return ExportPicture(area_, tree_, [this] { return Picture(); }, path, why);
 }
 
 void headlessHost::ShowStatus(const std::string& text) {

@@ -103,11 +103,19 @@ TEST_F(headlessProgramTest, ExportsTheWorldOfTheFilesAsStlObjAndPicture) {
 TEST_F(headlessProgramTest, AnExportThatCannotBeWrittenFailsTheRun) {
     headlessRun run;
     run.files = {P("slab.dat")};
-    run.exports = {P("no/such/folder/slab.stl"), P("slab.xyz")};
+    // A picture whose name is taken by a folder: written beside it, but not put in its place.
+    fs::create_directory(dir_ / "shelf.png");
+    run.exports = {P("no/such/folder/slab.stl"), P("slab.xyz"), P("shelf.png")};
     std::ostringstream errors;
     EXPECT_EQ(RunHeadlessProgram(run, errors, nullptr), 1) << errors.str();
     EXPECT_NE(errors.str().find("Cannot export " + P("slab.xyz")), std::string::npos);
     EXPECT_FALSE(fs::exists(P("slab.xyz")));
+    EXPECT_NE(
+        errors.str().find("Cannot export " + P("shelf.png") + ": cannot write " + P("shelf.png")),
+        std::string::npos)
+        << errors.str();
+    EXPECT_TRUE(fs::is_directory(P("shelf.png")));
+    EXPECT_FALSE(fs::exists(P("shelf.png.part")));
 }
 
 TEST_F(headlessProgramTest, ScriptLinesOpenUndoRedoAndExport) {

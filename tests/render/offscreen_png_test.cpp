@@ -1,4 +1,4 @@
-// PNG writing and reading, picture comparison and the golden-picture check.
+// PNG writing and reading, pasting pictures, picture comparison and the golden-picture check.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "render/png_image.h"
 
@@ -204,6 +205,40 @@ TEST(pngImageTest, GoldenCheckRegeneratesOnlyWhenAsked) {
     else
         unsetenv("TARN_REGENERATE_GOLDEN");
     std::remove(path.c_str());
+}
+
+// A 2 x 2 picture, pixel values 1 2 / 3 4 (as R = v, G = 10 v, B = 100 + v), pasted into a
+// black 3 x 3 canvas at corners inside, across every edge and wholly outside.
+TEST(pngImageTest, PasteClipsAtTheCanvasEdges) {
+    rgbImage picture = BlankImage(2, 2);
+    for (int v = 1; v <= 4; ++v) {
+        unsigned char* p = ImagePixel(picture, (v - 1) % 2, (v - 1) / 2);
+        p[0] = static_cast<unsigned char>(v);
+        p[1] = static_cast<unsigned char>(10 * v);
+        p[2] = static_cast<unsigned char>(100 + v);
+    }
+    struct pasteCase {
+        int x, y;
+        int canvas[9];  // the value of each canvas pixel, rows top first; 0 black
+    };
+    const pasteCase kCases[] = {
+        {0, 0, {1, 2, 0, 3, 4, 0, 0, 0, 0}},  {1, 1, {0, 0, 0, 0, 1, 2, 0, 3, 4}},
+        {2, 2, {0, 0, 0, 0, 0, 0, 0, 0, 1}},  {-1, -1, {4, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {-1, 1, {0, 0, 0, 2, 0, 0, 4, 0, 0}}, {2, -1, {0, 0, 3, 0, 0, 0, 0, 0, 0}},
+        {3, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},  {-2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {0, -2, {0, 0, 0, 0, 0, 0, 0, 0, 0}}, {1, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const pasteCase& c : kCases) {
+        rgbImage canvas = BlankImage(3, 3);
+        PasteImage(canvas, picture, c.x, c.y);
+        std::vector<unsigned char> expected;
+        for (const int v : c.canvas) {
+            expected.push_back(static_cast<unsigned char>(v));
+            expected.push_back(static_cast<unsigned char>(10 * v));
+            expected.push_back(static_cast<unsigned char>(v ? 100 + v : 0));
+        }
+        EXPECT_EQ(canvas.pixels, expected) << "at " << c.x << "," << c.y;
+    }
 }
 
 }  // namespace
