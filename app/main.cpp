@@ -211,6 +211,7 @@ int RunWindow() {
     }
     tarn::OpenFiles(area.world, gOptions.files);
     tarn::fltkSessionHost host(window, tree, area, gOptions.pace);
+    host.SetHistory(&wiring.History());
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     if (remember && (tarn::LastFileName() != prefs.Get("last-file") ||

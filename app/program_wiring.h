@@ -23,6 +23,9 @@ public:
     programWiring(const programWiring&) = delete;
     programWiring& operator=(const programWiring&) = delete;
 
+    // The undo history of the commands run, and of a script's `open` lines.
+    undoHistory& History() { return history_; }
+
 private:
     void ConnectDrawing();
     void BindCommands();

@@ -7,6 +7,7 @@
 
 #include "files/mesh_export.h"
 #include "files/open_files.h"
+#include "files/undo_history.h"
 #include "render/view_window_gl.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fltk/main_window.h"
@@ -103,6 +104,7 @@ void fltkSessionHost::Key(sessionKey key) {
 
 bool fltkSessionHost::Open(const std::string& path) {
     Pace();
+    if (history_) history_->BeforeCommand("Open");
     const bool ok = OpenFile(area_.world, path);
     area_.Refresh();
     return ok;

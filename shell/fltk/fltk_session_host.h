@@ -28,6 +28,7 @@
 namespace tarn {
 
 class mainWindow;
+class undoHistory;
 
 // Seconds the event loop runs before each line of a script replayed in the window.
 inline constexpr double kDefaultScriptPace = 0.3;
@@ -44,6 +45,9 @@ public:
     fltkSessionHost(const fltkSessionHost&) = delete;
     fltkSessionHost& operator=(const fltkSessionHost&) = delete;
 
+    // The undo history the program keeps, which an `open` line enters as the command "Open"
+    // (null: none); it must outlive the host.
+    void SetHistory(undoHistory* history) { history_ = history; }
     // Replays actions from the event loop's next turn.
     void Start(std::vector<sessionAction> actions);
     bool Running() const { return running_; }
@@ -91,6 +95,7 @@ private:
     commandTree& tree_;
     viewArea& area_;
     double pace_;
+    undoHistory* history_ = nullptr;
     std::vector<sessionAction> actions_;
     bool running_ = false;
     int status_ = 0;

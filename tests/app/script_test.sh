@@ -1,9 +1,9 @@
 #!/bin/bash
 # Session scripts replayed in the real window on a virtual X server: a block created through
 # the panels and the prompt line, the status checked, a picture of the views written and the
-# program ended through its exit question; the shipped demo sessions; a mover on the window's
-# own timer; and scripts that stop at
-# a line that does not fit, with the line number and exit status 1.
+# program ended through its exit question; an opened file undone; the shipped demo sessions;
+# a mover on the window's own timer; and scripts that stop at a line that does not fit, with
+# the line number and exit status 1.
 # Usage (inside xvfb-run): script_test.sh TARN OUTPUT_DIR SOURCE_DIR
 set -u
 tarn=$1 out=$2 src=$3
@@ -46,6 +46,26 @@ read -r w h <<<"$size"
 middle=$(lit_share block $((w / 2 - 20)) $((h / 2 - 20)) 40 40)
 [ "$middle" -gt 900 ] || fail "the block does not fill the view's middle ($middle per mille)"
 expect_pixel block 2 $((h - 3)) 0,0,0 "the view's corner is not background"
+
+# A file opened by a script line is undone as the command "Open", as it is headless.
+printf 'BLOCK\nslab\n200 40 40\n1 0 0 1 0 1 0 1 0 0 1 0\n4 2 1\n' >slab.dat
+cat >undo_open.tarn <<'SCRIPT'
+open slab.dat
+press MAIN/Create
+press MAIN/Create/Block
+answer 1 1 1
+answer cube
+key Undo
+expect-status Undone: Block cube
+key Undo
+expect-status Undone: Open slab
+key Redo
+expect-status Redone: Open slab
+quit
+yes
+SCRIPT
+run_script undo_open.tarn
+[ "$status" -eq 0 ] || fail "the undo of an open line ended with status $status: $(head -c 300 tarn.log)"
 
 # The shipped demo runs in the window as it runs headless.
 rm -f block_and_copy.png
