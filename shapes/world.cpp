@@ -227,8 +227,8 @@ void world::DestroyBelow(shapeNode& node) {
 void world::ClearWorld() {
     DestroyBelow(worldNode);
     worldShapes.clear();
-    siblingIndex_.clear();
-    nameIndex_.clear();
+    siblingIndex_.Clear();
+    nameIndex_.Clear();
     labelSets.clear();
     choices.clear();
     for (auto& group : affixGroups) group->members.clear();
@@ -254,25 +254,24 @@ void world::RemakeInViews(shape& s) {
 // --- names ---
 
 std::size_t world::siblingKeyHash::operator()(const siblingKey& k) const {
-    return std::hash<std::string>()(k.folded) ^ (std::hash<const void*>()(k.parent) * 31);
+    // The parent's address is spread over every bit before it joins the name's hash, so the
+    // children of different parents with the same names land far apart.
+    const auto parent = reinterpret_cast<std::uintptr_t>(k.parent);
+    return std::hash<std::string>()(k.folded) ^ (parent * 0x9E3779B97F4A7C15ull >> 7);
 }
 
 void world::IndexName(shapeNode& node) {
-    siblingIndex_[{node.parent, Folded(node.name)}].push_back(&node);
-    if (node.shape != nullptr) nameIndex_[node.name].push_back(node.shape);
+    siblingIndex_[{node.parent, Folded(node.name)}].Add(&node);
+    if (node.shape != nullptr) nameIndex_[node.name].Add(node.shape);
 }
 
 void world::UnindexName(shapeNode& node, const shapeNode* parent) {
-    if (auto found = siblingIndex_.find({parent, Folded(node.name)});
-        found != siblingIndex_.end()) {
-        std::erase(found->second, &node);
-        if (found->second.empty()) siblingIndex_.erase(found);
-    }
+    const siblingKey key{parent, Folded(node.name)};
+    if (holders<shapeNode>* found = siblingIndex_.Find(key); found && found->Remove(&node))
+        siblingIndex_.Erase(key);
     if (node.shape == nullptr) return;
-    if (auto found = nameIndex_.find(node.name); found != nameIndex_.end()) {
-        std::erase(found->second, node.shape);
-        if (found->second.empty()) nameIndex_.erase(found);
-    }
+    if (holders<shape>* found = nameIndex_.Find(node.name); found && found->Remove(node.shape))
+        nameIndex_.Erase(node.name);
 }
 
 shapeNode* world::SiblingNamedInList(shapeNode* first, const std::string& name) {
@@ -289,13 +288,10 @@ shapeNode* world::SiblingNamed(shapeNode* first, const std::string& name) const 
     if (first == nullptr) return nullptr;
     const shapeNode* parent = first->parent;
     if (parent == nullptr || parent->firstChild != first) return SiblingNamedInList(first, name);
-    if (const auto found = siblingIndex_.find({parent, Folded(name)});
-        found != siblingIndex_.end())
-        return found->second.size() == 1 ? found->second.front() : SiblingNamedInList(first, name);
-    const auto head = siblingIndex_.find({parent, Folded(first->name)});
-    if (head != siblingIndex_.end() &&
-        std::find(head->second.begin(), head->second.end(), first) != head->second.end())
-        return nullptr;
+    if (const holders<shapeNode>* found = siblingIndex_.Find({parent, Folded(name)}))
+        return found->Size() == 1 ? found->Front() : SiblingNamedInList(first, name);
+    const holders<shapeNode>* head = siblingIndex_.Find({parent, Folded(first->name)});
+    if (head != nullptr && head->Contains(first)) return nullptr;
     return SiblingNamedInList(first, name);
 }
 
@@ -304,8 +300,8 @@ bool world::ChildNamed(const shapeNode& parent, const std::string& name) const {
 }
 
 shape* world::FindInWorld(const std::string& name) const {
-    const auto found = nameIndex_.find(name);
-    return found == nameIndex_.end() ? nullptr : found->second.front();
+    const holders<shape>* found = nameIndex_.Find(name);
+    return found == nullptr ? nullptr : found->Front();
 }
 
 // --- current object ---

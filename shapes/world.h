@@ -18,10 +18,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "shapes/dummy_shape.h"
+#include "shapes/flat_index.h"
 #include "shapes/motion_timer.h"
 #include "shapes/shape_node.h"
 
@@ -192,6 +192,42 @@ private:
     struct siblingKeyHash {
         std::size_t operator()(const siblingKey& k) const;
     };
+    // The holders of one name in entry order. Nearly every name has one holder, kept inline so
+    // that a lookup reads no second block.
+    template <typename T>
+    class holders {
+    public:
+        void Add(T* p) {
+            if (first_ == nullptr) {
+                first_ = p;
+            } else {
+                rest_.push_back(p);
+            }
+        }
+        // Removes p; true when none is left.
+        bool Remove(T* p) {
+            if (first_ == p) {
+                if (rest_.empty()) {
+                    first_ = nullptr;
+                    return true;
+                }
+                first_ = rest_.front();
+                rest_.erase(rest_.begin());
+                return false;
+            }
+            std::erase(rest_, p);
+            return false;
+        }
+        T* Front() const { return first_; }
+        std::size_t Size() const { return first_ == nullptr ? 0 : 1 + rest_.size(); }
+        bool Contains(const T* p) const {
+            return p == first_ || std::find(rest_.begin(), rest_.end(), p) != rest_.end();
+        }
+
+    private:
+        T* first_ = nullptr;
+        std::vector<T*> rest_;
+    };
 
     void EnterWorld(shapeNode& node);
     void IndexName(shapeNode& node);
@@ -202,9 +238,9 @@ private:
     void DestroyBelow(shapeNode& node);
 
     // The children of each parent by folded name, in no particular order.
-    std::unordered_map<siblingKey, std::vector<shapeNode*>, siblingKeyHash> siblingIndex_;
+    flatIndex<siblingKey, holders<shapeNode>, siblingKeyHash> siblingIndex_;
     // The shapes of each exact name, in entry order.
-    std::unordered_map<std::string, std::vector<shape*>> nameIndex_;
+    flatIndex<std::string, holders<shape>, std::hash<std::string>> nameIndex_;
 
     std::function<void(const std::string&)> showCurrent_;
     listChooser chooser_;
