@@ -497,14 +497,14 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
         return;
     }
     SetStatusMessage(wholeWorld ? "Saving world ..." : "Saving shape ...");
-    std::ostringstream bytes;
+    std::string bytes;
     imageWriter out(bytes);
     if (!WriteImage(out, w, s, wholeWorld ? WorldFlag(w) : kShapeImageFlag)) {
         file.Discard();
         SetStatusMessage("No file was written!");
         return;
     }
-    if (!file.Commit(bytes.view())) {
+    if (!file.Commit(bytes)) {
         Message("Unable to close file " + path + "!");
         return;
     }
@@ -533,10 +533,10 @@ void RestoreIma(world& w, const std::string& name, shape& parent) {
 }
 
 std::optional<std::string> SaveWorldToBuffer(world& w) {
-    std::ostringstream bytes;
+    std::string bytes;
     imageWriter out(bytes);
     if (!WriteImage(out, w, w.Root(), WorldFlag(w))) return std::nullopt;
-    return std::move(bytes).str();
+    return bytes;
 }
 
 bool RestoreWorldFromBuffer(world& w, std::string_view bytes) {

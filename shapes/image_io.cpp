@@ -25,16 +25,16 @@ std::uint32_t GetLe32(const unsigned char in[4]) {
 
 // --- writer ---
 
-bool imageWriter::Bytes(const void* data, std::size_t n) {
+bool imageWriter::StreamBytes(const void* data, std::size_t n) {
     if (!ok_) return false;
     if (n == 0) return true;
     // Straight to the stream's buffer: an image is millions of small fields, and the stream's
     // own write costs a sentry each. A short write fails the stream as write would.
-    std::streambuf* buffer = out_.good() ? out_.rdbuf() : nullptr;
+    std::streambuf* buffer = out_->good() ? out_->rdbuf() : nullptr;
     const auto count = static_cast<std::streamsize>(n);
     if (buffer == nullptr || buffer->sputn(static_cast<const char*>(data), count) != count)
-        out_.setstate(std::ios::badbit);
-    ok_ = static_cast<bool>(out_);
+        out_->setstate(std::ios::badbit);
+    ok_ = static_cast<bool>(*out_);
     return ok_;
 }
 
@@ -58,7 +58,9 @@ bool imageWriter::Floats(int n, const float* v) {
 }
 
 bool imageWriter::Zeros(int n) {
-    for (int i = 0; i < n; ++i) U8(0);
+    static constexpr char kZeros[64] = {};
+    for (; n > 0; n -= static_cast<int>(sizeof kZeros))
+        Bytes(kZeros, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof kZeros));
     return ok_;
 }
 

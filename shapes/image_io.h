@@ -22,7 +22,10 @@ namespace tarn {
 
 class imageWriter {
 public:
-    explicit imageWriter(std::ostream& out) : out_(out) {}
+    explicit imageWriter(std::ostream& out) : out_(&out) {}
+    // Appends to text, which holds every field written so far at any time. Saving a world into
+    // memory goes this way: a field costs an append instead of a stream buffer's call.
+    explicit imageWriter(std::string& text) : text_(&text) {}
 
     // Each call returns whether every write so far succeeded.
     bool U8(std::uint8_t v);
@@ -37,12 +40,19 @@ public:
     // Text record: null writes the length -1 and nothing else.
     bool Text(const std::string* text);
     bool Text(const std::optional<std::string>& text) { return Text(text ? &*text : nullptr); }
-    bool Bytes(const void* data, std::size_t n);
+    bool Bytes(const void* data, std::size_t n) {
+        if (text_ == nullptr) return StreamBytes(data, n);
+        if (ok_) text_->append(static_cast<const char*>(data), n);
+        return ok_;
+    }
 
     bool Ok() const { return ok_; }
 
 private:
-    std::ostream& out_;
+    bool StreamBytes(const void* data, std::size_t n);
+
+    std::ostream* out_ = nullptr;
+    std::string* text_ = nullptr;
     bool ok_ = true;
 };
 

@@ -77,6 +77,28 @@ TEST(TextRecord, UnknownSizeStreamFailsOnAForgedLength) {
     EXPECT_FALSE(text.has_value());
 }
 
+// Both targets of the writer, a stream and a text in memory, give the same bytes: the fields,
+// a run of zeros longer than one block of them, and a text record.
+TEST(ImageFields, StreamAndTextTargetsWriteTheSameBytes) {
+    const auto writeFields = [](imageWriter& w) {
+        w.I32(-2);
+        w.U8(7);
+        w.Zeros(70);
+        const std::string text = "ab";
+        return w.Text(&text);
+    };
+    const std::string expected = std::string("\xfe\xff\xff\xff\x07", 5) + std::string(70, '\0') +
+                                 std::string("\x02\x00\x00\x00" "ab\x00", 7);
+    std::ostringstream stream;
+    imageWriter toStream(stream);
+    EXPECT_TRUE(writeFields(toStream));
+    EXPECT_EQ(stream.str(), expected);
+    std::string text;
+    imageWriter toText(text);
+    EXPECT_TRUE(writeFields(toText));
+    EXPECT_EQ(text, expected);
+}
+
 TEST(ImageFields, LittleEndianRoundTripAndStickyFailure) {
     std::ostringstream out;
     imageWriter writer(out);
