@@ -142,4 +142,31 @@ void glRenderContext::Normal(const vector3& n) { glNormal3f(n.x, n.y, n.z); }
 void glRenderContext::TexCoord(float s, float t) { glTexCoord2f(s, t); }
 void glRenderContext::Vertex(const point3& p) { glVertex3f(p.x, p.y, p.z); }
 
+// The quads' corners (and each face's normal on its four corners) gathered into arrays on the
+// stack and sent with one glDrawArrays: a shape of a few quads is one draw, where immediate
+// mode makes the driver flush and map its vertex buffer again for every shape.
+void glRenderContext::FacedQuads(const point3* pts, const int (*quads)[4], int count,
+                                 const vector3* faceNormals) {
+    constexpr int kMostQuads = 8;
+    if (count > kMostQuads) return renderContext::FacedQuads(pts, quads, count, faceNormals);
+    if (count <= 0) return;
+    point3 corners[4 * kMostQuads];
+    vector3 normals[4 * kMostQuads];
+    for (int f = 0; f < count; ++f) {
+        for (int k = 0; k < 4; ++k) {
+            corners[4 * f + k] = pts[quads[f][k]];
+            if (faceNormals) normals[4 * f + k] = faceNormals[f];
+        }
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, corners);
+    if (faceNormals) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, 0, normals);
+    }
+    glDrawArrays(GL_QUADS, 0, 4 * count);
+    if (faceNormals) glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
 }  // namespace tarn

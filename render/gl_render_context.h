@@ -11,7 +11,7 @@
 
 namespace tarn {
 
-class glRenderContext final : public renderContext {
+class glRenderContext : public renderContext {
 public:
     explicit glRenderContext(display& d) : display_(d) {}
 
@@ -47,6 +47,8 @@ public:
     void Normal(const vector3& n) override;
     void TexCoord(float s, float t) override;
     void Vertex(const point3& p) override;
+    void FacedQuads(const point3* pts, const int (*quads)[4], int count,
+                    const vector3* faceNormals) override;
 
 private:
     display& display_;

@@ -80,6 +80,19 @@ public:
     virtual void Normal(const vector3& n) = 0;
     virtual void TexCoord(float s, float t) = 0;
     virtual void Vertex(const point3& p) = 0;
+
+    // count quads over pts, four point indices each, the i-th quad preceded by faceNormals[i]
+    // unless faceNormals is null: Begin(kQuads), Normal and Vertex calls, End. A context may
+    // send the same primitives more cheaply than one call each.
+    virtual void FacedQuads(const point3* pts, const int (*quads)[4], int count,
+                            const vector3* faceNormals) {
+        Begin(primitive::kQuads);
+        for (int f = 0; f < count; ++f) {
+            if (faceNormals) Normal(faceNormals[f]);
+            for (int k = 0; k < 4; ++k) Vertex(pts[quads[f][k]]);
+        }
+        End();
+    }
 };
 
 // Line stipple pattern of a line style: 1 dashes, 2 dots, anything else solid.

@@ -13,6 +13,10 @@ constexpr float kSquare[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr float kBottomSquare[4][2] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
 
 void DrawQuads(renderContext& c, const dsfBody& body, bool normals, bool textured) {
+    if (!textured) {
+        c.FacedQuads(body.points.data(), kQuads, 6, normals ? body.normals.data() : nullptr);
+        return;
+    }
     c.Begin(primitive::kQuads);
     for (int f = 0; f < 6; ++f) {
         if (normals) c.Normal(body.normals[f]);

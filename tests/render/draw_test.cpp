@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "render/gdi_helpers.h"
+#include "render/gl_render_context.h"
 #include "render/gl_overlay.h"
 #include "render/textures.h"
 #include "shapes/discrete/block.h"
@@ -148,6 +149,41 @@ TEST_F(drawTest, OverlayDrawsClippedCrossesAndText) {
     // corner; "T": a bar of five pixels and six more of its stem.
     EXPECT_EQ(CountColour(image, "255,255,255"), 5 + 5 + 6);
     EXPECT_EQ(Rgb(image, 22, 26), "255,255,255");
+}
+
+// The block's faces sent from arrays in one draw give the very pixels of the quads sent one
+// vertex at a time, lit and unlit, flat and smooth, in perspective.
+TEST_F(drawTest, BlockFacesFromArraysMatchTheQuadsSentVertexByVertex) {
+    struct vertexByVertex final : glRenderContext {
+        using glRenderContext::glRenderContext;
+        void FacedQuads(const point3* pts, const int (*quads)[4], int count,
+                        const vector3* faceNormals) override {
+            renderContext::FacedQuads(pts, quads, count, faceNormals);
+        }
+    };
+    tarnVuport& v = PerspView(LookAtCamera({3.0f, 2.2f, 2.0f}, {3.0f, 2.2f, 2.0f}));
+    block& b = Add(BlockAt(-1, -1, 2, MakeColour(255, 200, 120)), "box");
+    b.SetFrame([] {
+        frame f;
+        SetOrigin(f, {-1, -1, -1});
+        return f;
+    }());
+    for (const int lighting : {0, 1}) {
+        for (const int shading : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "lighting " << lighting << " shading " << shading);
+            v.Display().lightingOn = lighting;
+            v.Display().shadingMode = shading;
+            const auto drawn = [&](glRenderContext&& context) {
+                BeginScenePass(v.Display(), v.depthBuffer != 0);
+                b.Draw(context);
+                return gl.ReadPixels();
+            };
+            const rgbImage fromArrays = drawn(glRenderContext(v.Display()));
+            const rgbImage byVertex = drawn(vertexByVertex(v.Display()));
+            EXPECT_GT(side * side - CountColour(fromArrays, "0,0,0"), 300);
+            EXPECT_EQ(fromArrays.pixels, byVertex.pixels);
+        }
+    }
 }
 
 // A lit, smooth-shaded block with the checker texture, seen from the standard eye.
