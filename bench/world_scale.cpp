@@ -1,4 +1,4 @@
-// Costs of large worlds, for N = 1 000, 10 000 and 100 000 blocks with distinct names, every
+// Costs of large worlds, for N = 1 000, 10 000, 100 000 and 300 000 blocks with distinct names, every
 // thirtieth starting a chain three deep and a tenth of them in affix groups of two:
 // - reading a generated shape file of N blocks into an empty world;
 // - adding N blocks one by one with AddToWorld; FindInWorld and SiblingNamed of every name;
@@ -7,7 +7,10 @@
 //   loop in the same context drawing the same triangles with one vertex array call per block;
 // - one colour pick, and ClearWorld.
 // Every operation should grow at most linearly: at most 12 times the time from 10 000 to
-// 100 000 blocks. AddShapes also reports the bytes each block takes beyond its body arrays.
+// 100 000 blocks. A world of 10 000 blocks (some 17 MB) still fits in the last-level cache of
+// a desktop processor and one of 100 000 does not, so the step from 100 000 to 300 000 shows
+// the growth of two worlds that both live in main memory. AddShapes also reports the bytes
+// each block takes beyond its body arrays.
 //
 // The world is the headless host's, so each change refreshes its views as in the program; the
 // status texts and messages go to a silent dialogue port.
@@ -321,7 +324,7 @@ void ClearAll(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 BENCHMARK(ReadFile)->Apply(Sizes);

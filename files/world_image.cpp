@@ -25,6 +25,10 @@ namespace tarn {
 
 namespace {
 
+// Room an image text is given at the start, per shape: more than most records take, so that
+// the text is rarely copied as it grows; room the records do not fill is never touched.
+constexpr std::size_t kImageBytesHintPerShape = 2048;
+
 // The fewest bytes a node record can take: node image, a missing name, a code byte, the
 // smallest raw image, a missing description and the stored address.
 constexpr std::int64_t kMinNodeRecordBytes = 20 + 4 + 1 + 108 + 4 + 4;
@@ -498,6 +502,7 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
     }
     SetStatusMessage(wholeWorld ? "Saving world ..." : "Saving shape ...");
     std::string bytes;
+    bytes.reserve(kImageBytesHintPerShape * (static_cast<std::size_t>(w.CountShapes()) + 1));
     imageWriter out(bytes);
     if (!WriteImage(out, w, s, wholeWorld ? WorldFlag(w) : kShapeImageFlag)) {
         file.Discard();
@@ -534,6 +539,7 @@ void RestoreIma(world& w, const std::string& name, shape& parent) {
 
 std::optional<std::string> SaveWorldToBuffer(world& w) {
     std::string bytes;
+    bytes.reserve(kImageBytesHintPerShape * (static_cast<std::size_t>(w.CountShapes()) + 1));
     imageWriter out(bytes);
     if (!WriteImage(out, w, w.Root(), WorldFlag(w))) return std::nullopt;
     return bytes;
