@@ -1,10 +1,11 @@
-// Costs of large worlds, for N = 1 000, 10 000, 100 000 and 300 000 blocks with distinct names, every
-// thirtieth starting a chain three deep and a tenth of them in affix groups of two:
+// Costs of large worlds, for N = 1 000, 10 000, 100 000 and 300 000 blocks with distinct names,
+// every thirtieth starting a chain three deep and a tenth of them in affix groups of two:
 // - reading a generated shape file of N blocks into an empty world;
 // - adding N blocks one by one with AddToWorld; FindInWorld and SiblingNamed of every name;
 // - saving the world image and restoring it;
 // - one smooth-shaded frame of the whole world in the 640 x 480 offscreen view, against a bare
-//   loop in the same context drawing the same triangles with one vertex array call per block;
+//   loop in the same context drawing the same triangles with one vertex array call per block,
+//   in world coordinates and (BareFrameUnderFrames) under each block's frame;
 // - one colour pick, and ClearWorld.
 // Every operation should grow at most linearly: at most 12 times the time from 10 000 to
 // 100 000 blocks. A world of 10 000 blocks (some 17 MB) still fits in the last-level cache of
@@ -256,9 +257,11 @@ void ProgramFrame(benchmark::State& state) {
     }
 }
 
-// The program's scene pass, the first block's colour, then every block's twelve triangles in
-// world coordinates (placed once, before the loop) with one glDrawElements each.
-void BareFrame(benchmark::State& state) {
+// The program's scene pass, the first block's colour, then every block's twelve triangles with
+// one glDrawElements each: in world coordinates (placed once, before the loop), or in the
+// block's own coordinates under its frame loaded as the model-view matrix, as the program
+// draws each shape.
+void BareLoop(benchmark::State& state, bool underFrames) {
     NEED_HOST(state, h);
     const int n = static_cast<int>(state.range(0));
     if (!BuildWorld(h, n)) return state.SkipWithError("the world was not built");
@@ -273,8 +276,10 @@ void BareFrame(benchmark::State& state) {
         std::vector<tarn::vector3>& v = normals.emplace_back();
         for (int f = 0; f < 6; ++f)
             for (int k = 0; k < 4; ++k) {
-                p.push_back(tarn::ApplyToPoint(s->frameOf, b.points[kQuads[f][k]]));
-                v.push_back(tarn::ApplyToVector(s->frameOf, b.normals[f]));
+                const tarn::point3& corner = b.points[kQuads[f][k]];
+                p.push_back(underFrames ? corner : tarn::ApplyToPoint(s->frameOf, corner));
+                const tarn::vector3& normal = b.normals[f];
+                v.push_back(underFrames ? normal : tarn::ApplyToVector(s->frameOf, normal));
             }
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -283,6 +288,7 @@ void BareFrame(benchmark::State& state) {
             const std::uint32_t a = 4 * f;
             batch.triangles.insert(batch.triangles.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
         }
+        if (underFrames) batch.modelView = h.World().worldShapes[i]->frameOf.m;
         batches.push_back(std::move(batch));
     }
     tarn::tarnVuport& view = h.host.Area().ActiveView();
@@ -296,6 +302,9 @@ void BareFrame(benchmark::State& state) {
         tarn::FinishDrawing();
     }
 }
+
+void BareFrame(benchmark::State& state) { BareLoop(state, false); }
+void BareFrameUnderFrames(benchmark::State& state) { BareLoop(state, true); }
 
 void ColourPick(benchmark::State& state) {
     NEED_HOST(state, h);
@@ -324,7 +333,8 @@ void ClearAll(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Arg(300000);
+    b->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 BENCHMARK(ReadFile)->Apply(Sizes);
@@ -334,6 +344,7 @@ BENCHMARK(SaveImage)->Apply(Sizes);
 BENCHMARK(RestoreImage)->Apply(Sizes);
 BENCHMARK(ProgramFrame)->Apply(Sizes);
 BENCHMARK(BareFrame)->Apply(Sizes);
+BENCHMARK(BareFrameUnderFrames)->Apply(Sizes);
 BENCHMARK(ColourPick)->Apply(Sizes);
 BENCHMARK(ClearAll)->Apply(Sizes);
 

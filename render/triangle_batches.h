@@ -1,5 +1,6 @@
 // Indexed triangle lists drawn with one vertex array call each and no state change between
-// them: the reference loop the drawing benchmark holds the program's own drawing path against.
+// them (unless a batch brings its own model-view matrix): the reference loop the drawing
+// benchmarks hold the program's own drawing path against.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ struct triangleBatch {
     const point3* points = nullptr;
     const vector3* normals = nullptr;      // one per point
     std::vector<std::uint32_t> triangles;  // three point indices a triangle
+    // When set, the column-major model-view matrix the batch is drawn under, pushed and loaded
+    // before its draw and popped after, as a shape's frame is.
+    const float* modelView = nullptr;
 };
 
 // Every batch with one glDrawElements, the vertex and normal arrays enabled around them all.

@@ -106,8 +106,8 @@ private:
             if (slots_[next].entry == 0) break;
             const std::size_t home = slots_[next].hash & Mask();
             // The slot at next may fill s when its home is not cyclically within (s, next].
-            const bool homeBetween = s < next ? (home > s && home <= next)
-                                              : (home > s || home <= next);
+            const bool homeBetween =
+                s < next ? (home > s && home <= next) : (home > s || home <= next);
             if (!homeBetween) {
                 slots_[s] = slots_[next];
                 s = next;
