@@ -195,7 +195,19 @@ void AddShapes(benchmark::State& state) {
     h.World().ClearWorld();
 }
 
-void LookUpNames(benchmark::State& state) {
+// Outside the timing: writes a buffer twice the size of a large last-level cache, so that the
+// next operation finds none of the world in the caches, as after the program has drawn its
+// views or read a file. Without it a world of 10 000 blocks is timed from the caches and one
+// of 100 000 from main memory.
+void EvictCaches(benchmark::State& state) {
+    static std::vector<char> buffer(64u << 20);
+    state.PauseTiming();
+    for (std::size_t i = 0; i < buffer.size(); i += 64)
+        buffer[i] = static_cast<char>(buffer[i] + 1);
+    state.ResumeTiming();
+}
+
+void LookUpNames(benchmark::State& state, bool cold) {
     NEED_HOST(state, h);
     const int n = static_cast<int>(state.range(0));
     if (!BuildWorld(h, n)) return state.SkipWithError("the world was not built");
@@ -207,6 +219,7 @@ void LookUpNames(benchmark::State& state) {
     }
     int found = 0;
     for (auto _ : state) {
+        if (cold) EvictCaches(state);
         found = 0;
         for (std::size_t i = 0; i < names.size(); ++i) {
             found += h.World().FindInWorld(names[i]) != nullptr;
@@ -216,12 +229,13 @@ void LookUpNames(benchmark::State& state) {
     if (found != 2 * n) state.SkipWithError("a name was not found");
 }
 
-void SaveImage(benchmark::State& state) {
+void SaveImage(benchmark::State& state, bool cold) {
     NEED_HOST(state, h);
     const int n = static_cast<int>(state.range(0));
     if (!BuildWorld(h, n)) return state.SkipWithError("the world was not built");
     std::size_t bytes = 0;
     for (auto _ : state) {
+        if (cold) EvictCaches(state);
         const std::optional<std::string> image = tarn::SaveWorldToBuffer(h.World());
         bytes = image ? image->size() : 0;
     }
@@ -320,13 +334,14 @@ void ColourPick(benchmark::State& state) {
     state.counters["hit"] = hit;
 }
 
-void ClearAll(benchmark::State& state) {
+void ClearAll(benchmark::State& state, bool cold) {
     NEED_HOST(state, h);
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         const bool built = BuildWorld(h, n);
         state.ResumeTiming();
+        if (cold) EvictCaches(state);
         h.World().ClearWorld();
         if (!built) state.SkipWithError("the world was not built");
     }
@@ -339,14 +354,17 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(ReadFile)->Apply(Sizes);
 BENCHMARK(AddShapes)->Apply(Sizes);
-BENCHMARK(LookUpNames)->Apply(Sizes);
-BENCHMARK(SaveImage)->Apply(Sizes);
+BENCHMARK_CAPTURE(LookUpNames, warm, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(LookUpNames, cold, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(SaveImage, warm, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(SaveImage, cold, true)->Apply(Sizes);
 BENCHMARK(RestoreImage)->Apply(Sizes);
 BENCHMARK(ProgramFrame)->Apply(Sizes);
 BENCHMARK(BareFrame)->Apply(Sizes);
 BENCHMARK(BareFrameUnderFrames)->Apply(Sizes);
 BENCHMARK(ColourPick)->Apply(Sizes);
-BENCHMARK(ClearAll)->Apply(Sizes);
+BENCHMARK_CAPTURE(ClearAll, warm, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(ClearAll, cold, true)->Apply(Sizes);
 
 }  // namespace
 

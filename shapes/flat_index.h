@@ -4,8 +4,9 @@
 // holds an entry's hash and its place in the entry array, probed linearly from the hash's home
 // slot. A lookup reads one slot and one entry instead of following a chain of separately
 // allocated nodes, and clearing frees two arrays instead of a block per name. The table is
-// kept at most half full; removal moves the last entry into the freed place and closes the
-// gap in its probe run, so no tombstones are left.
+// kept at most three quarters full (eight-byte slots make even a long probe run one or two
+// cache lines); removal moves the last entry into the freed place and closes the gap in its
+// probe run, so no tombstones are left.
 //
 // Pointers and references to values stay valid only until the next insertion or removal.
 #pragma once
@@ -32,7 +33,7 @@ public:
         const std::size_t hash = Hash()(key);
         if (const std::size_t s = SlotOf(key, hash); s != kNone)
             return entries_[slots_[s].entry - 1].value;
-        if (2 * (entries_.size() + 1) > slots_.size()) Grow();
+        if (4 * (entries_.size() + 1) > 3 * slots_.size()) Grow();
         entries_.push_back({key, Value(), hash});
         Place(hash, static_cast<std::uint32_t>(entries_.size()));
         return entries_.back().value;
