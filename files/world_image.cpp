@@ -6,7 +6,6 @@
 #include <cctype>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -546,8 +545,7 @@ std::optional<std::string> SaveWorldToBuffer(world& w) {
 }
 
 bool RestoreWorldFromBuffer(world& w, std::string_view bytes) {
-    std::istringstream stream{std::string(bytes)};
-    imageReader in(stream);
+    imageReader in(bytes);
     imageRestorer restorer(in, false);
     if (!restorer.ReadHeader(w, "") || !restorer.ReadTree()) return false;
     if (restorer.allFlag == kAffixedWorldImageFlag && !restorer.ReadAffixGroups()) return false;

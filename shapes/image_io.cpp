@@ -73,32 +73,32 @@ bool imageWriter::Text(const std::string* text) {
 
 // --- reader ---
 
-imageReader::imageReader(std::istream& in) : in_(in) {
-    const std::streampos here = in_.tellg();
+imageReader::imageReader(std::istream& in) : in_(&in) {
+    const std::streampos here = in_->tellg();
     if (here == std::streampos(-1)) {
-        in_.clear();
+        in_->clear();
         return;
     }
-    in_.seekg(0, std::ios::end);
-    const std::streampos end = in_.tellg();
-    in_.seekg(here);
-    if (!in_ || end == std::streampos(-1)) {
-        in_.clear();
-        in_.seekg(here);
+    in_->seekg(0, std::ios::end);
+    const std::streampos end = in_->tellg();
+    in_->seekg(here);
+    if (!*in_ || end == std::streampos(-1)) {
+        in_->clear();
+        in_->seekg(here);
         return;
     }
     remaining_ = static_cast<std::int64_t>(end - here);
 }
 
-bool imageReader::Bytes(void* data, std::size_t n) {
+bool imageReader::StreamBytes(void* data, std::size_t n) {
     if (!ok_) return false;
     if (n == 0) return true;
     if (remaining_ >= 0 && static_cast<std::int64_t>(n) > remaining_) {
         ok_ = false;
         return false;
     }
-    in_.read(static_cast<char*>(data), static_cast<std::streamsize>(n));
-    if (in_.gcount() != static_cast<std::streamsize>(n)) {
+    in_->read(static_cast<char*>(data), static_cast<std::streamsize>(n));
+    if (in_->gcount() != static_cast<std::streamsize>(n)) {
         ok_ = false;
         return false;
     }

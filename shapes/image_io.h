@@ -14,9 +14,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarn {
 
@@ -59,6 +61,10 @@ private:
 class imageReader {
 public:
     explicit imageReader(std::istream& in);
+    // Reads from bytes, which must outlive the reader: restoring a world from memory goes this
+    // way, a field a copy out of the bytes instead of a stream's read.
+    explicit imageReader(std::string_view bytes)
+        : bytes_(bytes.data()), remaining_(static_cast<std::int64_t>(bytes.size())) {}
 
     // Each call returns false, leaving its output unchanged, once anything has failed.
     bool U8(std::uint8_t& v);
@@ -73,7 +79,18 @@ public:
     // Text record: length -1 gives no text; a length below -1 or one longer than the rest of
     // the input fails without allocating.
     bool Text(std::optional<std::string>& text);
-    bool Bytes(void* data, std::size_t n);
+    bool Bytes(void* data, std::size_t n) {
+        if (in_ != nullptr) return StreamBytes(data, n);
+        if (!ok_ || static_cast<std::int64_t>(n) > remaining_) {
+            ok_ = false;
+            return false;
+        }
+        if (n == 0) return true;
+        std::memcpy(data, bytes_, n);
+        bytes_ += n;
+        remaining_ -= static_cast<std::int64_t>(n);
+        return true;
+    }
 
     // Whether count elements of elementSize bytes can still follow (count >= 0 and, when the
     // size of the input is known, not more than is left). Use it before allocating an array.
@@ -85,9 +102,11 @@ public:
     std::int64_t Remaining() const { return remaining_; }
 
 private:
+    bool StreamBytes(void* data, std::size_t n);
     bool ReadChunked(std::int64_t n, std::string& text);
 
-    std::istream& in_;
+    std::istream* in_ = nullptr;
+    const char* bytes_ = nullptr;  // the next byte, when reading from memory
     bool ok_ = true;
     std::int64_t remaining_ = -1;
 };

@@ -99,6 +99,38 @@ TEST(ImageFields, StreamAndTextTargetsWriteTheSameBytes) {
     EXPECT_EQ(text, expected);
 }
 
+// A reader over bytes in memory reads what a stream reader reads, knows what is left, and
+// fails for good at the end of the bytes, an empty view included.
+TEST(ImageFields, MemoryReaderReadsAsTheStreamReaderAndStopsAtTheEnd) {
+    const std::string bytes = std::string("\xfe\xff\xff\xff", 4) + Le32(2) + "ab" +
+                              std::string(1, '\0') + std::string("\x07", 1);
+    std::istringstream stream(bytes);
+    imageReader fromStream(stream);
+    imageReader fromMemory{std::string_view(bytes)};
+    for (imageReader* r : {&fromStream, &fromMemory}) {
+        EXPECT_EQ(r->Remaining(), 12);
+        std::int32_t i = 0;
+        std::optional<std::string> text;
+        std::uint8_t last = 0, past = 9;
+        EXPECT_TRUE(r->I32(i) && r->Text(text) && r->U8(last));
+        EXPECT_EQ(i, -2);
+        EXPECT_EQ(text, std::optional<std::string>("ab"));
+        EXPECT_EQ(last, 7);
+        EXPECT_EQ(r->Remaining(), 0);
+        EXPECT_FALSE(r->U8(past));
+        EXPECT_EQ(past, 9);
+        EXPECT_FALSE(r->Ok());
+    }
+    imageReader empty{std::string_view()};
+    std::uint8_t b = 0;
+    EXPECT_FALSE(empty.U8(b));
+    const std::string forgedBytes = Le32(1000) + "abc";
+    imageReader forged{std::string_view(forgedBytes)};
+    std::optional<std::string> text;
+    EXPECT_FALSE(forged.Text(text));
+    EXPECT_FALSE(text.has_value());
+}
+
 TEST(ImageFields, LittleEndianRoundTripAndStickyFailure) {
     std::ostringstream out;
     imageWriter writer(out);
