@@ -53,6 +53,28 @@ int PickNumber(const float rgb[3]) {
            (Nearest(rgb[1] * d.greenMaskF) << d.blueBits) + Nearest(rgb[2] * d.blueMaskF);
 }
 
+glRenderContext::~glRenderContext() {
+    if (vertexArrayOn_) glDisableClientState(GL_VERTEX_ARRAY);
+    if (normalArrayOn_) glDisableClientState(GL_NORMAL_ARRAY);
+}
+
+void glRenderContext::Arrays(const point3* pts, const vector3* normals) {
+    if (!vertexArrayOn_) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        vertexArrayOn_ = true;
+    }
+    glVertexPointer(3, GL_FLOAT, 0, pts);
+    if ((normals != nullptr) != normalArrayOn_) {
+        normalArrayOn_ = normals != nullptr;
+        if (normalArrayOn_) {
+            glEnableClientState(GL_NORMAL_ARRAY);
+        } else {
+            glDisableClientState(GL_NORMAL_ARRAY);
+        }
+    }
+    if (normals) glNormalPointer(GL_FLOAT, 0, normals);
+}
+
 void glRenderContext::PushFrame(const frame& f) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -107,33 +129,23 @@ void glRenderContext::SetPickColour(int k) {
 
 void glRenderContext::DrawArrays(primitive kind, const point3* pts, int first, int count) {
     if (!pts || count <= 0) return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, pts);
+    Arrays(pts, nullptr);
     glDrawArrays(Mode(kind), first, count);
-    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void glRenderContext::DrawElements(primitive kind, const point3* pts, int count,
                                    const std::int32_t* indices) {
     if (!pts || !indices || count <= 0) return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, pts);
+    Arrays(pts, nullptr);
     glDrawElements(Mode(kind), count, GL_UNSIGNED_INT, indices);
-    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void glRenderContext::DrawElementsWithNormals(primitive kind, const point3* pts,
                                               const vector3* normals, int count,
                                               const std::int32_t* indices) {
-    if (!normals) {
-        DrawElements(kind, pts, count, indices);
-        return;
-    }
     if (!pts || !indices || count <= 0) return;
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, 0, normals);
-    DrawElements(kind, pts, count, indices);
-    glDisableClientState(GL_NORMAL_ARRAY);
+    Arrays(pts, normals);
+    glDrawElements(Mode(kind), count, GL_UNSIGNED_INT, indices);
 }
 
 void glRenderContext::Begin(primitive kind) { glBegin(Mode(kind)); }
@@ -158,15 +170,8 @@ void glRenderContext::FacedQuads(const point3* pts, const int (*quads)[4], int c
             if (faceNormals) normals[4 * f + k] = faceNormals[f];
         }
     }
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, corners);
-    if (faceNormals) {
-        glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, 0, normals);
-    }
+    Arrays(corners, faceNormals ? normals : nullptr);
     glDrawArrays(GL_QUADS, 0, 4 * count);
-    if (faceNormals) glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 }  // namespace tarn

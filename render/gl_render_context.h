@@ -4,6 +4,12 @@
 // normals and texture coordinates go through immediate mode. The context reads the display's
 // lighting switches; the pass that uses it (view drawing or the pick pass) has set the GL
 // state they imply.
+//
+// The vertex array is switched on at the first array draw and stays on until the context
+// ends: switching it for every shape makes the driver check its arrays again on every draw,
+// which costs more than the draw of a small shape. Every array draw sets its own vertex
+// pointer; immediate mode does not read the arrays. The normal array is on only during the
+// draws that bring normals.
 #pragma once
 
 #include "display/display.h"
@@ -14,6 +20,10 @@ namespace tarn {
 class glRenderContext : public renderContext {
 public:
     explicit glRenderContext(display& d) : display_(d) {}
+    // Leaves the vertex array off, as it is outside a pass.
+    ~glRenderContext() override;
+    glRenderContext(const glRenderContext&) = delete;
+    glRenderContext& operator=(const glRenderContext&) = delete;
 
     display& Display() override { return display_; }
     bool LightingOn() const override { return display_.lightingOn != 0; }
@@ -51,7 +61,13 @@ public:
                     const vector3* faceNormals) override;
 
 private:
+    // The vertex array on (once) and pointing at pts; the normal array on and pointing at
+    // normals, or off when normals is null.
+    void Arrays(const point3* pts, const vector3* normals);
+
     display& display_;
+    bool vertexArrayOn_ = false;
+    bool normalArrayOn_ = false;
 };
 
 // The red, green and blue (0 to 1) that code pick number k for the frame buffer's depths, and

@@ -186,6 +186,29 @@ TEST_F(drawTest, BlockFacesFromArraysMatchTheQuadsSentVertexByVertex) {
     }
 }
 
+// The client arrays stay on between the draws of a pass, the normal array only while draws
+// bring normals, and both are off once the pass's context ends.
+TEST_F(drawTest, ClientArraysFollowTheDrawsAndEndWithThePass) {
+    tarnVuport& v = OrthoView();
+    const point3 square[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    const vector3 up[1] = {{0, 0, 1}};
+    const int quad[1][4] = {{0, 1, 2, 3}};
+    BeginScenePass(v.Display(), v.depthBuffer != 0);
+    {
+        glRenderContext context(v.Display());
+        context.FacedQuads(square, quad, 1, up);
+        EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+        EXPECT_TRUE(glIsEnabled(GL_NORMAL_ARRAY));
+        context.DrawArrays(primitive::kLineLoop, square, 0, 4);
+        EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+        EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+        context.FacedQuads(square, quad, 1, up);
+    }
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 // A lit, smooth-shaded block with the checker texture, seen from the standard eye.
 TEST_F(drawTest, LitTexturedBlockMatchesItsGoldenPicture) {
     SetTextureDirectory(TARN_RES_DIR);
