@@ -140,6 +140,8 @@ bool undoHistory::Apply(const snapshot& s) {
 }
 
 void undoHistory::Push(std::deque<step>& steps, step s) {
+    // An image is written with room to spare; a step keeps only its bytes.
+    s.world.image.shrink_to_fit();
     bytes_ += s.world.image.size();
     steps.push_back(std::move(s));
     Trim();
