@@ -2,8 +2,11 @@
 // into a tree of their own, and handing that tree to the world.
 #include "files/world_image.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <unordered_map>
@@ -27,6 +30,22 @@ namespace {
 // Room an image text is given at the start, per shape: more than most records take, so that
 // the text is rarely copied as it grows; room the records do not fill is never touched.
 constexpr std::size_t kImageBytesHintPerShape = 2048;
+
+// An empty image text with room for the shapes of w. Large room is offered to the kernel for
+// huge pages before anything is written: a world of 100 000 blocks writes some 140 MB, and
+// taking that 4 KB page by page costs a third of the save. The advice is only advice.
+std::string ImageText(const world& w) {
+    std::string text;
+    text.reserve(kImageBytesHintPerShape * (static_cast<std::size_t>(w.CountShapes()) + 1));
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (start + text.capacity()) & ~(kHugePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+    return text;
+}
 
 // The fewest bytes a node record can take: node image, a missing name, a code byte, the
 // smallest raw image, a missing description and the stored address.
@@ -500,8 +519,7 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
         return;
     }
     SetStatusMessage(wholeWorld ? "Saving world ..." : "Saving shape ...");
-    std::string bytes;
-    bytes.reserve(kImageBytesHintPerShape * (static_cast<std::size_t>(w.CountShapes()) + 1));
+    std::string bytes = ImageText(w);
     imageWriter out(bytes);
     if (!WriteImage(out, w, s, wholeWorld ? WorldFlag(w) : kShapeImageFlag)) {
         file.Discard();
@@ -537,8 +555,7 @@ void RestoreIma(world& w, const std::string& name, shape& parent) {
 }
 
 std::optional<std::string> SaveWorldToBuffer(world& w) {
-    std::string bytes;
-    bytes.reserve(kImageBytesHintPerShape * (static_cast<std::size_t>(w.CountShapes()) + 1));
+    std::string bytes = ImageText(w);
     imageWriter out(bytes);
     if (!WriteImage(out, w, w.Root(), WorldFlag(w))) return std::nullopt;
     return bytes;
