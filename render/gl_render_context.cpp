@@ -155,8 +155,8 @@ void glRenderContext::TexCoord(float s, float t) { glTexCoord2f(s, t); }
 void glRenderContext::Vertex(const point3& p) { glVertex3f(p.x, p.y, p.z); }
 
 // The quads' corners (and each face's normal on its four corners) gathered into arrays on the
-// stack and sent with one glDrawArrays: a shape of a few quads is one draw, where immediate
-// mode makes the driver flush and map its vertex buffer again for every shape.
+// stack and sent with one glDrawArrays: a shape of a few quads is one draw, which the driver
+// takes far more cheaply than the same vertices sent one call at a time.
 void glRenderContext::FacedQuads(const point3* pts, const int (*quads)[4], int count,
                                  const vector3* faceNormals) {
     constexpr int kMostQuads = 8;

@@ -1,15 +1,17 @@
 // The shapes' drawing context on OpenGL 1.1, for one display being drawn.
 //
 // Vertices come from client arrays that point straight into the shapes' arrays; per-face
-// normals and texture coordinates go through immediate mode. The context reads the display's
+// normals and texture coordinates go through immediate mode, except the few quads of a block,
+// whose corners and face normals are gathered into arrays for one draw (FacedQuads). The context reads the display's
 // lighting switches; the pass that uses it (view drawing or the pick pass) has set the GL
 // state they imply.
 //
-// The vertex array is switched on at the first array draw and stays on until the context
-// ends: switching it for every shape makes the driver check its arrays again on every draw,
-// which costs more than the draw of a small shape. Every array draw sets its own vertex
-// pointer; immediate mode does not read the arrays. The normal array is on only during the
-// draws that bring normals.
+// The client arrays are switched only when a draw needs them otherwise: the vertex array goes
+// on at the first array draw, the normal array on at a draw that brings normals and off at
+// one that does not, and both go off when the context ends. Switching them around every
+// shape's draw costs the driver more than drawing a small shape. Every array draw sets its
+// own pointers first, and immediate mode does not read the arrays, so an array left on never
+// hands the driver stale data.
 #pragma once
 
 #include "display/display.h"
