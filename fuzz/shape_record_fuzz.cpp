@@ -1,11 +1,13 @@
 // Shape records of every kind, chosen by their code byte (the input's first byte) through the
-// table of record kinds. The record must read the same from a stream that knows its size and
-// from one that does not. A record read must write again, read back, and write the same bytes;
+// table of record kinds. The record must read the same from a stream that knows its size, from
+// one that does not and straight from the bytes in memory (as world images restored from memory
+// are read). A record read must write again, read back, and write the same bytes;
 // its copy must write a record that reads, and listing and body making must not fail.
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "fuzz/fuzz_support.h"
 #include "shapes/image_io.h"
@@ -17,6 +19,11 @@
 namespace {
 
 using namespace tarn;
+
+std::unique_ptr<shape> ReadFromMemory(const std::string& bytes) {
+    imageReader reader{std::string_view(bytes)};
+    return ReadCodedShapeRecord(reader);
+}
 
 std::unique_ptr<shape> Read(const std::string& bytes, bool sized) {
     if (sized) {
@@ -49,10 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<shape> unsized = Read(bytes, false);
     TARN_FUZZ_CHECK((sized != nullptr) == (unsized != nullptr));
     TARN_FUZZ_CHECK(quiet.messages == 2 * sizedMessages);
+    std::unique_ptr<shape> inMemory = ReadFromMemory(bytes);
+    TARN_FUZZ_CHECK((sized != nullptr) == (inMemory != nullptr));
+    TARN_FUZZ_CHECK(quiet.messages == 3 * sizedMessages);
     if (!sized) return 0;
 
     const std::string first = Write(*sized);
     TARN_FUZZ_CHECK(Write(*unsized) == first);
+    TARN_FUZZ_CHECK(Write(*inMemory) == first);
     std::unique_ptr<shape> again = Read(first, true);
     TARN_FUZZ_CHECK(again != nullptr);
     TARN_FUZZ_CHECK(Write(*again) == first);
