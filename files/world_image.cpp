@@ -194,13 +194,10 @@ public:
     bool Add(std::uint32_t address, shape* s, bool inTree) {
         return address != 0 && pairs_.emplace(address, entry{s, inTree}).second;
     }
-    // The shape of the tree stored at address; null after "Impossible case in SetToRealAddr!"
-    // when there is none.
+    // The shape of the tree stored at address; null when there is none.
     shape* SetToRealAddr(std::uint32_t address) const {
         const auto found = pairs_.find(address);
-        if (found != pairs_.end() && found->second.inTree) return found->second.s;
-        Message("Impossible case in SetToRealAddr!");
-        return nullptr;
+        return found != pairs_.end() && found->second.inTree ? found->second.s : nullptr;
     }
     // The stored root is not kept by a world image: it cannot be an affix member.
     void Exclude(const shape* s) {
@@ -355,7 +352,8 @@ bool imageRestorer::ReadTree() {
 }
 
 // Members that cannot be resolved, or that are already in a group, are skipped; a group left
-// without members is dropped.
+// without members is dropped. Members that cannot be resolved are reported once for the whole
+// image: a forged list of any length must not hold the user in an alert per member.
 bool imageRestorer::ReadAffixGroups() {
     map_.Exclude(tree_.root->shape);
     std::int32_t count = 0;
@@ -364,6 +362,7 @@ bool imageRestorer::ReadAffixGroups() {
         return false;
     }
     std::unordered_set<shape*> grouped;
+    bool missingReported = false;
     for (std::int32_t g = 0; g < count; ++g) {
         std::int32_t members = 0;
         if (!in_.I32(members) || !in_.CanHold(members, 4)) {
@@ -380,7 +379,11 @@ bool imageRestorer::ReadAffixGroups() {
             }
             shape* member = map_.SetToRealAddr(address);
             if (!member) {
-                Message("Error finding affixed object address!");
+                if (!missingReported) {
+                    Message("Impossible case in SetToRealAddr!");
+                    Message("Error finding affixed object address!");
+                    missingReported = true;
+                }
                 continue;
             }
             if (grouped.insert(member).second) group.push_back(member);

@@ -361,6 +361,22 @@ TEST_F(WorldImageTest, AffixMembersResolveThroughForeignAddresses) {
     EXPECT_EQ(again.affixGroups[0]->members, std::vector<shape*>{again.FindInWorld("a")});
 }
 
+// A forged image may list any number of members it does not hold: they are told once for the
+// whole image, not in an alert each, and the members it holds still join.
+TEST_F(WorldImageTest, UnresolvedAffixMembersAreToldOnce) {
+    std::string groups = Le32(3) + Le32(2) + Le32(7) + Le32(6);
+    groups += Le32(1) + Le32(8);
+    groups += Le32(400);
+    for (std::uint32_t address = 100; address < 500; ++address) groups += Le32(address);
+    world w;
+    ASSERT_TRUE(RestoreWorldFromBuffer(w, Header(2, 2) + Node("world", false, true, 5) +
+                                              Node("a", false, false, 6) + groups));
+    EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"Impossible case in SetToRealAddr!",
+                                                              "Error finding affixed object address!"}));
+    ASSERT_EQ(w.affixGroups.size(), 1u);
+    EXPECT_EQ(w.affixGroups[0]->members, std::vector<shape*>{w.FindInWorld("a")});
+}
+
 TEST_F(WorldImageTest, StoredNamesThatClashAreSettledBeforeTheWorldChanges) {
     const std::string bytes = Header(1, 3) + Node("world", false, true, 1) +
                               Node("Box", true, false, 2) + Node("box", false, false, 3);
