@@ -1,5 +1,5 @@
 // The bitmap reader from memory and from a stream that cannot seek: both must give the same
-// picture (or both none) with the same messages, and a picture read must have the sizes its
+// picture (or both none) with the same few messages, and a picture read must have the sizes its
 // pixels hold.
 #include <cstdint>
 #include <optional>
@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::quietDialogue quiet;
     const std::optional<bitmap> fromMemory = ReadBmp(data, size);
     const int memoryMessages = quiet.messages;
+    TARN_FUZZ_CHECK(memoryMessages <= fuzz::kMostMessages);
     test::unseekableStream in(std::string(reinterpret_cast<const char*>(data), size));
     const std::optional<bitmap> fromStream = ReadBmp(in);
     TARN_FUZZ_CHECK(fromMemory.has_value() == fromStream.has_value());

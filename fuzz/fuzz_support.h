@@ -22,6 +22,11 @@
 
 namespace tarn::fuzz {
 
+// The most alerts one input may raise. Each alert waits for the user, so a reader tells what is
+// wrong with an input in a few of them, however long the input is; a reader that raises one per
+// element of a forged list holds the user for as long as the list.
+inline constexpr int kMostMessages = 64;
+
 // Messages and status texts are counted, not shown; typed questions take the queued answers
 // in order, then are cancelled, and the port then says it cannot answer; Confirm says NO.
 class quietDialogue : public dialoguePort {

@@ -1,6 +1,6 @@
-// The shape-file reader on any bytes, into a world of its own: it must end without a fault,
-// and every shape it added must be a whole record's shape in the world (a record needs at
-// least five lines: keyword, name, colour, frame, data).
+// The shape-file reader on any bytes, into a world of its own: it must end without a fault and
+// with a few alerts at most, and every shape it added must be a whole record's shape in the
+// world (a record needs at least five lines: keyword, name, colour, frame, data).
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world w;
     std::istringstream in(text);
     ReadShapeStream(in, "fuzz.dat", w);
+    TARN_FUZZ_CHECK(quiet.messages <= fuzz::kMostMessages);
     const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
     TARN_FUZZ_CHECK(w.CountShapes() <= lines / 5);
     for (const shape* s : w.worldShapes) TARN_FUZZ_CHECK(s->InWorld() && s->nodeP);

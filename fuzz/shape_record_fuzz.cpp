@@ -1,8 +1,9 @@
 // Shape records of every kind, chosen by their code byte (the input's first byte) through the
 // table of record kinds. The record must read the same from a stream that knows its size, from
 // one that does not and straight from the bytes in memory (as world images restored from memory
-// are read). A record read must write again, read back, and write the same bytes;
-// its copy must write a record that reads, and listing and body making must not fail.
+// are read), with a few alerts at most. A record read must write again, read back, and write
+// the same bytes; its copy must write a record that reads, and listing and body making must not
+// fail.
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -53,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::unique_ptr<shape> sized = Read(bytes, true);
     const int sizedMessages = quiet.messages;
+    TARN_FUZZ_CHECK(sizedMessages <= fuzz::kMostMessages);
     std::unique_ptr<shape> unsized = Read(bytes, false);
     TARN_FUZZ_CHECK((sized != nullptr) == (unsized != nullptr));
     TARN_FUZZ_CHECK(quiet.messages == 2 * sizedMessages);

@@ -1,6 +1,6 @@
-// World images read from a byte buffer into a world that already holds a shape. An image that
-// is refused must leave the world exactly as it was; one that is read must leave a world that
-// saves, lists and clears.
+// World images read from a byte buffer into a world that already holds a shape, with a few
+// alerts at most. An image that is refused must leave the world exactly as it was; one that is
+// read must leave a world that saves, lists and clears.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const bool read = RestoreWorldFromBuffer(w, bytes);
+    TARN_FUZZ_CHECK(quiet.messages <= fuzz::kMostMessages);
     const std::optional<std::string> after = SaveWorldToBuffer(w);
     TARN_FUZZ_CHECK(after.has_value());
     if (!read) {
