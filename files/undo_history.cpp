@@ -51,18 +51,22 @@ void undoHistory::Watch(commandTree& tree) {
     tree.SetCommandObserver([this, &tree](commandId id) { BeforeCommand(LabelOf(tree, id)); });
 }
 
+// The image that settles the command before is also the world before this one: nothing can
+// change the world in between, so a command costs one image of the world, not two.
 void undoHistory::BeforeCommand(const std::string& label) {
-    Settle();
-    open_ = Take();
+    open_ = Take(SettleOpen());
     openLabel_ = label;
 }
 
-void undoHistory::Settle() {
-    if (!open_) return;
+void undoHistory::Settle() { SettleOpen(); }
+
+std::optional<std::string> undoHistory::SettleOpen() {
+    if (!open_) return std::nullopt;
     std::optional<snapshot> before = std::move(open_);
     open_.reset();
-    const std::optional<std::string> now = SaveWorldToBuffer(area_.world);
-    if (!now || *now == before->image) return;
+    std::optional<std::string> now = SaveWorldToBuffer(area_.world);
+    if (!now) return std::nullopt;
+    if (*now == before->image) return now;
     std::string label = openLabel_;
     // A command that made shapes is named with the newest one ("Block box").
     const world& w = area_.world;
@@ -71,15 +75,16 @@ void undoHistory::Settle() {
     for (step& s : redo_) bytes_ -= s.world.image.size();
     redo_.clear();
     Push(undo_, {std::move(*before), std::move(label)});
+    return now;
 }
 
 bool undoHistory::Undo() {
-    Settle();
+    std::optional<std::string> image = SettleOpen();
     if (undo_.empty()) {
         DialoguePort().Beep();
         return false;
     }
-    std::optional<snapshot> now = Take();
+    std::optional<snapshot> now = Take(std::move(image));
     step last = std::move(undo_.back());
     undo_.pop_back();
     bytes_ -= last.world.image.size();
@@ -93,12 +98,12 @@ bool undoHistory::Undo() {
 }
 
 bool undoHistory::Redo() {
-    Settle();
+    std::optional<std::string> image = SettleOpen();
     if (redo_.empty()) {
         DialoguePort().Beep();
         return false;
     }
-    std::optional<snapshot> now = Take();
+    std::optional<snapshot> now = Take(std::move(image));
     step next = std::move(redo_.back());
     redo_.pop_back();
     bytes_ -= next.world.image.size();
@@ -118,8 +123,8 @@ void undoHistory::Clear() {
     bytes_ = 0;
 }
 
-std::optional<undoHistory::snapshot> undoHistory::Take() const {
-    std::optional<std::string> image = SaveWorldToBuffer(area_.world);
+std::optional<undoHistory::snapshot> undoHistory::Take(std::optional<std::string> image) const {
+    if (!image) image = SaveWorldToBuffer(area_.world);
     if (!image) return std::nullopt;
     snapshot s;
     s.image = std::move(*image);

@@ -64,7 +64,11 @@ private:
         std::string label;
     };
 
-    std::optional<snapshot> Take() const;
+    // The world as it is, with image as its image when one was just taken.
+    std::optional<snapshot> Take(std::optional<std::string> image = std::nullopt) const;
+    // Settle, handing back the image of the world taken to settle it (none when no command
+    // was open or the image failed).
+    std::optional<std::string> SettleOpen();
     bool Apply(const snapshot& s);
     void Push(std::deque<step>& steps, step s);
     void Trim();
