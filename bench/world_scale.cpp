@@ -6,6 +6,7 @@
 // - one smooth-shaded frame of the whole world in the 640 x 480 offscreen view, against a bare
 //   loop in the same context drawing the same triangles with one vertex array call per block,
 //   in world coordinates and (BareFrameUnderFrames) under each block's frame;
+// - what the undo history adds to a command that changes nothing;
 // - one colour pick, and ClearWorld.
 // Every operation should grow at most linearly: at most 12 times the time from 10 000 to
 // 100 000 blocks. A world of 10 000 blocks (some 17 MB) still fits in the last-level cache of
@@ -261,6 +262,20 @@ void RestoreImage(benchmark::State& state) {
         state.SkipWithError("the world was not restored");
 }
 
+// What the undo history adds to a command that leaves the world as it was: settling the
+// command before (an image of the world, compared with the one taken before it) and taking the
+// world before this one.
+void UndoPerCommand(benchmark::State& state) {
+    NEED_HOST(state, h);
+    const int n = static_cast<int>(state.range(0));
+    if (!BuildWorld(h, n)) return state.SkipWithError("the world was not built");
+    tarn::undoHistory& history = *h.host.History();
+    history.BeforeCommand("VwAll");
+    const std::size_t steps = history.UndoSteps();
+    for (auto _ : state) history.BeforeCommand("VwAll");
+    if (history.UndoSteps() != steps) state.SkipWithError("an unchanged world became a step");
+}
+
 void ProgramFrame(benchmark::State& state) {
     NEED_HOST(state, h);
     const int n = static_cast<int>(state.range(0));
@@ -359,6 +374,7 @@ BENCHMARK_CAPTURE(LookUpNames, cold, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(SaveImage, warm, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(SaveImage, cold, true)->Apply(Sizes);
 BENCHMARK(RestoreImage)->Apply(Sizes);
+BENCHMARK(UndoPerCommand)->Apply(Sizes);
 BENCHMARK(ProgramFrame)->Apply(Sizes);
 BENCHMARK(BareFrame)->Apply(Sizes);
 BENCHMARK(BareFrameUnderFrames)->Apply(Sizes);
