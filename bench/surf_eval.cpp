@@ -8,32 +8,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
-#include "shell/dialogue/dialogue.h"
+#include "bench/bench_support.h"
 
 namespace tarn {
 namespace {
 
 constexpr int kRes = 199;
 constexpr int kGridPoints = (kRes + 1) * (kRes + 1);
-
-// Nothing is reported on a valid surface; should anything be, it goes nowhere.
-class quietPort : public dialoguePort {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowStatus(const std::string&) override {}
-    void Beep() override {}
-    int AskYesNo(const std::string&) override { return kNo; }
-    int AskLine(const std::string&, std::string&) override { return kCancelled; }
-    bool CanAnswer() const override { return false; }
-};
 
 float Height(float i, float j) { return 0.2f * std::sin(0.5f * i) * std::cos(0.4f * j); }
 
@@ -117,48 +103,7 @@ BENCHMARK(BM_rbsurf_rational)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_pmsurf_grid)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_store_nine_floats)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// The console report, plus the nanoseconds per grid point of every benchmark for the closing
-// table: the best of its repetitions, the figure least disturbed by other work on the machine.
-class pointReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) {
-                continue;
-            }
-            const double ns =
-                run.real_accumulated_time / double(run.iterations) * 1e9 / kGridPoints;
-            const auto [it, added] = nsPerPoint.emplace(run.benchmark_name(), ns);
-            if (!added && ns < it->second) it->second = ns;
-        }
-    }
-    std::map<std::string, double> nsPerPoint;
-};
-
-void PrintTable(const std::map<std::string, double>& ns) {
-    double store = 0;
-    for (const auto& [name, value] : ns) {
-        if (name.find("store") != std::string::npos) store = value;
-    }
-    std::printf("\n%-34s %12s %14s\n", "benchmark", "ns/point", "x store loop");
-    for (const auto& [name, value] : ns) {
-        std::printf("%-34s %12.3f %14.2f\n", name.c_str(), value, store > 0 ? value / store : 0.0);
-    }
-}
-
 }  // namespace
 }  // namespace tarn
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    tarn::quietPort quiet;
-    tarn::SetDialoguePort(&quiet);
-    tarn::pointReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    tarn::PrintTable(reporter.nsPerPoint);
-    tarn::SetDialoguePort(nullptr);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tarn::bench::RunPerPoint(argc, argv, tarn::kGridPoints); }

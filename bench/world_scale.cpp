@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "files/shape_file.h"
 #include "files/world_image.h"
 #include "render/colour_pick.h"
@@ -40,16 +41,6 @@
 #include "shell/session_script.h"
 
 namespace {
-
-class silentPort : public tarn::dialoguePort {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowStatus(const std::string&) override {}
-    void Beep() override {}
-    int AskYesNo(const std::string&) override { return tarn::kNo; }
-    int AskLine(const std::string&, std::string&) override { return tarn::kCancelled; }
-    bool CanAnswer() const override { return false; }
-};
 
 struct scaleHost {
     scaleHost() {
@@ -68,7 +59,7 @@ struct scaleHost {
 
     tarn::headlessHost host;
     tarn::sessionRunner runner{host};
-    silentPort port;
+    tarn::bench::quietPort port;
     bool ready = false;
     std::string why;
 };
