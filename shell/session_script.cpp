@@ -52,6 +52,8 @@ const char* WordOf(sessionVerb verb) {
     return "?";
 }
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<std::string> Tokens(std::string_view text) {
@@ -286,6 +288,9 @@ parsedScript ParseSessionScript(std::istream& in) {
     parsedScript script;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
+        // Editors on some desktops start a UTF-8 file with a byte-order mark; it is no action.
+        if (line == 1 && text.starts_with(kUtf8ByteOrderMark))
+            text.erase(0, kUtf8ByteOrderMark.size());
         lineReader r{line, {}, {}, {}};
         sessionAction a;
         const bool isAction = ReadLine(text, r, a);

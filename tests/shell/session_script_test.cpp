@@ -105,6 +105,24 @@ TEST(SessionFormatTest, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
     EXPECT_EQ(script.actions[1].line, 6);
 }
 
+// A byte-order mark is skipped only where an editor writes it: at the very start of the file.
+TEST(SessionFormatTest, ByteOrderMarkStartsTheFirstLineOnly) {
+    parsedScript marked = ParseSessionScript(std::string_view("\xEF\xBB\xBFpress VwAll\nquit\n"));
+    ASSERT_TRUE(marked.Ok()) << marked.error;
+    ASSERT_EQ(marked.actions.size(), 2u);
+    EXPECT_EQ(marked.actions[0], (sessionAction{.verb = V::press, .text = "VwAll"}));
+    EXPECT_EQ(marked.actions[0].line, 1);
+
+    parsedScript comment = ParseSessionScript(std::string_view("\xEF\xBB\xBF# demo\nquit\n"));
+    ASSERT_TRUE(comment.Ok()) << comment.error;
+    EXPECT_EQ(comment.actions.size(), 1u);
+
+    EXPECT_EQ(ParseSessionScript(std::string_view("quit\n\xEF\xBB\xBFquit\n")).error,
+              "line 2: unknown action '\\xef\\xbb\\xbfquit'");
+    EXPECT_EQ(ParseSessionScript(std::string_view("\xEF\xBB\xBF\xEF\xBB\xBFquit\n")).error,
+              "line 1: unknown action '\\xef\\xbb\\xbfquit'");
+}
+
 TEST(SessionFormatTest, BadLinesAreNamedByNumber) {
     struct errorCase {
         const char* line;
