@@ -253,8 +253,11 @@ bool imageRestorer::ReadHeader(world& w, const std::string& path) {
         Message("Error reading version id!");
         return false;
     }
-    if (ask_ && version.value_or("") != kImageVersion) {
-        Message("Old version .IMA file (version: " + version.value_or("") + ") !");
+    // The stored text is a C string: a writer may pad it with zero bytes after its end.
+    const std::string text = version.value_or("");
+    const std::string stored = text.substr(0, text.find('\0'));
+    if (ask_ && stored != kImageVersion) {
+        Message("Old version .IMA file (version: " + stored + ") !");
         if (!Confirm("Continue anyway? ")) return false;
     }
     if (!in_.I32(allFlag) || allFlag < kShapeImageFlag || allFlag > kAffixedWorldImageFlag) {
@@ -518,7 +521,7 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
     }
     atomicFile file(path);
     if (!file.Open()) {
-        Message("Could not open " + path + "!");
+        SetStatusMessage("Could not open " + path + "!");
         return;
     }
     SetStatusMessage(wholeWorld ? "Saving world ..." : "Saving shape ...");
@@ -542,12 +545,12 @@ void RestoreIma(world& w, const std::string& name, shape& parent) {
     const std::string cut = CutAtDot(name);
     const std::string path = ResolveFileName(ImageDirectory(), cut, ".ima");
     if (!FileExists(path)) {
-        Message("File named " + path + " does not exist!");
+        SetStatusMessage("File named " + path + " does not exist!");
         return;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        Message("Could not open " + path + "!");
+        SetStatusMessage("Could not open " + path + "!");
         return;
     }
     imageReader in(file);

@@ -255,12 +255,37 @@ TEST_F(WorldImageTest, OldVersionAsksToContinue) {
                                           " have been read");
 }
 
+// The version id is a C string: what its record holds after its first zero byte is padding.
+TEST_F(WorldImageTest, VersionTextEndsAtItsFirstZeroByte) {
+    const std::string padding(9, '\0');
+    struct versionCase {
+        std::string stored;
+        std::vector<std::string> messages;
+    };
+    const versionCase cases[] = {
+        {"TRN 0.9" + padding, {"Old version .IMA file (version: TRN 0.9) !"}},
+        {"TRN 0.9" + padding + "junk", {"Old version .IMA file (version: TRN 0.9) !"}},
+        {std::string("\0TRN 1.0", 8), {"Old version .IMA file (version: ) !"}},
+        {std::string(kImageVersion) + padding, {}},
+    };
+    for (const versionCase& c : cases) {
+        SCOPED_TRACE(c.messages.empty() ? "current" : c.messages.front());
+        WriteFile(PathOf("old.ima"), Header(1, 1, c.stored) + Node("world", false, false, 7));
+        world w;
+        dialogue_.Clear();
+        if (!c.messages.empty()) dialogue_.Yes();
+        RestoreIma(w, "old", w.Root());
+        EXPECT_EQ(dialogue_.Messages(), c.messages);
+        EXPECT_EQ(dialogue_.LastStatus(), "All objects from file " + PathOf("old.ima") +
+                                              " have been read");
+    }
+}
+
 TEST_F(WorldImageTest, MissingFileIsReported) {
     world w;
     RestoreIma(w, "nothing", w.Root());
-    EXPECT_EQ(dialogue_.Messages(), std::vector<std::string>{"File named " +
-                                                             PathOf("nothing.ima") +
-                                                             " does not exist!"});
+    EXPECT_EQ(dialogue_.LastStatus(), "File named " + PathOf("nothing.ima") + " does not exist!");
+    EXPECT_TRUE(dialogue_.Messages().empty()) << "a status text, not an alert";
 }
 
 // Forged images, each refused with its texts; the world stays as it was.
@@ -437,8 +462,8 @@ TEST_F(WorldImageTest, FileThatCannotBeMadeIsReported) {
     world w;
     SetImageDirectory(PathOf("missing") + "/");
     SaveIma(w, w.Root(), true);
-    EXPECT_EQ(dialogue_.Messages(),
-              std::vector<std::string>{"Could not open " + PathOf("missing/world.ima") + "!"});
+    EXPECT_EQ(dialogue_.LastStatus(), "Could not open " + PathOf("missing/world.ima") + "!");
+    EXPECT_TRUE(dialogue_.Messages().empty()) << "a status text, not an alert";
 }
 
 // A full disk, simulated by a file size limit: the earlier file stays and nothing else is left.
