@@ -42,10 +42,23 @@ std::string LabelOf(const commandTree& tree, commandId id) {
     return fixed.empty() ? "command" : fixed;
 }
 
+undoHistory* gListening = nullptr;
+
 }  // namespace
 
 undoHistory::undoHistory(viewArea& area, std::size_t maxSteps, std::size_t maxBytes)
-    : area_(area), maxSteps_(maxSteps), maxBytes_(maxBytes) {}
+    : area_(area), maxSteps_(maxSteps), maxBytes_(maxBytes) {
+    gListening = this;
+    SetNameListener([this](const std::string& name) {
+        if (open_ && openObject_.empty() && !name.empty()) openObject_ = name;
+    });
+}
+
+undoHistory::~undoHistory() {
+    if (gListening != this) return;
+    gListening = nullptr;
+    SetNameListener(nullptr);
+}
 
 void undoHistory::Watch(commandTree& tree) {
     tree.SetCommandObserver([this, &tree](commandId id) { BeforeCommand(LabelOf(tree, id)); });
@@ -53,9 +66,10 @@ void undoHistory::Watch(commandTree& tree) {
 
 // The image that settles the command before is also the world before this one: nothing can
 // change the world in between, so a command costs one image of the world, not two.
-void undoHistory::BeforeCommand(const std::string& label) {
+void undoHistory::BeforeCommand(const std::string& label, const std::string& object) {
     open_ = Take(SettleOpen());
     openLabel_ = label;
+    openObject_ = object;
 }
 
 void undoHistory::Settle() { SettleOpen(); }
@@ -68,10 +82,7 @@ std::optional<std::string> undoHistory::SettleOpen() {
     if (!now) return std::nullopt;
     if (*now == before->image) return now;
     std::string label = openLabel_;
-    // A command that made shapes is named with the newest one ("Block box").
-    const world& w = area_.world;
-    if (w.CountShapes() > before->shapes && !w.worldShapes.empty() && w.worldShapes.back()->nodeP)
-        label += " " + w.worldShapes.back()->nodeP->name;
+    if (!openObject_.empty()) label += " " + openObject_;
     for (step& s : redo_) bytes_ -= s.world.image.size();
     redo_.clear();
     Push(undo_, {std::move(*before), std::move(label)});
@@ -82,6 +93,7 @@ bool undoHistory::Undo() {
     std::optional<std::string> image = SettleOpen();
     if (undo_.empty()) {
         DialoguePort().Beep();
+        SetStatusMessage("Nothing to undo");
         return false;
     }
     std::optional<snapshot> now = Take(std::move(image));
@@ -101,6 +113,7 @@ bool undoHistory::Redo() {
     std::optional<std::string> image = SettleOpen();
     if (redo_.empty()) {
         DialoguePort().Beep();
+        SetStatusMessage("Nothing to redo");
         return false;
     }
     std::optional<snapshot> now = Take(std::move(image));
@@ -130,7 +143,6 @@ std::optional<undoHistory::snapshot> undoHistory::Take(std::optional<std::string
     s.image = std::move(*image);
     for (int i = 0; i < 2; ++i) s.cameras[i] = area_.View(i).cam;
     s.currentPath = TreePath(area_.world.Current());
-    s.shapes = area_.world.CountShapes();
     return s;
 }
 

@@ -3,7 +3,9 @@
 // Before each command the history takes the world as it is (its image, both views' cameras
 // and the current object); when the next command starts, or undo or redo is asked for, that
 // command is settled: if the world's image changed, the snapshot taken before it becomes an
-// undo step named after the command. So every command that changes the world is undoable,
+// undo step named after the command and its object, as the user gave them: the first name
+// typed, chosen from a list or given as a file while the command ran ("Block box", "ReadShp
+// sugar", "Teapot"). So every command that changes the world is undoable,
 // also those that finish later through a mouse mode or a chooser, and commands that only look
 // at the world leave no step. The history keeps at most maxSteps steps and maxBytes bytes of
 // images; the oldest steps go first.
@@ -26,8 +28,10 @@ public:
     static constexpr std::size_t kMaxSteps = 100;
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
+    // The newest history hears the names the user gives (dialogue.h) until it goes.
     explicit undoHistory(viewArea& area, std::size_t maxSteps = kMaxSteps,
                          std::size_t maxBytes = kMaxBytes);
+    ~undoHistory();
     undoHistory(const undoHistory&) = delete;
     undoHistory& operator=(const undoHistory&) = delete;
 
@@ -35,14 +39,18 @@ public:
     void Watch(commandTree& tree);
 
     // Settles the command before, then takes the world as it is before the command label.
-    void BeforeCommand(const std::string& label);
+    // object names what it acts on when the caller knows it (the file of an `open` line);
+    // otherwise the first name the user gives while it runs does.
+    void BeforeCommand(const std::string& label, const std::string& object = std::string());
     // Turns the open command into an undo step when it changed the world.
     void Settle();
 
     // The world before the last step, with "Undone: " + its name on the status line; a beep
-    // and false when there is nothing to undo (or the image cannot be read back).
+    // and "Nothing to undo" when there is nothing to undo, false then (and a beep when the
+    // image cannot be read back).
     bool Undo();
-    // The world after the last undone step, with "Redone: " + its name; a beep when none.
+    // The world after the last undone step, with "Redone: " + its name; a beep and "Nothing
+    // to redo" when none.
     bool Redo();
     // Forgets every step (a new world).
     void Clear();
@@ -57,7 +65,6 @@ private:
         std::string image;
         camera cameras[2];
         std::string currentPath;  // node names below the root, "/"-separated; "" the root
-        int shapes = 0;
     };
     struct step {
         snapshot world;
@@ -78,6 +85,7 @@ private:
     std::size_t maxSteps_, maxBytes_;
     std::optional<snapshot> open_;
     std::string openLabel_;
+    std::string openObject_;
     std::deque<step> undo_, redo_;
     std::size_t bytes_ = 0;
 };

@@ -159,6 +159,7 @@ void interaction::OpenList(const std::string& title, const std::vector<std::stri
         listOpen_ = false;
         if (hidePrompt) HidePrompt();
         if (endModeView >= 0) EndPick(endModeView);
+        if (text) NoteGivenName(text);
         answered(text ? std::optional<std::string>(text) : std::nullopt);
     };
     list_->Open(title, source, answer, movePointer);
@@ -173,6 +174,7 @@ void interaction::OpenPrompt(const std::string& prompt, const std::string& defau
                       promptOpen_ = false;
                       if (hideList) CloseList();
                       if (endModeView >= 0) EndPick(endModeView);
+                      if (text) NoteGivenName(*text);
                       answered(text ? std::optional<std::string>(*text) : std::nullopt);
                   });
 }

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 namespace tarn {
 namespace {
@@ -40,6 +41,7 @@ public:
 
 stderrDialogue gStderrDialogue;
 dialoguePort* gPort = nullptr;
+nameListener gNameListener;
 
 }  // namespace
 
@@ -81,8 +83,15 @@ bool AskText(const std::string& text, std::string& answer) {
         if (!line.empty()) break;
         DialoguePort().Beep();
     }
+    NoteGivenName(line);
     answer = std::move(line);
     return true;
+}
+
+void SetNameListener(nameListener listener) { gNameListener = std::move(listener); }
+
+void NoteGivenName(const std::string& name) {
+    if (gNameListener) gNameListener(name);
 }
 
 namespace {

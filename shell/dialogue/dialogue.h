@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tarn {
@@ -101,6 +102,14 @@ bool AskColour(const std::string& title, std::uint32_t& rgb);
 // "Bad input.  Please reenter!" and the question again, until the port can no longer answer
 // (see dialoguePort::CanAnswer): then c1.
 char AskChoice(const std::string& text, char c1, char c2);
+
+// --- names the user gives ---
+// A name the user gave: a typed name (AskText), a row chosen from a list or a file named in
+// the file chooser. The listener (one for the program; null: none) hears each of them; the
+// undo history names a step after the first name given during its command.
+using nameListener = std::function<void(const std::string& name)>;
+void SetNameListener(nameListener listener);
+void NoteGivenName(const std::string& name);
 
 // "%-15.3f" with the trailing blanks removed: the default text of every float question.
 std::string FormatFloat(float v);

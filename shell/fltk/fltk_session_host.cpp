@@ -104,7 +104,7 @@ void fltkSessionHost::Key(sessionKey key) {
 
 bool fltkSessionHost::Open(const std::string& path) {
     Pace();
-    if (history_) history_->BeforeCommand("Open");
+    if (history_) history_->BeforeCommand("Open", path);
     const bool ok = OpenFile(area_.world, path);
     area_.Refresh();
     return ok;

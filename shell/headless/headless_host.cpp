@@ -192,7 +192,7 @@ bool headlessHost::Tick(int ticks) {
 }
 
 bool headlessHost::Open(const std::string& path) {
-    history_->BeforeCommand("Open");
+    history_->BeforeCommand("Open", path);
     const bool ok = OpenFile(area_.world, path);
     area_.Refresh();
     return ok;

@@ -47,7 +47,7 @@ middle=$(lit_share block $((w / 2 - 20)) $((h / 2 - 20)) 40 40)
 [ "$middle" -gt 900 ] || fail "the block does not fill the view's middle ($middle per mille)"
 expect_pixel block 2 $((h - 3)) 0,0,0 "the view's corner is not background"
 
-# A file opened by a script line is undone as the command "Open", as it is headless.
+# A file opened by a script line is undone as the command "Open" of that file, as it is headless.
 printf 'BLOCK\nslab\n200 40 40\n1 0 0 1 0 1 0 1 0 0 1 0\n4 2 1\n' >slab.dat
 cat >undo_open.tarn <<'SCRIPT'
 open slab.dat
@@ -58,9 +58,9 @@ answer cube
 key Undo
 expect-status Undone: Block cube
 key Undo
-expect-status Undone: Open slab
+expect-status Undone: Open slab.dat
 key Redo
-expect-status Redone: Open slab
+expect-status Redone: Open slab.dat
 quit
 yes
 SCRIPT

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/view_area.h"
 #include "files/world_image.h"
 #include "shapes/discrete/block.h"
 #include "shell/command_tree.h"
+#include "shell/dialogue/dialogue.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -21,6 +23,13 @@ protected:
     void SetUp() override { RegisterEveryRecordKind(); }
 
     std::string Image() { return SaveWorldToBuffer(area_.world).value_or("none"); }
+
+    // A block named as the Block command names it: by the answer to its name question.
+    shape* AskedBlock() {
+        std::string name;
+        EXPECT_TRUE(AskText("Enter block name: ", name));
+        return AddBlock(name);
+    }
 
     shape* AddBlock(const std::string& name, float size = 1) {
         std::unique_ptr<shape> b = std::make_unique<block>(size, size, size);
@@ -42,8 +51,9 @@ protected:
 TEST_F(undoTest, UndoAndRedoOfACreationGiveBackTheImagesBeforeAndAfter) {
     undoHistory history(area_);
     const std::string empty = Image();
+    dialogue_.Answer("box");
     history.BeforeCommand("Block");
-    AddBlock("box");
+    AskedBlock();
     const std::string withBox = Image();
     ASSERT_NE(withBox, empty);
 
@@ -178,11 +188,61 @@ TEST_F(undoTest, WatchedCommandsAreNamedByTheirButtons) {
     BuildCommandTree(tree);
     undoHistory history(area_);
     history.Watch(tree);
-    tree.BindCommand(commandId::createBlock, [this] { AddBlock("box"); });
+    tree.BindCommand(commandId::createBlock, [this] { AskedBlock(); });
+    dialogue_.Answer("box");
     tree.RunCommand(commandId::createBlock);
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(dialogue_.Statuses().back(), "Undone: Block box");
     tree.SetCommandObserver(nullptr);
+}
+
+// A step is named by its command and the first name the user gave while it ran (a typed name,
+// a list row, a file), or by the object its caller names; shapes the command made do not name
+// it, and numbers typed are no names.
+TEST_F(undoTest, StepsAreNamedByTheCommandAndTheFirstNameGiven) {
+    struct namingCase {
+        const char* label;
+        const char* object;               // given with BeforeCommand
+        std::vector<const char*> given;  // names the user gives, in order ("" an empty answer)
+        const char* expected;
+    };
+    const namingCase cases[] = {
+        {"Teapot", "", {}, "Teapot"},
+        {"ReadShp", "", {"sugar", "pot2"}, "ReadShp sugar"},
+        {"Block", "", {"", "box"}, "Block box"},
+        {"Open", "data/sugar.dat", {"bowl"}, "Open data/sugar.dat"},
+    };
+    int made = 0;
+    for (const namingCase& c : cases) {
+        undoHistory history(area_);
+        history.BeforeCommand(c.label, c.object);
+        for (const char* name : c.given) NoteGivenName(name);
+        AddBlock("made" + std::to_string(++made));
+        AddBlock("made" + std::to_string(++made));
+        ASSERT_TRUE(history.Undo()) << c.label;
+        EXPECT_EQ(dialogue_.LastStatus(), std::string("Undone: ") + c.expected);
+        ASSERT_TRUE(history.Redo()) << c.label;
+        EXPECT_EQ(dialogue_.LastStatus(), std::string("Redone: ") + c.expected);
+    }
+
+    // A name given once the command has settled names nothing.
+    undoHistory history(area_);
+    history.BeforeCommand("Block");
+    AddBlock("late");
+    history.Settle();
+    NoteGivenName("late");
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(dialogue_.LastStatus(), "Undone: Block");
+}
+
+TEST_F(undoTest, NothingToUndoOrRedoIsToldWithABeep) {
+    undoHistory history(area_);
+    EXPECT_FALSE(history.Undo());
+    EXPECT_EQ(dialogue_.LastStatus(), "Nothing to undo");
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_FALSE(history.Redo());
+    EXPECT_EQ(dialogue_.LastStatus(), "Nothing to redo");
+    EXPECT_EQ(Beeps(), 2);
 }
 
 }  // namespace

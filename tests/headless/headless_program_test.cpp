@@ -45,15 +45,13 @@ protected:
 
 TEST_F(headlessProgramTest, ExportsTheWorldOfTheFilesAsStlObjAndPicture) {
     headlessRun run;
-    run.files = {P("slab.dat"), P("missing.ima")};
+    run.files = {P("slab.dat")};
     run.exports = {P("slab.stl"), P("slab.obj"), P("slab.png")};
     run.width = 320;
     run.height = 240;
     run.shading = 2;
-    std::ostringstream errors, transcript;
-    ASSERT_EQ(RunHeadlessProgram(run, errors, &transcript), 0) << errors.str();
-    EXPECT_NE(transcript.str().find("message: File named " + P("missing.ima") + " does not exist!"),
-              std::string::npos);
+    std::ostringstream errors;
+    ASSERT_EQ(RunHeadlessProgram(run, errors, nullptr), 0) << errors.str();
 
     // STL: twelve triangles inside the slab's box, touching each of its faces.
     const std::string stl = ReadAll(P("slab.stl"));
@@ -118,6 +116,33 @@ TEST_F(headlessProgramTest, AnExportThatCannotBeWrittenFailsTheRun) {
     EXPECT_FALSE(fs::exists(P("shelf.png.part")));
 }
 
+// Each file that cannot be opened or read is told, on the transcript and on errors; then the
+// run ends with status 2, before the script, and an earlier export is left as it was.
+TEST_F(headlessProgramTest, FilesThatCannotBeReadEndTheRunBeforeItsExports) {
+    fs::create_directory(dir_ / "folder.dat");
+    std::ofstream(dir_ / "broken.ima") << "not an image";
+    std::ofstream(dir_ / "slab.stl") << "earlier";
+    std::ofstream(dir_ / "run.tarn") << "screenshot " << P("shot.png") << "\n";
+    headlessRun run;
+    run.script = P("run.tarn");
+    run.files = {P("missing.ima"), P("slab.dat"), P("folder.dat"), P("broken.ima"), P("slab.txt")};
+    run.exports = {P("slab.stl")};
+    std::ostringstream errors, transcript;
+    EXPECT_EQ(RunHeadlessProgram(run, errors, &transcript), 2);
+    const std::string reasons[] = {
+        "File named " + P("missing.ima") + " does not exist!",
+        "Could not open " + P("folder.dat") + "!",
+        "Reading file " + P("broken.ima") + " failed!",
+        "Cannot open " + P("slab.txt") + ": not a world image (.ima) or shape file (.dat)!",
+    };
+    EXPECT_EQ(errors.str(), reasons[0] + "\n" + reasons[1] + "\n" + reasons[2] + "\n" +
+                                reasons[3] + "\n");
+    for (const std::string& r : reasons)
+        EXPECT_NE(transcript.str().find(r), std::string::npos) << r << "\n" << transcript.str();
+    EXPECT_EQ(ReadAll(P("slab.stl")), "earlier");
+    EXPECT_FALSE(fs::exists(P("shot.png")));
+}
+
 TEST_F(headlessProgramTest, ScriptLinesOpenUndoRedoAndExport) {
     std::ofstream(dir_ / "edit.tarn") << "open " << P("slab.dat") << "\n"
                                       << "press MAIN/Create\n"
@@ -130,7 +155,7 @@ TEST_F(headlessProgramTest, ScriptLinesOpenUndoRedoAndExport) {
                                       << "expect-status Redone: Block cube\n"
                                       << "key Undo\n"
                                       << "key Undo\n"
-                                      << "expect-status Undone: Open slab\n"
+                                      << "expect-status Undone: Open " << P("slab.dat") << "\n"
                                       << "key Redo\n"
                                       << "export " << P("after.obj") << "\n";
     headlessRun run;
