@@ -84,6 +84,8 @@ bool headlessHost::Start(std::string& why) {
     BindAnimateCommands(tree_, area_);
     BindRobotCommands(tree_, area_);
     BindFixedControls(tree_, area_);
+    // The window's About box shows the text with an OK button; here it is a message.
+    tree_.BindCommand(commandId::about, [] { Message(kAboutText); });
     panelActions_ = std::make_unique<panelActions>(tree_, area_);
     panelActions_->SetMoverSelected([this] { return Mover(area_.world) != nullptr; });
     panelActions_->SetRobotSelected([this] { return SelectedRobot(area_.world) != nullptr; });

@@ -155,6 +155,13 @@ TEST_F(headlessTest, PointerLinesDriveTheMouseModes) {
     EXPECT_FALSE(Interaction()->InMode(1));
 }
 
+TEST_F(headlessTest, AboutShowsTheTextOfTheWindowsAboutBox) {
+    ASSERT_EQ(Run("press About\n"
+                  "expect-message Tarn Version 1.0\n"),
+              0)
+        << runner.Error();
+}
+
 TEST_F(headlessTest, QuitAsksOnlyWhenTheWorldHoldsObjects) {
     ASSERT_EQ(Run("quit\n"), 0) << runner.Error();
     EXPECT_TRUE(runner.Quitted());
