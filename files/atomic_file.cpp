@@ -22,6 +22,9 @@ bool FileExists(const std::string& path) {
 }
 
 bool atomicFile::Open() {
+    // A folder or another non-file in the way cannot be replaced by a file.
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
     std::vector<char> name(path_.begin(), path_.end());
     const char suffix[] = ".XXXXXX";
     name.insert(name.end(), suffix, suffix + sizeof suffix);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <unordered_map>
@@ -549,7 +550,8 @@ void RestoreIma(world& w, const std::string& name, shape& parent) {
         return;
     }
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code notAFile;
+    if (!file || !std::filesystem::is_regular_file(path, notAFile)) {
         SetStatusMessage("Could not open " + path + "!");
         return;
     }

@@ -1,0 +1,79 @@
+// The texts of saving and restoring world images, on the status line or as alerts, and the
+// file names shapes whose names hold path separators are saved and restored under.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/world_image.h"
+#include "shapes/discrete/block.h"
+#include "shell/headless/record_kinds.h"
+#include "tests/files/image_fixtures.h"
+#include "tests/support/scripted_dialogue.h"
+
+namespace tarn {
+namespace {
+
+namespace fs = std::filesystem;
+using names = std::vector<std::string>;
+
+class ImageCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEveryRecordKind();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) /
+               ("tarn_ima_commands_" + std::to_string(getpid()) + "_" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        SetImageDirectory(dir_.string() + "/");
+    }
+    void TearDown() override {
+        SetImageDirectory("");
+        fs::remove_all(dir_);
+    }
+    std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
+    names Files() const {
+        names found;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    scriptedDialogue dialogue_;
+    fs::path dir_;
+    world w_;
+};
+
+// Not finding or not opening a file is a note on the status line; only failures while writing
+// are alerts.
+TEST_F(ImageCommandTest, FilesNotFoundOrNotOpenedAreStatusTexts) {
+    test::Put(w_, w_.Root(), std::make_unique<block>(1, 1, 1), "box");
+    RestoreIma(w_, "nothing", w_.Root());
+    EXPECT_EQ(dialogue_.LastStatus(), "File named " + PathOf("nothing.ima") + " does not exist!");
+
+    fs::create_directory(dir_ / "folder.ima");
+    RestoreIma(w_, "folder", w_.Root());
+    EXPECT_EQ(dialogue_.LastStatus(), "Could not open " + PathOf("folder.ima") + "!");
+
+    // A folder where the image would go: the delete question, then no file can be opened.
+    fs::create_directory(dir_ / "world.ima");
+    dialogue_.Yes();
+    SaveIma(w_, w_.Root(), true);
+    EXPECT_EQ(dialogue_.Questions(), names{"Delete existing file " + PathOf("world.ima") + "? "});
+    EXPECT_EQ(dialogue_.LastStatus(), "Could not open " + PathOf("world.ima") + "!");
+    EXPECT_TRUE(fs::is_directory(dir_ / "world.ima"));
+    EXPECT_EQ(Files(), (names{"folder.ima", "world.ima"})) << "no temporary left";
+
+    EXPECT_TRUE(dialogue_.Messages().empty());
+    EXPECT_NE(w_.FindInWorld("box"), nullptr) << "the world as it was";
+}
+
+}  // namespace
+}  // namespace tarn
