@@ -30,6 +30,9 @@ bool AnyDegenerate(std::initializer_list<float> values) {
     return false;
 }
 
+// A radius or height: finite and not below the zero-length tolerance.
+bool IsSize(float v) { return std::isfinite(v) && v >= kDegenerate; }
+
 // Adds s under the current object; failure shows failureText and destroys the shape.
 void AddOrReport(world& w, std::unique_ptr<shape> s, const std::string& name,
                  const char* failureText) {
@@ -61,14 +64,52 @@ std::string JoinFloats(std::initializer_list<float> values) {
     return text;
 }
 
-bool AskResolution(int defaultRes, int maxRes, int& res) {
-    res = defaultRes;
-    if (!AskInt("Enter resolution:  res = ", res)) return false;
-    if (res < 1 || res > maxRes) {
-        SetStatusMessage("Invalid resolution!  Default value used.");
-        res = defaultRes;
+const resolutionRange kSphereResolutions{4, kMaxSphereRes,
+                                         "Invalid resolution for discrete sphere!"};
+const resolutionRange kCylinderResolutions{3, kMaxCylConeRes,
+                                           "Invalid resolution for discrete cylinder!"};
+const resolutionRange kConeResolutions{3, kMaxCylConeRes, "Invalid resolution for discrete cone!"};
+
+bool AskResolution(int defaultRes, const resolutionRange& range, int& res) {
+    int answer = defaultRes;
+    for (;;) {
+        if (!AskInt("Enter resolution:  res = ", answer)) return false;
+        if (answer < 1 || answer > range.maximum) {
+            SetStatusMessage("Invalid resolution!  Default value used.");
+            res = defaultRes;
+            return true;
+        }
+        if (answer >= range.minimum) {
+            res = answer;
+            return true;
+        }
+        SetStatusMessage(range.tooLow);
     }
-    return true;
+}
+
+bool AskPositiveFloat(const std::string& question, float& v) {
+    float answer = v;
+    for (;;) {
+        if (!AskFloat(question, answer)) return false;
+        if (IsSize(answer)) {
+            v = answer;
+            return true;
+        }
+        Message("Invalid input!");
+    }
+}
+
+bool AskPositiveTwoFloats(const std::string& question, float& a, float& b) {
+    float first = a, second = b;
+    for (;;) {
+        if (!AskTwoFloats(question, first, second)) return false;
+        if (IsSize(first) && IsSize(second)) {
+            a = first;
+            b = second;
+            return true;
+        }
+        Message("Invalid input!");
+    }
 }
 
 bool AskRepeatedName(const std::string& question, std::string& name) {
@@ -112,13 +153,13 @@ void CreateRectangle(world& w) {
 
 void CreateSphere(world& w, const parametricQuadrics& parametric) {
     float r = 1;
-    if (!AskFloat("Enter radius:  r = ", r)) return;
+    if (!AskPositiveFloat("Enter radius:  r = ", r)) return;
     std::string name;
     if (!AskText("Enter sphere name: ", name)) return;
     std::unique_ptr<shape> sphere;
     if (DiscreteChosen("sphere")) {
         int res = 0;
-        if (!AskResolution(12, kMaxSphereRes, res)) return;
+        if (!AskResolution(12, kSphereResolutions, res)) return;
         sphere = std::make_unique<dsphere>(r, res);
     } else {
         sphere = MakeParametric(parametric.sphere, r);
@@ -128,13 +169,13 @@ void CreateSphere(world& w, const parametricQuadrics& parametric) {
 
 void CreateCylinder(world& w, const parametricQuadrics& parametric) {
     float r = 1, h = 2;
-    if (!AskTwoFloats("Enter radius and height:  r,h = ", r, h)) return;
+    if (!AskPositiveTwoFloats("Enter radius and height:  r,h = ", r, h)) return;
     std::string name;
     if (!AskText("Enter cylinder name: ", name)) return;
     std::unique_ptr<shape> cylinder;
     if (DiscreteChosen("cylinder")) {
         int res = 0;
-        if (!AskResolution(12, kMaxCylConeRes, res)) return;
+        if (!AskResolution(12, kCylinderResolutions, res)) return;
         const bool solid = Confirm("Create a solid cylinder? ");
         cylinder = std::make_unique<dcylinder>(r, h, res, solid);
     } else {
@@ -146,8 +187,8 @@ void CreateCylinder(world& w, const parametricQuadrics& parametric) {
 void CreateCone(world& w) {
     float r = 1, h = 1;
     int res = 0;
-    if (!AskTwoFloats("Enter radius and height:  r,h = ", r, h) ||
-        !AskResolution(12, kMaxCylConeRes, res))
+    if (!AskPositiveTwoFloats("Enter radius and height:  r,h = ", r, h) ||
+        !AskResolution(12, kConeResolutions, res))
         return;
     const bool solid = Confirm("Create a solid cone? ");
     std::string name;

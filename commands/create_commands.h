@@ -45,10 +45,28 @@ void CreateCone(world& w);
 void CopyObject(world& w);
 
 // --- dialogue helpers shared by the creation commands ---
-// "Enter resolution:  res = " with the default; an answer below 1, or above maxRes (the kind's
-// bound in shapes/resolution_bounds.h: a larger body would cost too much memory), keeps the
-// default after the status "Invalid resolution!  Default value used.". False when cancelled.
-bool AskResolution(int defaultRes, int maxRes, int& res);
+// The resolutions a discrete quadric's body can be built with.
+struct resolutionRange {
+    int minimum;         // the kind's SetRes minimum
+    int maximum;         // the kind's bound in shapes/resolution_bounds.h
+    const char* tooLow;  // the status text of an answer from 1 up to below the minimum
+};
+extern const resolutionRange kSphereResolutions;
+extern const resolutionRange kCylinderResolutions;
+extern const resolutionRange kConeResolutions;
+
+// "Enter resolution:  res = " with the default. An answer below 1, or above the maximum (a
+// larger body would cost too much memory), keeps the default after the status "Invalid
+// resolution!  Default value used.". An answer from 1 up to below the minimum would make a
+// body with no volume: the status shows range.tooLow and the question is asked again,
+// offering that answer. False when cancelled.
+bool AskResolution(int defaultRes, const resolutionRange& range, int& res);
+// AskFloat, and AskTwoFloats, for radii and heights, which must be lengths: an answer below
+// the zero-length tolerance 1e-6 (zero, negative, or text that is no number, which reads as 0)
+// gives "Invalid input!" and the question again, offering the refused values. The values
+// change only when the result is true.
+bool AskPositiveFloat(const std::string& question, float& v);
+bool AskPositiveTwoFloats(const std::string& question, float& a, float& b);
 // A name that cannot be cancelled: AskText again and again (a cancel or an empty answer asks
 // anew) until a name is given. False only when the dialogue can no longer answer at all.
 bool AskRepeatedName(const std::string& question, std::string& name);

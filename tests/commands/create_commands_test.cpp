@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/dcyl_cone.h"
@@ -231,26 +235,197 @@ TEST_F(CreateCommandsTest, QuadricCancelsStopSilently) {
 }
 
 TEST(AskResolutionTest, BelowOneKeepsTheDefaultAndCancelStops) {
+    const resolutionRange range{4, 768, "too coarse"};
     scriptedDialogue dialogue;
     int res = 0;
     dialogue.Answer("0");
-    EXPECT_TRUE(AskResolution(12, 768, res));
+    EXPECT_TRUE(AskResolution(12, range, res));
     EXPECT_EQ(res, 12);
     EXPECT_THAT(dialogue.Statuses(), ElementsAre("Invalid resolution!  Default value used."));
     EXPECT_THAT(dialogue.Defaults(), ElementsAre("12"));
 
     dialogue.Answer("20");
-    EXPECT_TRUE(AskResolution(12, 768, res));
+    EXPECT_TRUE(AskResolution(12, range, res));
     EXPECT_EQ(res, 20);
     // A resolution whose body would cost too much memory is refused the same way.
     dialogue.Answer("769");
-    EXPECT_TRUE(AskResolution(12, 768, res));
+    EXPECT_TRUE(AskResolution(12, range, res));
     EXPECT_EQ(res, 12);
     dialogue.Answer("768");
-    EXPECT_TRUE(AskResolution(12, 768, res));
+    EXPECT_TRUE(AskResolution(12, range, res));
     EXPECT_EQ(res, 768);
     dialogue.Cancel();
-    EXPECT_FALSE(AskResolution(12, 768, res));
+    EXPECT_FALSE(AskResolution(12, range, res));
+    EXPECT_EQ(res, 768);
+    // A cancel after a refused answer stops too, res unchanged.
+    dialogue.Answer("3").Cancel();
+    EXPECT_FALSE(AskResolution(12, range, res));
+    EXPECT_EQ(res, 768);
+}
+
+// Below the kind's smallest body (a sphere needs four meridians, a cone or cylinder three
+// sides) the kind's text is shown and the resolution asked again, offering the refused answer;
+// the smallest resolution itself is taken at once.
+TEST_F(CreateCommandsTest, ResolutionsBelowTheKindsSmallestBodyAreAskedAgain) {
+    struct kindCase {
+        const char* kind;
+        int minimum;
+        const char* status;
+        std::function<void(scriptedDialogue&)> begin;  // the answers before the resolution
+        std::function<void(scriptedDialogue&)> end;                      // after it
+        std::function<void()> create;
+        std::function<int(shape*)> resOf;
+        std::function<int(shape*)> facetsOf;
+        int smallestFacets;  // of the smallest body, counted by hand
+    };
+    world& w = World();
+    const kindCase kCases[] = {
+        {"sphere", 4, "Invalid resolution for discrete sphere!",
+         [](scriptedDialogue& d) { d.Answer("1").Answer("sphere").Answer("D"); },
+         [](scriptedDialogue&) {}, [&w] { CreateSphere(w, {}); },
+         [](shape* s) { return dynamic_cast<dsphere*>(s)->res; },
+         [](shape* s) { return dynamic_cast<dsphere*>(s)->bodyP->NumFacets(); }, 8},
+        {"cylinder", 3, "Invalid resolution for discrete cylinder!",
+         [](scriptedDialogue& d) { d.Answer("1 2").Answer("cylinder").Answer("D"); },
+         [](scriptedDialogue& d) { d.No(); }, [&w] { CreateCylinder(w, {}); },
+         [](shape* s) { return dynamic_cast<dcylinder*>(s)->params.res; },
+         [](shape* s) { return dynamic_cast<dcylinder*>(s)->bodyP->NumFacets(); }, 3},
+        {"cone", 3, "Invalid resolution for discrete cone!",
+         [](scriptedDialogue& d) { d.Answer("1 1"); },
+         [](scriptedDialogue& d) { d.No().Answer("cone"); }, [&w] { CreateCone(w); },
+         [](shape* s) { return dynamic_cast<dcone*>(s)->params.res; },
+         [](shape* s) { return dynamic_cast<dcone*>(s)->bodyP->NumFacets(); }, 3},
+    };
+    for (const kindCase& c : kCases) {
+        SCOPED_TRACE(c.kind);
+        dialogue.Clear();
+        c.begin(dialogue);
+        std::vector<std::string> refused;
+        for (int res = 1; res < c.minimum; ++res) {
+            refused.push_back(std::to_string(res));
+            dialogue.Answer(refused.back());
+        }
+        dialogue.Answer(std::to_string(c.minimum));
+        c.end(dialogue);
+        c.create();
+
+        shape* made = Named(c.kind);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(c.resOf(made), c.minimum);
+        EXPECT_EQ(c.facetsOf(made), c.smallestFacets);
+        EXPECT_EQ(dialogue.Statuses(), std::vector<std::string>(refused.size(), c.status));
+        // The resolution question: first the default 12, then each refused answer.
+        std::vector<std::string> offered;
+        const auto& questions = dialogue.Questions();
+        for (size_t i = 0; i < questions.size(); ++i)
+            if (questions[i] == "Enter resolution:  res = ") offered.push_back(dialogue.Defaults()[i]);
+        refused.insert(refused.begin(), "12");
+        EXPECT_EQ(offered, refused);
+        EXPECT_THAT(dialogue.Messages(), IsEmpty());
+        EXPECT_EQ(dialogue.Pending(), 0u);
+
+        // A cancel at the question asked again makes nothing.
+        World().ClearWorld();
+        dialogue.Clear();
+        c.begin(dialogue);
+        dialogue.Answer("2").Cancel();
+        c.create();
+        EXPECT_EQ(World().CountShapes(), 0);
+        EXPECT_EQ(dialogue.Pending(), 0u);
+        World().ClearWorld();
+    }
+}
+
+// Radii and heights must be greater than zero: a refused answer gives "Invalid input!" and the
+// question again, offering what was read; the shape gets the answer that was taken.
+TEST_F(CreateCommandsTest, RadiiAndHeightsOfZeroOrBelowAreAskedAgain) {
+    struct sizeCase {
+        const char* name;
+        const char* refusedAnswer;
+        const char* offeredAgain;  // the refused values as the question's new default
+    };
+    const sizeCase kSphereCases[] = {
+        {"zero", "0", "0.000"}, {"negative", "-2", "-2.000"}, {"letters", "abc", "0.000"},
+        {"below the default's rounding", "0.0000001", "0.000"},
+    };
+    for (const sizeCase& c : kSphereCases) {
+        SCOPED_TRACE(std::string("sphere, ") + c.name);
+        World().ClearWorld();
+        dialogue.Clear();
+        dialogue.Answer(c.refusedAnswer).Answer("0.5").Answer("ball").Answer("D").KeepDefault();
+        CreateSphere(World(), {});
+        auto* s = dynamic_cast<dsphere*>(Named("ball"));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->r, 0.5f);
+        EXPECT_THAT(dialogue.Messages(), ElementsAre("Invalid input!"));
+        ASSERT_GE(dialogue.Defaults().size(), 2u);
+        EXPECT_EQ(dialogue.Defaults()[1], c.offeredAgain);
+    }
+
+    const sizeCase kPairCases[] = {
+        {"zero radius", "0 2", "0.000,2.000"},
+        {"zero height", "1 0", "1.000,0.000"},
+        {"negative radius", "-1 2", "-1.000,2.000"},
+        {"negative height", "1,-3", "1.000,-3.000"},
+        {"radius alone, zero", "0", "0.000,2.000"},  // the height keeps its default
+    };
+    world& w = World();
+    const struct {
+        const char* kind;
+        std::function<void(scriptedDialogue&)> rest;
+        std::function<void()> create;
+    } kKinds[] = {
+        {"cylinder", [](scriptedDialogue& d) { d.Answer("post").Answer("D").KeepDefault().No(); },
+         [&w] { CreateCylinder(w, {}); }},
+        {"cone", [](scriptedDialogue& d) { d.KeepDefault().No().Answer("post"); },
+         [&w] { CreateCone(w); }},
+    };
+    for (const auto& kind : kKinds) {
+        for (const sizeCase& c : kPairCases) {
+            SCOPED_TRACE(std::string(kind.kind) + ", " + c.name);
+            World().ClearWorld();
+            dialogue.Clear();
+            dialogue.Answer(c.refusedAnswer).Answer("0.5 4");
+            kind.rest(dialogue);
+            kind.create();
+            auto* made = dynamic_cast<dcylCone*>(Named("post"));
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->params.r, 0.5f);
+            EXPECT_EQ(made->params.h, 4.0f);
+            EXPECT_THAT(dialogue.Messages(), ElementsAre("Invalid input!"));
+            ASSERT_GE(dialogue.Defaults().size(), 2u);
+            // The cone's height keeps its own default of 1.
+            std::string offered = c.offeredAgain;
+            if (std::string(kind.kind) == "cone" && std::string(c.refusedAnswer) == "0")
+                offered = "0.000,1.000";
+            EXPECT_EQ(dialogue.Defaults()[1], offered);
+        }
+    }
+
+    // A cancel after a refused size makes nothing and says nothing more.
+    World().ClearWorld();
+    dialogue.Clear();
+    dialogue.Answer("0").Cancel();
+    CreateSphere(World(), {});
+    dialogue.Answer("1 0").Cancel();
+    CreateCone(World());
+    EXPECT_EQ(World().CountShapes(), 0);
+    EXPECT_THAT(dialogue.Messages(), ElementsAre("Invalid input!", "Invalid input!"));
+    EXPECT_EQ(dialogue.Pending(), 0u);
+}
+
+// The parametric sphere takes the same radius question.
+TEST_F(CreateCommandsTest, ParametricSphereRadiusIsCheckedToo) {
+    parametricQuadrics parametric;
+    float madeRadius = 0;
+    parametric.sphere = [&](float r) -> std::unique_ptr<shape> {
+        madeRadius = r;
+        return std::make_unique<dsphere>(r, 8);
+    };
+    dialogue.Answer("-1").Answer("2").Answer("p ball").Answer("P");
+    CreateSphere(World(), parametric);
+    EXPECT_EQ(madeRadius, 2.0f);
+    EXPECT_THAT(dialogue.Messages(), ElementsAre("Invalid input!"));
 }
 
 // --- Copy ---
