@@ -30,6 +30,10 @@ public:
     bool WriteIma(imageWriter& out) const override;
     std::unique_ptr<shape> Copy() const override;
 
+    // --- type queries ---
+    // 2 for surfaces of revolution and the spheres made from them.
+    int SurfaceKind() const override { return 2; }
+
     // --- surface operations ---
     // The revolution frame is recomputed first: a degenerate one shows "Degenerate surface of
     // revolution - domain not edited!" and nothing changes.

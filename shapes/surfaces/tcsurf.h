@@ -26,6 +26,10 @@ public:
     bool WriteIma(imageWriter& out) const override;
     std::unique_ptr<shape> Copy() const override;
 
+    // --- type queries ---
+    // 1 for tabulated cylinders and the cylinders made from them.
+    int SurfaceKind() const override { return 1; }
+
     // --- surface operations ---
     // Rotates sweepV by the rotation part of f.
     void TransformSweep(const frame& f);

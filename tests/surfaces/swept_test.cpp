@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -231,6 +232,34 @@ TEST_F(sweptTest, RecordsRoundTripByteForByteWithTheirCurve) {
             EXPECT_EQ(test::ReadCoded(bytes.substr(0, n)), nullptr) << n;
     }
     EXPECT_FALSE(dialogue_.Messages().empty());  // the refusals' alerts
+}
+
+// Tabulated cylinders answer surface kind 1 and surfaces of revolution 2, whichever way they
+// were made: built, copied or restored from their record.
+TEST_F(sweptTest, SurfaceKindTellsCylindersFromRevolutions) {
+    struct kindCase {
+        const char* name;
+        std::function<std::unique_ptr<shape>()> make;
+        int kind;
+    };
+    const kindCase cases[] = {
+        {"tcsurf",
+         [] { return std::unique_ptr<shape>(new tcsurf(0, 0, 1, std::make_unique<circle>(1.0f))); },
+         1},
+        {"cylinder", [] { return std::unique_ptr<shape>(new cylinder(2, 3)); }, 1},
+        {"rvsurf",
+         [] { return std::unique_ptr<shape>(new rvsurf(std::make_unique<ellipse>(2.0f, 1.0f))); }, 2},
+        {"sphere", [] { return std::unique_ptr<shape>(new sphere(1)); }, 2},
+    };
+    for (const kindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<shape> s = c.make();
+        EXPECT_EQ(s->SurfaceKind(), c.kind);
+        EXPECT_EQ(s->Copy()->SurfaceKind(), c.kind);
+        std::unique_ptr<shape> back = test::ReadCoded(test::Record(*s));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->SurfaceKind(), c.kind);
+    }
 }
 
 TEST_F(sweptTest, ARecordWhoseCurveIsNotParametricIsRefused) {
