@@ -124,7 +124,8 @@ std::string FormatVector(const vector3& v);
 // As above into text, which holds kVectorTextSize characters; cut to fit like FormatRpy.
 inline constexpr int kVectorTextSize = 64;
 void FormatVector(const vector3& v, char* text);
-// Segments for an arc from a to b when a full turn has n segments; at least 1.
+// Segments for an arc from a to b when a full turn has n segments: floor(|b - a| n / 2 pi),
+// at least 1, the same for an arc and its reverse.
 int ArcSegments(float a, float b, int n);
 void PrintFrame(const frame& f, int indent, std::ostream& out);
 void PrintMatrix3(const matrix3& m, int indent, std::ostream& out);

@@ -107,9 +107,11 @@ void FormatVector(const vector3& v, char* text) { CopyCut(FormatVector(v), text,
 // segments comes out a hair short; a relative 1e-6 upwards is allowed before flooring, so that
 // a full turn gives n segments and half a turn n / 2.
 int ArcSegments(float a, float b, int n) {
-    const double t = double(b - a) * n * 0.15915495;
-    double k = std::floor(t + std::fabs(t) * 1e-6);
-    if (k < 0) k = -k;
+    // The arc's length in turns times n, floored whichever way the arc runs, so that an arc
+    // and its reverse get the same count; the relative tolerance keeps an exact half or full
+    // turn, which rounds a hair below its integer in float, at that integer.
+    const double t = std::fabs(double(b - a)) * n * 0.15915495;
+    const double k = std::floor(t + t * 1e-6);
     if (!(k >= 1)) return 1;
     return k > INT_MAX ? INT_MAX : static_cast<int>(k);
 }

@@ -196,7 +196,11 @@ TEST(ArcSegmentsTest, SegmentsOfArcs) {
         {"half turn", 0, 3.1415925f, 24, 12},
         {"quarter turn", 1, 1 + 1.5707963f, 64, 16},
         {"part of a segment is floored", 0, 1.5f, 10, 2},
-        {"backwards, the negative count is floored before it is negated", 0, -1.5f, 10, 3},
+        {"part of a segment backwards is floored too", 0, -1.5f, 10, 2},
+        {"half turn backwards", 0, -3.1416f, 12, 6},
+        {"half turn forwards", 0, 3.1416f, 12, 6},
+        {"quarter turn backwards", 1 + 1.5707963f, 1, 64, 16},
+        {"just under a segment backwards", 0, -0.5f, 12, 1},
         {"tiny arc", 0, 1e-3f, 24, 1},
         {"no arc", 2, 2, 24, 1},
     };
