@@ -188,14 +188,18 @@ public:
 };
 
 // Stored addresses of the shape records read, and the shapes made from them. Lives for one
-// restore.
+// restore. An address stored more than once (only a forged image holds one) stands for the
+// newest shape read with it.
 class addressMap {
 public:
-    // Refuses a zero address and one already used.
+    // Refuses a zero address, which no shape can have had.
     bool Add(std::uint32_t address, shape* s, bool inTree) {
-        return address != 0 && pairs_.emplace(address, entry{s, inTree}).second;
+        if (address == 0) return false;
+        pairs_.insert_or_assign(address, entry{s, inTree});
+        return true;
     }
-    // The shape of the tree stored at address; null when there is none.
+    // The shape of the tree stored at address; null when there is none, or when the newest
+    // shape stored at address is a bound, which belongs to its shape and never to a group.
     shape* SetToRealAddr(std::uint32_t address) const {
         const auto found = pairs_.find(address);
         return found != pairs_.end() && found->second.inTree ? found->second.s : nullptr;
@@ -544,7 +548,12 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
 
 void RestoreIma(world& w, const std::string& name, shape& parent) {
     const std::string cut = CutAtDot(name);
-    const std::string path = ResolveFileName(ImageDirectory(), cut, ".ima");
+    // The file name a save gives the shape's name; a name typed as a path into the image
+    // directory still finds its file when no file has the mapped name.
+    std::string path = ResolveFileName(ImageDirectory(), FileNameOfShape(cut), ".ima");
+    if (const std::string typed = ResolveFileName(ImageDirectory(), cut, ".ima");
+        !FileExists(path) && typed != path && FileExists(typed))
+        path = typed;
     if (!FileExists(path)) {
         SetStatusMessage("File named " + path + " does not exist!");
         return;

@@ -16,8 +16,9 @@
 //
 // Stored addresses: the writer numbers the shapes 1, 2, 3 ... in the order it writes them
 // (bounds included), so every stored address is unique and non-zero. The reader accepts any
-// non-zero values (files written elsewhere hold the saving program's addresses), refuses a file
-// whose addresses repeat, and resolves affix members only among the shapes of the restored tree.
+// non-zero values (files written elsewhere hold the saving program's addresses); an address
+// stored twice stands for the newest shape read with it. Affix members are resolved only among
+// the shapes of the restored tree.
 //
 // Reading is reading untrusted input: counts are checked against the bytes left before
 // anything is made, the tree is read without recursion and refused deeper than kMaxImageDepth,

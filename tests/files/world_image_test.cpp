@@ -317,8 +317,6 @@ std::vector<forgedCase> ForgedCases() {
          {"Error restoring dummy shape!"}},
         {"zero address", Header(1, 2) + root + Node("x", false, false, 0),
          {"Error reading old shape address!"}},
-        {"colliding addresses", Header(1, 2) + root + Node("x", false, false, 1),
-         {"Error reading old shape address!"}},
         {"bound cut short", Header(1, 2) + root + Node("x", false, false, 2, bounded) + "\x64",
          {"Error restoring block!", "Error reading bounding shape!"}},
         {"sibling promised but missing", Header(1, 2) + root + Node("x", true, false, 2), {}},
@@ -384,6 +382,35 @@ TEST_F(WorldImageTest, AffixMembersResolveThroughForeignAddresses) {
                    Le32(1) + Le32(3) + Le32(5) + Le32(6) + Le32(6)));
     ASSERT_EQ(again.affixGroups.size(), 1u);
     EXPECT_EQ(again.affixGroups[0]->members, std::vector<shape*>{again.FindInWorld("a")});
+}
+
+// An address stored twice stands for the newest shape read with it; a bound is never a member,
+// even when it is the newest shape of its address.
+TEST_F(WorldImageTest, RepeatedAddressesStandForTheNewestShape) {
+    const std::string tree = Header(2, 4) + Node("world", false, true, 6) +
+                             Node("a", true, false, 6) + Node("b", true, false, 6) +
+                             Node("c", false, false, 7);
+    world w;
+    ASSERT_TRUE(RestoreWorldFromBuffer(w, tree + Le32(1) + Le32(2) + Le32(7) + Le32(6)));
+    EXPECT_TRUE(dialogue_.Messages().empty());
+    EXPECT_EQ(w.CountShapes(), 3);
+    ASSERT_EQ(w.affixGroups.size(), 1u);
+    EXPECT_EQ(w.affixGroups[0]->members,
+              (std::vector<shape*>{w.FindInWorld("c"), w.FindInWorld("b")}));
+    EXPECT_EQ(w.FindInWorld("a")->afxdP, nullptr);
+
+    std::string bounded = test::Record(block(1, 1, 1));
+    test::PutWord(bounded, 1 + 96, 1);  // the raw image says a bound follows
+    const std::string withBound = Header(2, 3) + Node("world", false, true, 1) +
+                                  Node("a", true, false, 8) + Node("d", false, false, 9, bounded) +
+                                  test::Record(block(2, 2, 2)) + Le32(8);
+    world again;
+    ASSERT_TRUE(RestoreWorldFromBuffer(again, withBound + Le32(1) + Le32(2) + Le32(9) + Le32(8)));
+    EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"Impossible case in SetToRealAddr!",
+                                                              "Error finding affixed object address!"}));
+    ASSERT_NE(again.FindInWorld("d")->boundP, nullptr);
+    ASSERT_EQ(again.affixGroups.size(), 1u);
+    EXPECT_EQ(again.affixGroups[0]->members, std::vector<shape*>{again.FindInWorld("d")});
 }
 
 // A forged image may list any number of members it does not hold: they are told once for the
