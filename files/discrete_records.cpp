@@ -56,12 +56,13 @@ struct cylConeTexts {
     const char* missingSolid;
 };
 
-// Radius and height, resolution, solid flag (solid exactly when 1).
+// Radius and height, resolution, solid flag (solid exactly when 1). The resolution starts at
+// three sides, the fewest that enclose a volume, as SetRes asks.
 bool ReadCylCone(dataLines& lines, const cylConeTexts& texts, cylConeParams& p) {
     float rh[2];
     if (!FloatsLine(lines, 2, rh, texts.missingSize, texts.invalidSize)) return false;
     int res = 0, solid = 0;
-    if (!ReadResolution(lines, 2, kMaxCylConeRes, res, texts.missingRes, texts.invalidRes))
+    if (!ReadResolution(lines, 3, kMaxCylConeRes, res, texts.missingRes, texts.invalidRes))
         return false;
     if (!IntLine(lines, solid, texts.missingSolid)) return false;
     p = cylConeParams{rh[0], rh[1], res, solid == 1};

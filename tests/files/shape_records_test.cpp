@@ -98,6 +98,23 @@ TEST_F(readTest, BlockAndDiscreteQuadricsTakeTheirParameters) {
     EXPECT_EQ(dialogue.LastStatus(), kAllRead);
 }
 
+// The smallest resolution of each kind is the fewest sides that enclose a volume (the refused
+// ones below it are among the failures of EachRecordFailureShowsItsText).
+TEST_F(readTest, TheSmallestResolutionOfEachQuadricIsRead) {
+    Read(Record("DSPHERE", "1\n4\n") + "DCONE\nco\n0 0 0\n*\n1 2\n3\n0\n" +
+         "DCYLINDER\ncy\n0 0 0\n*\n1 2\n3\n1\n");
+    auto* sp = Named<dsphere>("s");
+    ASSERT_NE(sp, nullptr);
+    EXPECT_EQ(sp->res, 4);
+    auto* co = Named<dcone>("co");
+    ASSERT_NE(co, nullptr);
+    EXPECT_EQ(co->params.res, 3);
+    auto* cy = Named<dcylinder>("cy");
+    ASSERT_NE(cy, nullptr);
+    EXPECT_EQ(cy->params.res, 3);
+    EXPECT_EQ(dialogue.LastStatus(), kAllRead);
+}
+
 TEST_F(readTest, TrailingCommaGivesTheMissingZero) {
     Read(Record("BLOCK", "1 2,\n"));
     auto* b = Named<block>("s");
@@ -268,11 +285,13 @@ TEST_F(readTest, EachRecordFailureShowsItsText) {
         {"DCONE", "1\n", "Bad radius/height parameters for discrete cone!"},
         {"DCONE", "1 2\n", "Error reading resolution for discrete cone!"},
         {"DCONE", "1 2\n1\n", "Invalid resolution for discrete cone!"},
+        {"DCONE", "1 2\n2\n1\n", "Invalid resolution for discrete cone!"},  // a flat cone
         {"DCONE", "1 2\n8\n", "Error reading solid flag for discrete cone!"},
         {"DCYLINDER", "", "Error reading radius/height for discrete cylinder!"},
         {"DCYLINDER", "1\n", "Bad radius/height parameters for discrete cylinder!"},
         {"DCYLINDER", "1 2\n", "Error reading resolution for discrete cylinder!"},
         {"DCYLINDER", "1 2\n-4\n", "Invalid resolution for discrete cylinder!"},
+        {"DCYLINDER", "1 2\n2\n0\n", "Invalid resolution for discrete cylinder!"},
         {"DCYLINDER", "1 2\n8\n", "Error reading solid flag for discrete cylinder!"},
         {"ELLIPSE", "", "Error reading data for ellipse!"},
         {"ELLIPSE", "1\n", "Invalid parameters for ellipse!"},
