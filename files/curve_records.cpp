@@ -37,8 +37,8 @@ std::unique_ptr<shape> ReadPmspline(dataLines& lines) {
     if (!IntsLine(lines, 4, head, "Error reading parametric spline parameters!",
                   "Invalid parameters for parametric spline!"))
         return nullptr;
-    const int ctyp = head[0], h = head[1], n = head[3];
-    const int ndim = head[2] == 2 ? 2 : 3;
+    // The planar field is kept as read: 2 is planar, any other value nonplanar.
+    const int ctyp = head[0], h = head[1], ndim = head[2], n = head[3];
     if (n < 1) {
         SetStatusMessage("Invalid parameters for parametric spline!");
         return nullptr;

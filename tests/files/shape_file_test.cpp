@@ -7,8 +7,11 @@
 #include <fstream>
 
 #include "files/data_lines.h"
+#include "shapes/curves/pmspline.h"
 #include "shapes/discrete/block.h"
 #include "tests/files/read_fixture.h"
+#include "tests/support/image_round_trip.h"
+#include "tests/support/listing.h"
 
 namespace tarn {
 namespace {
@@ -117,6 +120,34 @@ TEST_F(readTest, FrameOfOtherCountsFailsTheRecord) {
             << rows;
     }
     EXPECT_EQ(w.CountShapes(), 0);
+}
+
+// A parametric spline keeps its planar field as the record gives it: 2 is planar (z stays at the
+// segment's constant), any other value is nonplanar and is listed and saved as read. One
+// segment with z = 1 + 2t, so z at t = 0.5 is 1 planar and 2 otherwise.
+TEST_F(readTest, ParametricSplinePlanarFieldIsKeptAsRead) {
+    const struct {
+        int planar;
+        float z;
+    } cases[] = {{0, 2.0f}, {1, 2.0f}, {2, 1.0f}, {3, 2.0f}, {7, 2.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planar);
+        world fresh;
+        std::istringstream in("PMSPLINE\ns\n0 0 0\n*\n3 0 " + std::to_string(c.planar) +
+                              " 1\n0 1\n0 0 1\n1 0 2\n0 0 0\n0 0 0\n*\n");
+        ReadShapeStream(in, "t.dat", fresh);
+        auto* s = dynamic_cast<pmspline*>(fresh.FindInWorld("s"));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->ndim, c.planar);
+        point3 p;
+        s->Eval(0.5f, p);
+        EXPECT_NEAR(p.x, 0.5f, 1e-6);
+        EXPECT_NEAR(p.z, c.z, 1e-6);
+        const bool listedPlanar =
+            test::Listing(*s).find("  planar parametric spline\n") != std::string::npos;
+        EXPECT_EQ(listedPlanar, c.planar == 2);
+        EXPECT_EQ(test::Word(test::Record(*s), 1 + 148), c.planar) << "ndim of the image record";
+    }
 }
 
 TEST_F(readTest, SeveralRecordsEndAtTheFileEndOrAnEmptyLine) {

@@ -145,7 +145,7 @@ TEST_F(readTest, ParametricSplineRecordTakesBreaksCoefficientsAndDomain) {
     auto* s = Named<pmspline>("s");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->ctyp, 3);
-    EXPECT_EQ(s->ndim, 3);
+    EXPECT_EQ(s->ndim, 0) << "the planar field as read";
     EXPECT_EQ(s->nseg, 2);
     EXPECT_THAT(s->T, ElementsAre(0, 1, 2));
     EXPECT_THAT(s->X, ElementsAre(0, 1, 0, 0, 1, 2, 0, 0));
