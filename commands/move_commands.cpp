@@ -1,6 +1,7 @@
 #include "commands/move_commands.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,20 @@ vector3 TranslationAt(const display& d, int px, int py) {
             s * st.moveAxis1.z + t * st.moveAxis2.z};
 }
 
+// Whether pixel (px, py) lies within a pixel of the move origin's image. The plane point found
+// there is rounding noise about the origin, and its direction no direction to turn to.
+bool OnMoveOrigin(const display& d, int px, int py) {
+    const point3 o = ObjectState().moveOrigin;
+    int pixel[2];
+    if (!d.WorldToScreen(o.x, o.y, o.z, pixel)) return false;
+    return std::abs(px - pixel[0]) <= 1 && std::abs(py - pixel[1]) <= 1;
+}
+
 // The rotation about the move plane's normal through the move origin that turns the plane's
 // first axis onto the direction of the click; false when the click is on the origin.
 bool RotationAt(viewArea& area, const display& d, int px, int py, frame& m) {
     const objectCommandState& st = ObjectState();
+    if (OnMoveOrigin(d, px, py)) return false;
     vector3 u;
     if (!Normalize(TranslationAt(d, px, py), u)) return false;
     frmObj* uf = UserFrame(area);

@@ -172,6 +172,41 @@ TEST_F(MoveCommandsTest, RotationTurnsAboutTheUserFramesOrigin) {
     ExpectNear(XAxis(alongX.frameOf), {0, 1, 0}, kPixelError);
 }
 
+// A click on the move origin, or within a pixel of it, gives no direction: the object keeps its
+// frame, in each plane. Two pixels away the click turns it.
+TEST_F(MoveCommandsTest, ARotationClickOnTheOriginTurnsNothing) {
+    block& box = AddBlock("box");
+    World().SetCurrent(&box);
+    frame f;  // a user frame turned and off the world origin, seen askew
+    FrameFromRpy(0.3f, -0.2f, 0.5235988f, 1.5f, -1.0f, 0.5f, f);
+    UserFrame().SetFrame(f);
+    ASSERT_TRUE(OpenMove());
+    int ox = 0, oy = 0;
+    PixelOf(Origin(f), ox, oy);
+    const int kNear[][2] = {{0, 0}, {1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    for (const char* button : {"XY Rot", "XZ Rot", "YZ Rot"}) {
+        for (const auto& offset : kNear) {
+            SCOPED_TRACE(std::string(button) + " " + std::to_string(offset[0]) + "," +
+                         std::to_string(offset[1]));
+            dialogue.Clear();
+            Press(std::string("MAIN/Move/") + button);
+            const int px = ox + offset[0], py = oy + offset[1];
+            modes.Move(0, px, py);
+            modes.LeftDown(0, px, py);
+            modes.LeftUp(0, px, py);
+            for (int i = 0; i < 16; ++i) EXPECT_EQ(box.frameOf.m[i], kIdentityFrame.m[i]) << i;
+            EXPECT_THAT(dialogue.Statuses(),
+                        ElementsAre("No rotation: the click was on the move origin!"));
+            EXPECT_FALSE(modes.InMode(0));
+        }
+    }
+    Press("MAIN/Move/XY Rot");
+    modes.Move(0, ox + 2, oy);
+    modes.LeftDown(0, ox + 2, oy);
+    modes.LeftUp(0, ox + 2, oy);
+    EXPECT_NE(XAxis(box.frameOf).x, 1.0f) << "two pixels off the origin turn the box";
+}
+
 TEST_F(MoveCommandsTest, AffixedObjectsMoveAlongAndFollowTheDrag) {
     block& box = AddBlock("box");
     block& lid = AddBlock("lid");
