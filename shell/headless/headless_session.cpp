@@ -1,6 +1,7 @@
 #include "shell/headless/headless_session.h"
 
 #include <istream>
+#include <string>
 #include <ostream>
 
 #include "shell/fixed_controls.h"
@@ -26,7 +27,7 @@ int RunParsed(const parsedScript& parsed, std::ostream& errors, std::ostream* tr
 }
 
 // While the files of the command line open: their texts go to the transcript, and a question
-// (there should be none) is cancelled.
+// (there should be none) is cancelled. The last text shown is kept: the reason a file failed.
 class openingPort final : public dialoguePort {
 public:
     explicit openingPort(headlessHost& host) : host_(host) { previous_ = SetDialoguePort(this); }
@@ -34,8 +35,22 @@ public:
     openingPort(const openingPort&) = delete;
     openingPort& operator=(const openingPort&) = delete;
 
-    void ShowMessage(const std::string& text) override { host_.ShowMessage(text); }
-    void ShowStatus(const std::string& text) override { host_.ShowStatus(text); }
+    // Opens path; false, with the reader's last text on errors, when it cannot be read.
+    bool Open(const std::string& path, std::ostream& errors) {
+        last_.clear();
+        if (host_.Open(path)) return true;
+        errors << (last_.empty() ? "Cannot read " + path + "!" : last_) << '\n';
+        return false;
+    }
+
+    void ShowMessage(const std::string& text) override {
+        last_ = text;
+        host_.ShowMessage(text);
+    }
+    void ShowStatus(const std::string& text) override {
+        if (text.find_first_not_of(' ') != std::string::npos) last_ = text;
+        host_.ShowStatus(text);
+    }
     void Beep() override {}
     int AskYesNo(const std::string&) override { return kNo; }
     int AskLine(const std::string&, std::string&) override { return kCancelled; }
@@ -44,6 +59,7 @@ public:
 private:
     headlessHost& host_;
     dialoguePort* previous_ = nullptr;
+    std::string last_;
 };
 
 }  // namespace
@@ -64,10 +80,14 @@ int RunHeadlessProgram(const headlessRun& run, std::ostream& errors, std::ostrea
         errors << kNoOpenGLText << " (" << why << ")\n";
         return kNoOpenGLExitCode;
     }
+    // Every file is tried, so that one run names all that fail; then nothing more runs, and
+    // no export is written from a world that lacks a file asked for.
+    int unread = 0;
     {
         openingPort port(host);
-        for (const std::string& file : run.files) host.Open(file);
+        for (const std::string& file : run.files) unread += port.Open(file, errors) ? 0 : 1;
     }
+    if (unread > 0) return kUnreadableFileExitCode;
     sessionRunner runner(host);
     if (runner.Run(parsed.actions) != 0) {
         errors << runner.Error() << '\n';

@@ -27,9 +27,14 @@ struct headlessRun {
     int shading = -1;                 // of the exported picture: 0 wireframe, 1 flat, 2 smooth
 };
 
-// Opens the files (one that cannot be read shows its message and the run goes on), replays
-// the script, then writes the exports, each whole or not at all. 0 when the script ran and
-// every export was written; 1 otherwise, with the reason on errors.
+// The exit status of a run one of whose files cannot be opened or read.
+inline constexpr int kUnreadableFileExitCode = 2;
+
+// Opens the files, replays the script, then writes the exports, each whole or not at all. 0
+// when the script ran and every export was written; 1 otherwise, with the reason on errors. A
+// file that cannot be opened or read shows its message (and puts it on errors); once every file
+// has been tried, the run ends there with kUnreadableFileExitCode, running no script and writing
+// no export.
 int RunHeadlessProgram(const headlessRun& run, std::ostream& errors,
                        std::ostream* transcript = nullptr);
 
