@@ -56,16 +56,24 @@ struct options {
     int shading = -1;
     double pace = tarn::kDefaultScriptPace;
     bool bad = false;
-    std::string badOption;  // the option whose value is missing or wrong
+    std::string badOption;  // the first option whose value is missing or wrong
+    std::string badWhy;     // what is wrong with it, when more than a missing value
 };
 options gOptions;
+
+// Makes the command line bad; the first option refused is the one told.
+void Refuse(const std::string& option, const std::string& why = "") {
+    if (gOptions.bad) return;
+    gOptions.bad = true;
+    gOptions.badOption = option;
+    gOptions.badWhy = why;
+}
 
 // "--name VALUE": takes the value; a missing value makes the command line bad.
 bool TakeValue(int argc, char** argv, int& i, const char* name, std::string& value) {
     if (std::strcmp(argv[i], name) != 0) return false;
     if (i + 1 >= argc) {
-        gOptions.bad = true;
-        gOptions.badOption = name;
+        Refuse(name);
         ++i;
         return true;
     }
@@ -74,11 +82,26 @@ bool TakeValue(int argc, char** argv, int& i, const char* name, std::string& val
     return true;
 }
 
-// "WxH" with both from 16 to 8192.
+constexpr int kMinPictureSide = 16;
+constexpr int kMaxPictureSide = 8192;
+const std::string kSizeRule = "the size is WxH, each side from " +
+                              std::to_string(kMinPictureSide) + " to " +
+                              std::to_string(kMaxPictureSide) + " pixels";
+constexpr const char* kExportFormats =
+    " (--export-png writes a PNG picture, --export-stl a binary STL mesh, --export-obj an OBJ"
+    " mesh)";
+
+// "WxH" with both from kMinPictureSide to kMaxPictureSide.
 bool ParseSize(const std::string& text, int& w, int& h) {
     char x = 0, rest = 0;
     return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
-           w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+           w >= kMinPictureSide && h >= kMinPictureSide && w <= kMaxPictureSide &&
+           h <= kMaxPictureSide;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           strcasecmp(text.c_str() + text.size() - end.size(), end.c_str()) == 0;
 }
 
 int ParseShading(const std::string& text) {
@@ -95,26 +118,23 @@ int ProgramOption(int argc, char** argv, int& i) {
     if (argv[i][0] != '-') {
         gOptions.files.push_back(argv[i]);
         ++i;
-    } else if (TakeValue(argc, argv, i, "--export-png", value) ||
+    } else if (const char* option = argv[i];
+               TakeValue(argc, argv, i, "--export-png", value) ||
                TakeValue(argc, argv, i, "--export-stl", value) ||
                TakeValue(argc, argv, i, "--export-obj", value)) {
-        const std::string kind = argv[i - 2] + std::strlen("--export-");
-        const std::string want = "." + kind;
-        if (value.size() < want.size() ||
-            strcasecmp(value.c_str() + value.size() - want.size(), want.c_str()) != 0)
-            value += want;
+        // The format is the option's: a name of another extension is refused rather than
+        // written under a name the user did not give.
+        const std::string want = std::string(".") + (option + std::strlen("--export-"));
+        if (!EndsWithNoCase(value, want))
+            Refuse(option, std::string(option) + " " + value + ": the name must end in " + want +
+                               kExportFormats);
         gOptions.exports.push_back(value);
     } else if (TakeValue(argc, argv, i, "--size", value)) {
-        if (!ParseSize(value, gOptions.width, gOptions.height)) {
-            gOptions.bad = true;
-            gOptions.badOption = "--size";
-        }
+        if (!ParseSize(value, gOptions.width, gOptions.height))
+            Refuse("--size", "--size " + value + ": " + kSizeRule);
     } else if (TakeValue(argc, argv, i, "--shading", value)) {
         gOptions.shading = ParseShading(value);
-        if (gOptions.shading < 0) {
-            gOptions.bad = true;
-            gOptions.badOption = "--shading";
-        }
+        if (gOptions.shading < 0) Refuse("--shading");
     } else if (std::strcmp(argv[i], "--no-pointer-warp") == 0) {
         gOptions.noPointerWarp = true;
         ++i;
@@ -132,10 +152,8 @@ int ProgramOption(int argc, char** argv, int& i) {
     } else if (TakeValue(argc, argv, i, "--pace", pace)) {
         char* end = nullptr;
         gOptions.pace = std::strtod(pace.c_str(), &end);
-        if (pace.empty() || *end != '\0' || gOptions.pace < 0 || gOptions.pace > 60) {
-            gOptions.bad = true;
-            gOptions.badOption = "--pace";
-        }
+        if (pace.empty() || *end != '\0' || gOptions.pace < 0 || gOptions.pace > 60)
+            Refuse("--pace");
     }
     return i - start;
 }
@@ -163,8 +181,9 @@ int Usage(const char* why) {
                  "       tarn --headless [--quiet] [--script FILE] [FILE.ima|FILE.dat]...\n"
                  "            [--export-png OUT.png] [--export-stl OUT.stl] [--export-obj OUT.obj]\n"
                  "            [--size WxH] [--shading wire|flat|smooth]\n"
+                 "            (--size: each side from %d to %d pixels, 640x480 by default)\n"
                  "FLTK options:\n%s\n",
-                 Fl::help);
+                 kMinPictureSide, kMaxPictureSide, Fl::help);
     return kUsageExitCode;
 }
 
@@ -236,8 +255,9 @@ void ApplyPreferences() {
     gOptions.pace = prefs.GetNumber("pace", gOptions.pace, 0, 60);
 }
 
-// The textures come from the first data folder found beside the program, in the installed data
-// directory or in the working directory; without one the working directory's res/ is tried.
+// The textures and the example data each come from the first folder found holding them beside
+// the program, in the installed data directory or in the working directory; without one the
+// working directory's res/ and data/ are tried.
 void FindShippedFiles() {
 #ifdef TARN_INSTALL_DATADIR
     const std::string installed = TARN_INSTALL_DATADIR;
@@ -245,10 +265,12 @@ void FindShippedFiles() {
     const std::string installed;
 #endif
     std::error_code ec;
-    const std::string root = tarn::FindDataRoot(tarn::DataRootCandidates(
-        tarn::ExecutablePath(), installed, std::filesystem::current_path(ec).string()));
-    if (!root.empty()) tarn::SetTextureDirectory(root + "res/");
-    if (!root.empty()) tarn::SetTeapotDataDirectory(root + "data/");
+    const std::vector<std::string> candidates = tarn::DataRootCandidates(
+        tarn::ExecutablePath(), installed, std::filesystem::current_path(ec).string());
+    const std::string textures = tarn::FindDataRoot(candidates, tarn::kTextureMarker);
+    if (!textures.empty()) tarn::SetTextureDirectory(textures + "res/");
+    const std::string examples = tarn::FindDataRoot(candidates, tarn::kExampleDataMarker);
+    if (!examples.empty()) tarn::SetTeapotDataDirectory(examples + "data/");
 }
 
 }  // namespace
@@ -262,9 +284,11 @@ int main(int argc, char** argv) {
         return Usage(why.c_str());
     }
     if (gOptions.bad) {
-        const std::string why = gOptions.badOption.empty()
-                                    ? std::string("an option lacks its value or has a wrong one")
-                                    : gOptions.badOption + " lacks its value or has a wrong one";
+        const std::string why =
+            !gOptions.badWhy.empty() ? gOptions.badWhy
+            : gOptions.badOption.empty()
+                ? std::string("an option lacks its value or has a wrong one")
+                : gOptions.badOption + " lacks its value or has a wrong one";
         return Usage(why.c_str());
     }
     if (const char* why = BadCombination()) return Usage(why);

@@ -52,10 +52,10 @@ std::vector<std::string> DataRootCandidates(const std::string& exePath,
     return out;
 }
 
-std::string FindDataRoot(const std::vector<std::string>& candidates) {
+std::string FindDataRoot(const std::vector<std::string>& candidates, const char* marker) {
     for (const std::string& dir : candidates) {
         std::error_code ec;
-        if (fs::is_regular_file(fs::path(dir) / "res" / "checker.bmp", ec)) return dir;
+        if (fs::is_regular_file(fs::path(dir) / marker, ec)) return dir;
     }
     return "";
 }

@@ -18,8 +18,15 @@ std::vector<std::string> DataRootCandidates(const std::string& exePath,
                                             const std::string& installedDataDir,
                                             const std::string& workingDir);
 
-// The first candidate holding res/checker.bmp, with a trailing "/"; empty when none does.
-std::string FindDataRoot(const std::vector<std::string>& candidates);
+// The files that tell a data folder of each kind: a texture picture and the teapot's data.
+inline constexpr const char* kTextureMarker = "res/checker.bmp";
+inline constexpr const char* kExampleDataMarker = "data/teapot.dtx";
+
+// The first candidate holding the file marker (a path below it), with a trailing "/"; empty
+// when none does. Textures and example data are each found this way, so a folder holding one
+// of them does not hide the other found further on.
+std::string FindDataRoot(const std::vector<std::string>& candidates,
+                         const char* marker = kTextureMarker);
 
 // The path of the running executable ("" when the system does not tell).
 std::string ExecutablePath();

@@ -54,6 +54,18 @@ TEST_F(dataPathsTest, FirstCandidateWithTheTexturesWins) {
     EXPECT_EQ(FindDataRoot({(root_ / "nowhere").string()}), "");
 }
 
+// Textures and example data are found each on its own: a folder with only one of them does not
+// stop the search for the other.
+TEST_F(dataPathsTest, ExampleDataIsFoundWhereverItIsAsTheTexturesAre) {
+    MakeDataRoot(root_ / "bin");  // textures beside the program, no data
+    fs::create_directories(root_ / "cwd" / "data");
+    Write(root_ / "cwd" / "data" / "teapot.dtx", "0 0 0\n");
+    const auto c = DataRootCandidates((root_ / "bin" / "tarn").string(), "",
+                                      (root_ / "cwd").string());
+    EXPECT_EQ(FindDataRoot(c, kTextureMarker), (root_ / "bin").string() + "/");
+    EXPECT_EQ(FindDataRoot(c, kExampleDataMarker), (root_ / "cwd").string() + "/");
+}
+
 TEST_F(dataPathsTest, PreferencesReadValuesSkipCommentsAndJunk) {
     const fs::path file = root_ / "tarn.conf";
     Write(file,
