@@ -75,5 +75,43 @@ TEST_F(ImageCommandTest, FilesNotFoundOrNotOpenedAreStatusTexts) {
     EXPECT_NE(w_.FindInWorld("box"), nullptr) << "the world as it was";
 }
 
+// A shape whose name holds "/" or "\" is saved in the image directory with "_" for each, and
+// typing the shape's name restores that file under the name typed.
+TEST_F(ImageCommandTest, NamesWithPathSeparatorsRestoreFromTheFileTheyWereSavedIn) {
+    for (const std::string name : {"back\\slash", "for/ward", "a/b\\c.d"}) {
+        SCOPED_TRACE(name);
+        world w;
+        shape* saved = test::Put(w, w.Root(), std::make_unique<block>(1, 2, 3), name);
+        ASSERT_NE(saved, nullptr);
+        SaveIma(w, *saved, false);
+        std::string file = name.substr(0, name.find('.'));
+        std::replace(file.begin(), file.end(), '/', '_');
+        std::replace(file.begin(), file.end(), '\\', '_');
+        EXPECT_EQ(dialogue_.LastStatus(), "File " + PathOf(file + ".ima") + " was written");
+
+        world into;
+        RestoreIma(into, name, into.Root());
+        EXPECT_EQ(dialogue_.LastStatus(),
+                  "All objects from file " + PathOf(file + ".ima") + " have been read");
+        auto* restored = dynamic_cast<block*>(into.FindInWorld(name.substr(0, name.find('.'))));
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(restored->b, 2.0f);
+    }
+    EXPECT_TRUE(dialogue_.Messages().empty());
+}
+
+// A name typed as a path into a folder of the image directory still finds its file there.
+TEST_F(ImageCommandTest, TypedPathIntoAFolderStillRestores) {
+    world w;
+    shape* saved = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "box");
+    SaveIma(w, *saved, false);
+    fs::create_directory(dir_ / "sub");
+    fs::rename(dir_ / "box.ima", dir_ / "sub" / "box.ima");
+    RestoreIma(w, "sub/box", w.Root());
+    EXPECT_EQ(dialogue_.LastStatus(),
+              "All objects from file " + PathOf("sub/box.ima") + " have been read");
+    EXPECT_NE(w.FindInWorld("sub/box"), nullptr);
+}
+
 }  // namespace
 }  // namespace tarn
