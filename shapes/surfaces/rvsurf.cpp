@@ -237,12 +237,12 @@ void rvsurf::EvalGeom() {
     std::vector<vector3> gridTan(rows), centreTan(vres);
     curveP->EnterPtsUnit(v0, v1, vres, gridPts.data(), 0, 1);
     curveP->EnterTangentsUnit(v0, v1, vres, gridTan.data(), 0, 1);
+    // The cell-centre tangents come from the curve's walk as the grid's do, so both follow the
+    // profile's direction of travel and facet and vertex normals agree on any domain.
     std::vector<float> vc(vres);
     GridCentres(v0, v1, vres, vc.data());
-    for (int j = 0; j < vres; ++j) {
-        centrePts[j] = Profile(vc[j]);
-        centreTan[j] = ProfileTangent(vc[j]);
-    }
+    curveP->EnterPtsTangentsUnit(vc.front(), vc.back(), vres - 1, centrePts.data(),
+                                 centreTan.data(), 0, 1);
     const float du = (u1 - u0) / static_cast<float>(ures);
     const float turn = du < 0 ? -1.0f : 1.0f;
 

@@ -142,15 +142,16 @@ void tcsurf::EvalGeom() {
         }
         return n;
     };
+    // Both kinds of tangent come from the same walk of the curve, so they follow its direction
+    // of travel alike and facet and vertex normals agree whichever way the domain runs.
     std::vector<float> centres(static_cast<std::size_t>(ures));
     GridCentres(u0, u1, ures, centres.data());
+    std::vector<vector3> tangents(static_cast<std::size_t>(cols));
+    curveP->EnterTangentsUnit(centres.front(), centres.back(), ures - 1, tangents.data(), 0, 1);
     for (int i = 0; i < ures; ++i) {
-        vector3 t;
-        curveP->TangentUnit(centres[i], t);
-        const vector3 n = normalOf(ApplyToVector(curveP->frameOf, t));
+        const vector3 n = normalOf(tangents[i]);
         for (int j = 0; j < vres; ++j) body->facetNormals[body->Cell(j, i)] = n;
     }
-    std::vector<vector3> tangents(static_cast<std::size_t>(cols));
     curveP->EnterTangentsUnit(u0, u1, ures, tangents.data(), 0, 1);
     for (int i = 0; i < cols; ++i) {
         const vector3 n = normalOf(tangents[i]);

@@ -188,6 +188,56 @@ TEST_F(sweptTest, ACurveInTheWorldOrBoundedIsNamedInvalid) {
                                                               "Invalid auxiliary shape: NULL"}));
 }
 
+// Every facet normal of a grid agrees with the winding of its cell, (p[j][i+1] - p[j][i]) x
+// (p[j+1][i] - p[j][i]), which the drawing's triangles share, and with the vertex normals of
+// its four corners, whichever way the curve's domain and the surface's u domain run.
+void ExpectNormalsAgreeWithTheWinding(const psfBody& b) {
+    for (int j = 0; j + 1 < b.numRows; ++j) {
+        for (int i = 0; i + 1 < b.numCols; ++i) {
+            const point3& p = b.points[b.Point(j, i)];
+            const vector3 winding = Cross(Subtract(b.points[b.Point(j, i + 1)], p),
+                                          Subtract(b.points[b.Point(j + 1, i)], p));
+            const vector3& n = b.facetNormals[b.Cell(j, i)];
+            EXPECT_GT(Dot(n, winding), 0) << "cell " << j << "," << i;
+            for (int corner : {b.Point(j, i), b.Point(j, i + 1), b.Point(j + 1, i),
+                               b.Point(j + 1, i + 1)})
+                EXPECT_GT(Dot(n, b.vertexNormals[corner]), 0.5f) << "cell " << j << "," << i;
+        }
+    }
+}
+
+TEST_F(sweptTest, FacetAndVertexNormalsAgreeOnEveryDomainDirection) {
+    struct directionCase {
+        const char* name;
+        float lb, ub;  // the curve's domain
+        bool reverseU;  // the surface's u domain runs backwards
+    };
+    const directionCase cases[] = {
+        {"forwards", 0.3f, 2.8f, false},
+        {"curve backwards", 2.8f, 0.3f, false},
+        {"surface backwards", 0.3f, 2.8f, true},
+        {"both backwards", 2.8f, 0.3f, true},
+    };
+    for (const directionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The arc of the ellipse swept along z, and turned about its own x axis.
+        ellipse arc(2.0f, 1.0f);
+        arc.SetDomain(c.lb, c.ub);
+        std::unique_ptr<shape> made[] = {arc.TabCylShapeP(0, 0, 1.5f, false, false),
+                                         arc.RevolvedShapeP(0, kTwoPi)};
+        for (std::unique_ptr<shape>& s : made) {
+            ASSERT_NE(s, nullptr);
+            auto* surface = dynamic_cast<psurface*>(s.get());
+            SCOPED_TRACE(surface->SurfaceKind() == 1 ? "tcsurf" : "rvsurf");
+            if (c.reverseU) surface->SetDomain2d(surface->u1, surface->u0, 0, 1);
+            surface->SetRes2d(7, 3);
+            surface->MakeBody();
+            ExpectNormalsAgreeWithTheWinding(*surface->bodyP);
+        }
+    }
+    EXPECT_TRUE(dialogue_.Messages().empty());
+}
+
 struct sweptSample {
     const char* name;
     std::function<std::unique_ptr<shape>()> make;
