@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Tarn builds, runs and tests with, skipping those already there.
+#
+#   scripts/install-deps.sh [--fuzz]
+#
+# --fuzz adds what tools/fuzz.sh needs: clang and its runtime libraries (libFuzzer and the
+# sanitizers).
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf libgtest-dev libgmock-dev libbenchmark-dev
           libfltk1.3-dev fluid libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri
           libglx-mesa0 libegl-mesa0 libosmesa6-dev zlib1g-dev libx11-dev xvfb xauth xdotool x11-utils imagemagick)
+for arg in "$@"; do
+    case $arg in
+        --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+        *) echo "usage: scripts/install-deps.sh [--fuzz]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
