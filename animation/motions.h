@@ -4,7 +4,7 @@
 // shape, its subtree and its affix group turn and drift together). A path motion moves the shape
 // along its path, turning it with the path's tangent; only the shape itself moves.
 //
-// Motions made by the commands start active, moving on every tenth tick; a copy of a frame
+// Motions made by the commands start active, skipping ten ticks between moves; a copy of a frame
 // motion is the same motion, a copy of a path motion starts inactive with maxDelay 1000.
 #pragma once
 

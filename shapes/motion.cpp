@@ -24,7 +24,7 @@ void motion::Tick(shape& s) {
         --delay;
         return;
     }
-    delay = std::max(maxDelay - 1, 0);
+    delay = std::max(maxDelay, 0);
     ++moves;
     Move(s);
 }

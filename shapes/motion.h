@@ -6,9 +6,10 @@
 // is refused with "Unknown motion code in Restore!", so a shape with a stored motion fails to
 // restore instead of being misread.
 //
-// Pacing: a motion moves on every maxDelay-th tick of the 1-millisecond motion timer, so
-// maxDelay = floor(1000 / s) gives s moves per second. delay counts the ticks still to skip
-// before the next move; after a move it restarts at maxDelay - 1.
+// Pacing: a motion skips maxDelay ticks of the 1-millisecond motion timer between two moves,
+// so it moves on one tick out of maxDelay + 1, and maxDelay = floor(1000 / s) gives about s
+// moves per second. delay counts the ticks still to skip before the next move; after a move it
+// restarts at maxDelay.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
     }
 
     bool active = false;        // the motion advances on timer ticks
-    std::int32_t maxDelay = 1;  // a move on every maxDelay-th tick (below 1: every tick)
+    std::int32_t maxDelay = 1;  // ticks skipped between two moves (below 1: none)
     std::int32_t delay = 0;     // ticks still to skip before the next move
     std::uint64_t moves = 0;    // moves made since the motion was made (not stored)
 

@@ -8,9 +8,9 @@
 // The loop stands in for the window's event loop: it waits a millisecond (the timer's period),
 // asks the tick pacer how many ticks are due, advances the world by them and redraws the view
 // once, exactly as the window's timer event does. It reports the resident memory after the
-// first frame and at the end, the ticks and moves per second achieved against those asked
-// (1000 ticks a second; a motion asks for 1000 / maxDelay moves a second), how many ticks the
-// pacer dropped after stalls, and how far the moving boxes' frames have drifted from
+// first frame and at the end, the ticks and moves per second achieved against those the tick
+// rule gives (1000 ticks a second; a motion moves on one tick out of maxDelay + 1), how many
+// ticks the pacer dropped after stalls, and how far the moving boxes' frames have drifted from
 // orthonormal.
 #include <unistd.h>
 
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
                 ticks, periods, 100.0 * double(ticks) / double(periods), pacer.Dropped());
     for (shape* s : {turning, riding}) {
         const motion& m = *s->motionP;
-        const double asked = 1000.0 / m.maxDelay;
+        const double asked = 1000.0 / (m.maxDelay + 1);
         const double achieved = double(m.moves) / elapsed;
         std::printf("  %s: %llu moves, %.2f a second asked %.2f (%+.2f %%), frame drift %.2e\n",
                     s->nodeP->name.c_str(), static_cast<unsigned long long>(m.moves), achieved,

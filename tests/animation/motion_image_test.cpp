@@ -111,7 +111,7 @@ TEST_F(motionRecords, RoundTripsByteForByte) {
                 s = std::make_unique<dummyShape>();
             if (inBlock) s->MakeBody();
             s->SetMotion(r.make());
-            s->motionP->maxDelay = 1;
+            s->motionP->maxDelay = 0;  // a move on every tick
             for (int i = 0; i < 5; ++i) s->motionP->Tick(*s);
             const std::string first = Record(*s);
             auto back = test::Restore(first, inBlock ? ReadBlockRecord : ReadDummyShapeRecord);

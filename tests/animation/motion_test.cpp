@@ -42,23 +42,26 @@ std::unique_ptr<pwlPath> PathThrough(std::vector<point3> points, int res) {
 
 // --- the tick rule ---
 
-// A motion drifting by (1, 0, 0) a move: the shape's x is the number of moves made.
-TEST(MotionTick, MovesOnEveryMaxDelayThTickAfterTheDelay) {
+// A motion drifting by (1, 0, 0) a move: the shape's x is the number of moves made. A motion
+// skips maxDelay ticks between two moves, so it moves on one tick out of maxDelay + 1.
+TEST(MotionTick, MovesOnOneTickOutOfMaxDelayPlusOne) {
     struct row {
         int maxDelay, delay;
         bool active;
         std::vector<int> moveTicks;  // ticks 1..30 on which the shape moves
     };
     const row rows[] = {
-        {10, 0, true, {1, 11, 21}},
-        {5, 5, true, {6, 11, 16, 21, 26}},
-        {1, 0, true, {}},  // every tick: filled below
-        {0, 0, true, {}},  // below one: every tick as well
+        {10, 0, true, {1, 12, 23}},
+        {5, 5, true, {6, 12, 18, 24, 30}},
+        {1, 0, true, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29}},
+        {2, 1, true, {2, 5, 8, 11, 14, 17, 20, 23, 26, 29}},
+        {0, 0, true, {}},   // below one: every tick, filled below
+        {-3, 0, true, {}},  // likewise
         {10, 0, false, {}},
     };
     for (const row& r : rows) {
         std::vector<int> expected = r.moveTicks;
-        if (r.active && r.maxDelay <= 1)
+        if (r.active && r.maxDelay < 1)
             for (int t = 1; t <= 30; ++t) expected.push_back(t);
         dummyShape s;
         frameMotion m(Translation(1, 0, 0));
@@ -80,7 +83,7 @@ TEST(MotionTick, MovesOnEveryMaxDelayThTickAfterTheDelay) {
 TEST(MotionTick, HiddenShapesWaitAndResume) {
     dummyShape s;
     s.SetMotion(std::make_unique<frameMotion>(Translation(1, 0, 0)));
-    s.motionP->maxDelay = 1;
+    s.motionP->maxDelay = 0;  // a move on every tick
     std::vector<shape*> shapes{&s};
     AdvanceMotions(shapes, 3);
     s.SetVisible(false);
@@ -112,7 +115,7 @@ TEST(PathMotion, ClosedSquareReturnsToItsStartAfterOneRound) {
         dummyShape s;
         s.SetMotion(std::make_unique<pathMotion>(PathThrough(r.square, 128)));
         ExpectNear(Origin(s.frameOf), {5, -5, 0}, 0, std::string(r.name) + " start");
-        s.motionP->maxDelay = 1;
+        s.motionP->maxDelay = 0;  // a move on every tick
         for (int i = 0; i < 32; ++i) s.motionP->Tick(s);
         ExpectNear(Origin(s.frameOf), r.afterQuarter, 1e-5f, std::string(r.name) + " quarter");
         ExpectNear(XAxis(s.frameOf), r.xAfterQuarter, 1e-5f, std::string(r.name) + " x");
@@ -128,7 +131,7 @@ TEST(PathMotion, ClosedSquareReturnsToItsStartAfterOneRound) {
 TEST(PathMotion, OpenPathStopsAtItsEnd) {
     dummyShape s;
     s.SetMotion(std::make_unique<pathMotion>(PathThrough({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 4)));
-    s.motionP->maxDelay = 1;
+    s.motionP->maxDelay = 0;  // a move on every tick
     for (int i = 0; i < 4; ++i) s.motionP->Tick(s);
     ExpectNear(Origin(s.frameOf), {10, 10, 0}, 1e-5f, "end");
     ExpectNear(XAxis(s.frameOf), {0, 1, 0}, 1e-5f, "turned at the corner");
@@ -146,7 +149,7 @@ TEST(PathMotion, SmoothPathOnACircleKeepsTheShapeOnTheCircle) {
     dummyShape s;
     s.SetMotion(std::make_unique<pathMotion>(std::make_unique<smoothPath>(std::move(c))));
     ExpectNear(Origin(s.frameOf), {4, 2, 0}, 1e-5f, "start");
-    s.motionP->maxDelay = 1;
+    s.motionP->maxDelay = 0;  // a move on every tick
     for (int i = 1; i <= 50; ++i) {
         s.motionP->Tick(s);
         const point3 p = Origin(s.frameOf);
@@ -194,7 +197,7 @@ TEST(MotionReach, FrameMotionsMoveTheSubtreePathMotionsOnlyTheShape) {
             p->SetMotion(std::make_unique<frameMotion>(Translation(0, 0, 1)));
         else
             p->SetMotion(std::make_unique<pathMotion>(PathThrough({{0, 0, 0}, {4, 0, 0}}, 4)));
-        p->motionP->maxDelay = 1;
+        p->motionP->maxDelay = 0;  // a move on every tick
         w.MotionTick(2);
         EXPECT_FLOAT_EQ(c->frameOf[14], framed ? 2 : 0) << "child, frame motion " << framed;
         EXPECT_FLOAT_EQ(p->frameOf[framed ? 14 : 12], 2) << "parent, frame motion " << framed;
@@ -235,7 +238,7 @@ TEST(PathMessages, ZeroTangentAndMissingPolyline) {
     dummyShape s;
     s.SetMotion(std::make_unique<pathMotion>(
         PathThrough({{0, 0, 0}, {0, 2, 0}, {0, 2, 0}, {2, 2, 0}}, 6)));
-    s.motionP->maxDelay = 1;
+    s.motionP->maxDelay = 0;  // a move on every tick
     for (int i = 0; i < 2; ++i) s.motionP->Tick(s);
     EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Zero tangent in NextPosition!"});
     ExpectNear(Origin(s.frameOf), {0, 2, 0}, 1e-6f, "on the repeated point");

@@ -40,6 +40,7 @@ TEST(HeadlessSessionTest, ShippedMoversSessionShowsTheBoxesMoving) {
     std::ostringstream errors;
     const int status = RunHeadlessSession(TARN_SOURCE_DIR "sessions/example_movers.tarn", errors);
     const auto start = ReadPng("movers_start.png");
+    const auto half = ReadPng("movers_half.png");
     const auto later = ReadPng("movers_later.png");
     const auto stopped = ReadPng("movers_stopped.png");
     const auto still = ReadPng("movers_still.png");
@@ -47,30 +48,42 @@ TEST(HeadlessSessionTest, ShippedMoversSessionShowsTheBoxesMoving) {
     fs::remove_all(dir);
 
     ASSERT_EQ(status, 0) << errors.str();
-    ASSERT_TRUE(start && later && stopped && still);
-    // The x-y view shows 32 pixels a unit with the world's origin at (320, 240). One second is
-    // 1000 ticks: the turning box (first move on tick 6, then every fifth) has turned 199
-    // degrees about z, taking its corner from (7, -7) to (-8.86, 4.41); the box on the path
-    // (first move on tick 11, then every tenth) has made 99 steps of 4/128 and stands at
-    // (-4.06, -5) on the square's last side.
+    ASSERT_TRUE(start && half && later && stopped && still);
+    // The x-y view shows 32 pixels a unit with the world's origin at (320, 240). A motion skips
+    // maxDelay ticks between two moves. The turning box (delay 5, maxDelay 5) moves on ticks 6,
+    // 12, 18, ...: 83 degrees about z in 500 ticks, taking its corner from (7, -7) to
+    // (7.80, 6.09); 166 in 1000 ticks, past the top of the view. The box on the path (delay
+    // 10, maxDelay 10) moves on ticks 11, 22, ...: 45 steps of 4/128 in 500 ticks, to (0.94, 5)
+    // on the square's top side, the box standing outside it up to y 6; 90 in 1000 ticks, to
+    // (-5, -3.13) on its left side, the box out to x -6. A step is 10 pixels.
     struct spot {
         const char* what;
         int x, y;
-        bool atStart, later;
+        bool atStart, half, later;
     };
     const spot spots[] = {
-        {"turning box at its start", 544, 464, true, false},
-        {"path box at its start", 512, 384, true, false},
-        {"turning box after a second", 36, 99, false, true},
-        {"path box after a second", 190, 415, false, true},
-        {"the path's far corner", 160, 80, true, true},
+        {"turning box at its start", 544, 464, true, false, false},
+        {"path box at its start", 512, 384, true, false, false},
+        {"turning box after half a second", 570, 45, false, true, false},
+        // The path box's sides after 45 steps, and where one of them would be after 44 or 46.
+        {"path box after half a second", 318, 64, false, true, false},
+        {"path box after half a second", 350, 64, false, true, false},
+        {"path box after 46 steps", 308, 64, false, false, false},
+        {"path box after 44 steps", 360, 64, false, false, false},
+        // Its sides after 90 steps, and where one would be after 89 or 91.
+        {"path box after a second", 144, 340, false, false, true},
+        {"path box after a second", 144, 372, false, false, true},
+        {"path box after 89 steps", 144, 330, false, false, false},
+        {"path box after 91 steps", 144, 382, false, false, false},
+        {"the path's far corner", 160, 80, true, true, true},
     };
     for (const spot& s : spots) {
         EXPECT_EQ(LitNear(*start, s.x, s.y), s.atStart) << s.what << " (start)";
+        EXPECT_EQ(LitNear(*half, s.x, s.y), s.half) << s.what << " (half a second)";
         EXPECT_EQ(LitNear(*later, s.x, s.y), s.later) << s.what << " (later)";
     }
     EXPECT_FALSE(LitNear(*stopped, 160, 80)) << "the path was hidden";
-    EXPECT_TRUE(LitNear(*stopped, 190, 415)) << "the path box stays";
+    EXPECT_TRUE(LitNear(*stopped, 144, 372)) << "the path box stays";
     EXPECT_EQ(stopped->pixels, still->pixels) << "nothing moves once the timer has stopped";
 }
 
@@ -127,6 +140,35 @@ TEST_F(headlessTest, PathsEnteredWithTheMouse) {
     EXPECT_EQ(ride->path->Curve().Kind(), 3);
     EXPECT_FALSE(ride->path->IsClosed());
     EXPECT_NEAR(Origin(box->frameOf).x, 0, 0.05f) << "a clamped spline starts on its first point";
+}
+
+// The largest tick a script may ask for delivers exactly its count. Both movers, sped up to
+// maxDelay 1, move on every other tick after their first delay: the turning box (delay 5) on
+// ticks 6, 8, ..., 1000000, which is 499998 moves, the path box (delay 10) on ticks 11, 13, ...,
+// 999999, which is 499995. A tick fewer loses a move of the first, a tick more adds one to the
+// second.
+TEST_F(headlessTest, TheLargestTickCountIsDeliveredExactly) {
+    ASSERT_EQ(Run("press MAIN/Tests\n"
+                  "press MAIN/Tests/FrMotion\n"
+                  "press MAIN/Tests/PMotion\n"
+                  "press MAIN/Animate\n"
+                  "press MAIN/Animate/SelMoving\n"
+                  "choose movFrBox\n"
+                  "press MAIN/Animate/Speed\n"
+                  "answer 1000\n"
+                  "press MAIN/Animate/SelMoving\n"
+                  "choose movPBox\n"
+                  "press MAIN/Animate/Speed\n"
+                  "answer 1000\n"
+                  "tick 1000000\n"),
+              0)
+        << runner.Error();
+    world& w = host.Area().world;
+    shape* turning = w.FindInWorld("movFrBox");
+    shape* riding = w.FindInWorld("movPBox");
+    ASSERT_TRUE(turning && riding);
+    EXPECT_EQ(turning->motionP->moves, 499998u);
+    EXPECT_EQ(riding->motionP->moves, 499995u);
 }
 
 }  // namespace
