@@ -47,8 +47,11 @@ public:
     // identity frame without a path.
     void ResetRobot();
 
-    // The render-shape data, then the links' records (and a robot's path record).
+    // The render-shape data, then the links' records and the path record.
     bool ImaBodyRestored(imageReader& in) override;
+    // The six links' records and, when the raw image said so, the path record; false when one
+    // is missing or of another kind.
+    bool RestoreParts(imageReader& in);
     // Reads the 292-byte raw image over this robot.
     bool ReadRawImage(imageReader& in);
 
@@ -66,8 +69,8 @@ protected:
 };
 
 // Reads the rest of a robot record whose code byte has been read: null after "Error restoring
-// robot!" or "Error restoring body in robot!" (after "Error restoring parts of robot!" when a
-// part failed).
+// robot!" (raw image), "Error restoring body in robot!" (the render-shape data) or "Error
+// restoring parts of robot!" (a link or the path).
 std::unique_ptr<shape> ReadRobotRecord(imageReader& in);
 
 }  // namespace tarn

@@ -103,8 +103,10 @@ public:
     // The frame of joint i's turn: about z by theta(i), at L(i-1) along the previous x axis.
     frame JointFrame(int i) const;
 
-    // The render-shape data, then the links' records (and a robot's path record).
+    // The render-shape data, then the links' records.
     bool ImaBodyRestored(imageReader& in) override;
+    // The three links' block records; false when one is missing or of another kind.
+    bool RestoreParts(imageReader& in);
     // Reads the 812-byte raw image over this arm.
     bool ReadRawImage(imageReader& in);
 
@@ -123,8 +125,8 @@ protected:
 frame LinkOffset(float t);
 
 // Reads the rest of a blockArm record whose code byte has been read: null after "Error
-// restoring blockArm!" or "Error restoring body in blockArm!" (after "Error restoring links in
-// blockArm!" when a link failed).
+// restoring blockArm!" (raw image), "Error restoring body in blockArm!" (the render-shape data)
+// or "Error restoring links in blockArm!" (a link).
 std::unique_ptr<shape> ReadBlockArmRecord(imageReader& in);
 
 // Registers the robots' record kinds.

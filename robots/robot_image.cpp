@@ -15,6 +15,7 @@
 // keep a robot from ever finishing a step (step counts, amplitudes, joint angles out of bounds)
 // fail it too.
 #include <cmath>
+#include <string>
 
 #include "animation/motion_image.h"
 #include "robots/robot.h"
@@ -42,6 +43,27 @@ std::unique_ptr<kind> ReadPart(imageReader& in) {
     if (typed == nullptr) return nullptr;
     s.release();
     return std::unique_ptr<kind>(typed);
+}
+
+// Restores a block arm's or a robot's record whose code byte has been read: the raw image
+// ("Error restoring " + kind + "!"), the render-shape data ("Error restoring body in " + kind +
+// "!"), then the parts, whose failure is told by partsFailed alone.
+template <class kind>
+std::unique_ptr<shape> RestoreComposite(std::unique_ptr<kind> fresh, imageReader& in,
+                                        const std::string& kindName, const char* partsFailed) {
+    if (!fresh->ReadRawImage(in)) {
+        Message("Error restoring " + kindName + "!");
+        return nullptr;
+    }
+    if (!fresh->renderShape::ImaBodyRestored(in)) {
+        Message("Error restoring body in " + kindName + "!");
+        return nullptr;
+    }
+    if (!fresh->RestoreParts(in)) {
+        Message(partsFailed);
+        return nullptr;
+    }
+    return fresh;
 }
 
 }  // namespace
@@ -118,14 +140,14 @@ bool blockArm::ReadRawImage(imageReader& in) {
 }
 
 bool blockArm::ImaBodyRestored(imageReader& in) {
-    if (!renderShape::ImaBodyRestored(in)) return false;
+    return renderShape::ImaBodyRestored(in) && RestoreParts(in);
+}
+
+bool blockArm::RestoreParts(imageReader& in) {
     std::unique_ptr<block> l1 = ReadPart<block>(in);
     std::unique_ptr<block> l2 = l1 ? ReadPart<block>(in) : nullptr;
     std::unique_ptr<block> l3 = l2 ? ReadPart<block>(in) : nullptr;
-    if (!l3) {
-        Message("Error restoring links in blockArm!");
-        return false;
-    }
+    if (!l3) return false;
     link1 = std::move(l1);
     link2 = std::move(l2);
     link3 = std::move(l3);
@@ -134,7 +156,7 @@ bool blockArm::ImaBodyRestored(imageReader& in) {
 
 std::unique_ptr<shape> ReadBlockArmRecord(imageReader& in) {
     auto arm = std::make_unique<blockArm>(1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, kNoAngles);
-    return RestoreRawRecord(std::move(arm), in, "blockArm");
+    return RestoreComposite(std::move(arm), in, "blockArm", "Error restoring links in blockArm!");
 }
 
 // --- robots ---
@@ -184,7 +206,10 @@ bool robot::ReadRawImage(imageReader& in) {
 }
 
 bool robot::ImaBodyRestored(imageReader& in) {
-    if (!renderShape::ImaBodyRestored(in)) return false;
+    return renderShape::ImaBodyRestored(in) && RestoreParts(in);
+}
+
+bool robot::RestoreParts(imageReader& in) {
     auto h = ReadPart<block>(in);
     auto t = h ? ReadPart<block>(in) : nullptr;
     auto a1 = t ? ReadPart<blockArm>(in) : nullptr;
@@ -193,10 +218,7 @@ bool robot::ImaBodyRestored(imageReader& in) {
     auto l2 = l1 ? ReadPart<blockArm>(in) : nullptr;
     std::unique_ptr<pathObject> p;
     if (l2 && storedPath) p = ReadPathRecord(in);
-    if (!l2 || (storedPath && !p)) {
-        Message("Error restoring parts of robot!");
-        return false;
-    }
+    if (!l2 || (storedPath && !p)) return false;
     head = std::move(h);
     torso = std::move(t);
     arm1 = std::move(a1);
@@ -208,7 +230,8 @@ bool robot::ImaBodyRestored(imageReader& in) {
 }
 
 std::unique_ptr<shape> ReadRobotRecord(imageReader& in) {
-    return RestoreRawRecord(std::make_unique<robot>(1.0f), in, "robot");
+    return RestoreComposite(std::make_unique<robot>(1.0f), in, "robot",
+                            "Error restoring parts of robot!");
 }
 
 void RegisterRobotRecordKinds() {

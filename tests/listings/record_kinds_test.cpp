@@ -51,6 +51,22 @@ protected:
     }
     // Offset of the description's text record: straight after the code byte and raw image.
     std::size_t DescriptionAt() const { return 1 + RawImageSize(GetParam().code); }
+    // Kinds made of part records (the links of an arm, the links and path of a robot) tell a
+    // failure there by its own alert instead of the body's; the others have none.
+    const char* PartsError() const {
+        if (GetParam().code == kindCode::blockArm) return "Error restoring links in blockArm!";
+        if (GetParam().code == kindCode::robot) return "Error restoring parts of robot!";
+        return nullptr;
+    }
+    // Where the parts start: after the sample's description "sample" (these samples carry no
+    // motion and no texture).
+    std::size_t PartsAt() const { return DescriptionAt() + 4 + 7; }
+    // The alert of a record that ends, or goes wrong, at offset n.
+    std::string ErrorAt(std::size_t n) const {
+        if (n < DescriptionAt()) return RawError();
+        if (PartsError() != nullptr && n >= PartsAt()) return PartsError();
+        return BodyError();
+    }
 
     scriptedDialogue dialogue_;
     std::string bytes_;
@@ -85,7 +101,7 @@ TEST_P(RecordKindTest, EveryTruncationIsRefusedWithTheKindsAlert) {
             SCOPED_TRACE((sized ? "sized, " : "unseekable, ") + std::to_string(n) + " bytes");
             dialogue_.Clear();
             EXPECT_EQ(ReadWhole(bytes_.substr(0, n), sized), nullptr);
-            const std::string expected = n < DescriptionAt() ? RawError() : BodyError();
+            const std::string expected = ErrorAt(n);
             // A record nested in this one (a surface's curve) gives its own alert first.
             const std::vector<std::string> shown = dialogue_.Messages();
             ASSERT_FALSE(shown.empty());
@@ -112,7 +128,7 @@ TEST_P(RecordKindTest, ForgedDescriptionLengthIsRefused) {
                 EXPECT_EQ(shown, std::vector<std::string>{BodyError()});
             } else {
                 ASSERT_FALSE(shown.empty());
-                EXPECT_EQ(shown.back(), BodyError());
+                EXPECT_EQ(shown.back(), ErrorAt(forged.size()));
             }
         }
     }

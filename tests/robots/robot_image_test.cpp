@@ -128,10 +128,45 @@ TEST_F(RobotRecord, ALinkOfTheWrongKindFailsTheRobot) {
     ASSERT_EQ(std::uint8_t(bytes[firstLink]), 100);
     bytes = bytes.substr(0, firstLink) + test::Record(arm);
     EXPECT_EQ(test::ReadCoded(bytes), nullptr);
-    ASSERT_GE(dialogue_.Messages().size(), 2u);
-    EXPECT_EQ(dialogue_.Messages()[dialogue_.Messages().size() - 2],
-              "Error restoring links in blockArm!");
-    EXPECT_EQ(dialogue_.Messages().back(), "Error restoring body in blockArm!");
+    EXPECT_EQ(dialogue_.Messages(), std::vector<std::string>{"Error restoring links in blockArm!"});
+}
+
+// A record that ends inside its parts is told once, as its parts' failure: the links of an arm,
+// the six links or the path of a robot.
+TEST_F(RobotRecord, MissingPartsAreToldOnceAsTheParts) {
+    const float angles[4] = {0, 0, 0, 0};
+    const std::string arm = test::Record(blockArm(1, 1, 1, 1, 1, 1, angles));
+    const std::string walker = test::Record(*WalkedRobot());
+    const std::size_t armParts = 1 + 812 + 4;     // after the code, raw image, no description
+    const std::size_t robotParts = 1 + 292 + 4;
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* alert;
+    } cases[] = {
+        {"arm without links", arm.substr(0, armParts), "Error restoring links in blockArm!"},
+        {"arm with two links", arm.substr(0, arm.size() - 1), "Error restoring links in blockArm!"},
+        {"robot without links", walker.substr(0, robotParts), "Error restoring parts of robot!"},
+        {"robot without its path", walker.substr(0, walker.size() - 1),
+         "Error restoring parts of robot!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogue_.Clear();
+        EXPECT_EQ(test::ReadCoded(c.bytes), nullptr);
+        const std::vector<std::string>& shown = dialogue_.Messages();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), c.alert);
+        // Only the records nested in the parts speak before: never the body of the arm or robot.
+        for (const std::string& m : shown) {
+            EXPECT_EQ(m.find("Error restoring body in blockArm"), std::string::npos) << m;
+            EXPECT_EQ(m.find("Error restoring body in robot"), std::string::npos) << m;
+        }
+    }
+    // Without any part missing, nothing is said.
+    dialogue_.Clear();
+    EXPECT_NE(test::ReadCoded(walker), nullptr);
+    EXPECT_TRUE(dialogue_.Messages().empty());
 }
 
 }  // namespace
