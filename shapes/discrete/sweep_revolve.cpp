@@ -1,7 +1,11 @@
 // Bodies of discrete surfaces of revolution, from a profile expressed in the axis frame (x
 // along the axis). A full turn goes round in decreasing angle (theta = -j 2pi / res), which
-// makes both the pole layout and the closed grid wind counter-clockwise about the outward
-// normal of a profile running along +x, the direction the axis frames give it.
+// makes both the pole layout and the closed grid wind counter-clockwise about the left-hand
+// normal of the profile, outward for a profile running along +x above the axis. A profile
+// running the other way round is turned inside out after the body is built (winding reversed,
+// normals negated), so that every revolved body faces outward: a closed solid has positive
+// signed volume whichever way its profile was drawn. The layout of points, vertices and
+// edges is the same either way.
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +80,33 @@ point3 RingPoint(const profile& p, int i, double theta) {
 
 double Step(int res) { return -double(kTwoPi) / res; }
 
+// Whether the profile, closed through the axis (its ends joined to their feet on the axis),
+// runs so that the normals of its segments point into the region it bounds. The sum is
+// proportional to the signed volume that region sweeps out, the integral of rho^2 along the
+// axis: it is negative exactly when the left-hand normals face the axis side. A profile that
+// sweeps no volume (a flat disc) keeps its own orientation.
+bool FacesInward(const profile& p) {
+    double volume = 0;
+    for (int i = 0; i + 1 < p.Size(); ++i) {
+        const double r0 = p.rho[i], r1 = p.rho[i + 1];
+        volume += (r0 * r0 + r0 * r1 + r1 * r1) * (double(p.x[i + 1]) - p.x[i]);
+    }
+    return volume < 0;
+}
+
+// Every facet's corners in the opposite order.
+void ReverseWinding(dsfBody& b) {
+    for (const dsfFacet& f : b.facets)
+        std::reverse(b.vindices.begin() + f.begvx, b.vindices.begin() + f.endvx + 1);
+}
+
+// The body turned inside out: the opposite winding and every normal negated, so that a profile
+// running either way gives the same outward-facing body.
+void TurnInsideOut(dsfBody& b) {
+    ReverseWinding(b);
+    for (vector3& n : b.normals) n = Negate(n);
+}
+
 std::unique_ptr<dsfBody> ClosedGrid(const profile& p, int res) {
     const int columns = p.Size();
     std::unique_ptr<dsfBody> b = MakeRowClosedGridBody(res, columns);
@@ -141,23 +172,23 @@ std::unique_ptr<dsfBody> MakeFullRevolutionBody(int gridCase, const std::vector<
     }
     if (profilePts.size() < 2) return nullptr;
     const profile p = MakeProfile(profilePts);
-    return gridCase == kClosedGridCase ? ClosedGrid(p, res) : PoleGrid(p, profilePts, res);
+    std::unique_ptr<dsfBody> b =
+        gridCase == kClosedGridCase ? ClosedGrid(p, res) : PoleGrid(p, profilePts, res);
+    if (b && FacesInward(p)) TurnInsideOut(*b);
+    return b;
 }
 
 // Facet normals along the cell's diagonals, whose cross product is twice the cell's area
 // normal, so a cell collapsed at the axis still gets the normal it winds about. A turn from a
-// larger angle down to a smaller one would wind every cell the other way and so face the axis:
-// its facets' vertex orders are reversed, which makes both the winding and the normals face
-// outward, as for the same turn made upward.
+// larger angle down to a smaller one would wind every cell the other way and so face the axis,
+// and so would a profile running the inward way round: for either (not both) the facets'
+// vertex orders are reversed, which makes both the winding and the normals face outward.
 std::unique_ptr<dsfBody> MakePartialRevolutionBody(const std::vector<point3>& profilePts,
                                                    float start, float end, int steps) {
     const int rows = static_cast<int>(profilePts.size()), columns = steps + 1;
     std::unique_ptr<dsfBody> b = MakeOpenGridBody(rows, columns);
     if (!b) return nullptr;
-    if (end < start) {
-        for (const dsfFacet& f : b->facets)
-            std::reverse(b->vindices.begin() + f.begvx, b->vindices.begin() + f.endvx + 1);
-    }
+    if ((end < start) != FacesInward(MakeProfile(profilePts))) ReverseWinding(*b);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const double angle = start + c * (double(end) - start) / steps;

@@ -15,8 +15,10 @@
 // perpendicular to the axis (equal x at both ends) gets the axis direction -sign(rho1 - rho0)
 // along x, with no division by its zero axial length (the axial normal is the one that shades
 // such a flat ring right; the slope rule would turn it radial). Facets wind counter-clockwise
-// seen from the side of their normals, whichever way the profile runs, and a partial turn
-// faces outward whichever way it turns (from start up to end or down to it).
+// seen from the side of their normals, and every revolved body faces outward whichever way its
+// profile runs and whichever way a partial turn turns (from start up to end or down to it): a
+// profile whose normals would face the region it bounds with the axis is turned inside out, so
+// a closed solid (both profile ends on the axis) has positive signed volume.
 #pragma once
 
 #include <memory>

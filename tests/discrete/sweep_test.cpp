@@ -2,6 +2,7 @@
 // revolution (partial, full with poles, full with a collapsed or no ring on the axis).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -337,12 +338,14 @@ TEST(Revolution, PartialTurnPointsAndNormals) {
 // the axis, and its vertices wind counter-clockwise about that normal (Newell's normal of the
 // vertex polygon points the same way).
 TEST(Revolution, PartialTurnsFaceOutwardWhicheverWayTheyTurn) {
-    polyCurve band({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}});
+    const polyCurve bands[] = {polyCurve({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}}),
+                               polyCurve({{2, 1, 0}, {1, 1, 0}, {0, 1, 0}})};
     const struct {
         float start, end;
     } kTurns[] = {{0, kHalfTurn}, {0, -kHalfTurn}, {1.5f, -1.5f}, {1, 0.5f}, {-0.5f, 2}};
-    for (const auto& t : kTurns) {
-        SCOPED_TRACE(std::to_string(t.start) + " to " + std::to_string(t.end));
+    for (const auto& t : kTurns) for (const polyCurve& band : bands) {
+        SCOPED_TRACE(std::to_string(t.start) + " to " + std::to_string(t.end) + " from x " +
+                     std::to_string(SweepPoints(band).front().x));
         std::unique_ptr<shape> s = RevolvePolyline(band, kIdentityFrame, t.start, t.end);
         const dsfBody& b = BodyOf(s);
         for (const dsfFacet& f : b.facets) {
@@ -360,6 +363,74 @@ TEST(Revolution, PartialTurnsFaceOutwardWhicheverWayTheyTurn) {
             EXPECT_GT(Dot(newell, b.normals[f.normx]), 0);
         }
     }
+}
+
+// Signed volume enclosed by the body's facets, each fanned from its first corner: positive when
+// they wind counter-clockwise seen from outside.
+double SignedVolume(const dsfBody& b) {
+    double v = 0;
+    for (const dsfFacet& f : b.facets) {
+        const point3& p = b.FacetPoint(f, 0);
+        for (int k = 1; k + 1 < b.FacetSize(f); ++k) {
+            const point3& q = b.FacetPoint(f, k);
+            const point3& r = b.FacetPoint(f, k + 1);
+            v += (double(p.x) * (double(q.y) * r.z - double(q.z) * r.y) +
+                  double(p.y) * (double(q.z) * r.x - double(q.x) * r.z) +
+                  double(p.z) * (double(q.x) * r.y - double(q.y) * r.x)) /
+                 6;
+        }
+    }
+    return v;
+}
+
+// Full revolutions face outward whichever way their profile was drawn: closed solids (both
+// ends on the axis) enclose a positive volume, the facets wind about their normals, and each
+// vertex normal leans the way of the facets round it. The volumes are those of the polygonal
+// solids: a regular polygon of res sides with circumradius r has area 3 r^2 for res 12 and
+// 2 r^2 for res 4, a prism of it area times height and a cone a third of that.
+TEST(Revolution, FullTurnsFaceOutwardWhicheverWayTheProfileRuns) {
+    struct solidCase {
+        const char* name;
+        std::vector<point3> profile;
+        int res;
+        double volume;
+    };
+    const solidCase cases[] = {
+        {"drum r 1 h 2", {{0, 0, 0}, {0, 1, 0}, {2, 1, 0}, {2, 0, 0}}, 12, 6},
+        {"drum r 2 h 1.5", {{0, 0, 0}, {0, 2, 0}, {1.5f, 2, 0}, {1.5f, 0, 0}}, 12, 18},
+        {"cone r 1.5 h 2", {{0, 0, 0}, {0, 1.5f, 0}, {2, 0, 0}}, 12, 4.5},
+        {"double cone", {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}}, 12, 3},
+        {"square drum r 1 h 1 off the origin", {{4, 0, 0}, {4, 1, 0}, {5, 1, 0}, {5, 0, 0}}, 4, 2},
+        // Both ends off the axis in the plane x = 0, so the open annulus there adds nothing:
+        // a tube between radii 1 and 2, of length 1.
+        {"tube open at x = 0", {{0, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}, 12, 9},
+    };
+    const int savedRes = DiscreteRevolveRes();
+    for (const solidCase& c : cases) {
+        SetDiscreteRevolveRes(c.res);
+        for (bool backwards : {false, true}) {
+            std::vector<point3> pts = c.profile;
+            if (backwards) std::reverse(pts.begin(), pts.end());
+            const polyCurve curve(pts);
+            const std::unique_ptr<shape> bodies[] = {
+                RevolvePolyline(curve, kIdentityFrame, 0, kTwoPi),
+                curve.RevolvedShapeP(0, kTwoPi)};
+            for (const std::unique_ptr<shape>& s : bodies) {
+                SCOPED_TRACE(std::string(c.name) + (backwards ? ", drawn backwards" : "") +
+                             (&s == &bodies[0] ? ", about x" : ", about its own axis"));
+                ASSERT_NE(s, nullptr);
+                const dsfBody& b = BodyOf(s);
+                EXPECT_NEAR(SignedVolume(b), c.volume, 1e-4 * c.volume);
+                EXPECT_TRUE(testing::CheckBody(b));
+                for (const dsfVertex& v : b.vertices) {
+                    for (int k = v.begfx; k <= v.endfx; ++k)
+                        EXPECT_GT(Dot(b.normals[v.normx], b.normals[b.facets[b.findices[k]].normx]),
+                                  0);
+                }
+            }
+        }
+    }
+    SetDiscreteRevolveRes(savedRes);
 }
 
 // Every polygonal curve kind answers the sweep operations of the shape interface.
