@@ -30,8 +30,11 @@ public:
     void MakeBody() override;
 
     // --- OpenGL drawing: the six quads of the box ---
+    // With an odd number of negative lengths the quads are drawn the other way round, so that
+    // they wind outward as the normals point.
     void DrawForPick(renderContext& context, int number) override;
     void DrawFacesTextured(renderContext& context) override;
+    void DrawFacesSmoothTextured(renderContext& context) override;
     void DrawFacesFlat(renderContext& context) override;
     void DrawFacesSmooth(renderContext& context) override;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,73 @@ TEST_F(DrawTest, ShadingModeLightingAndTextureChooseTheFaceOperation) {
             EXPECT_EQ(c.Only("Stipple"), strings{"Stipple 3 2"});
             EXPECT_EQ(c.Only("Width"), strings{"Width 3"});
             EXPECT_EQ(c.Only("Vertex").size(), 24u);
+        }
+    }
+}
+
+// The quads a drawing recorded: each corner with its texture coordinate and the normal given
+// before it.
+struct drawnCorner {
+    point3 p;
+    float s = 0, t = 0;
+    vector3 n;
+};
+std::vector<std::vector<drawnCorner>> DrawnQuads(const strings& log) {
+    std::vector<std::vector<drawnCorner>> quads;
+    drawnCorner next;
+    for (const std::string& line : log) {
+        float x, y, z;
+        if (std::sscanf(line.c_str(), "Normal %f %f %f", &x, &y, &z) == 3) next.n = {x, y, z};
+        if (std::sscanf(line.c_str(), "Tex %f %f", &x, &y) == 2) next.s = x, next.t = y;
+        if (std::sscanf(line.c_str(), "Vertex %f %f %f", &x, &y, &z) == 3) {
+            next.p = {x, y, z};
+            if (quads.empty() || quads.back().size() == 4) quads.emplace_back();
+            quads.back().push_back(next);
+        }
+    }
+    return quads;
+}
+
+// Textured, flat and smooth, every quad of a box of any signs winds counter-clockwise about its
+// normal, and each corner keeps the texture coordinate that corner has on the box of positive
+// lengths (the corner found by mirroring the point back).
+TEST_F(DrawTest, TexturedBlocksOfEverySignWindOutwardAndKeepTheirSquares) {
+    const float kSigns[8][3] = {{1, 1, 1},   {-1, 1, 1},  {1, -1, 1},  {1, 1, -1},
+                                {-1, -1, 1}, {-1, 1, -1}, {1, -1, -1}, {-1, -1, -1}};
+    for (int mode : {1, 2}) {
+        block positive(2, 3, 1);
+        Textured(positive);
+        c.log.clear();
+        c.shadingMode = mode;
+        positive.Draw(c);
+        const auto expected = DrawnQuads(c.log);
+        ASSERT_EQ(expected.size(), 6u);
+        for (const auto& sign : kSigns) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", signs " + std::to_string(sign[0]) +
+                         " " + std::to_string(sign[1]) + " " + std::to_string(sign[2]));
+            block box(2 * sign[0], 3 * sign[1], sign[2]);
+            Textured(box);
+            c.log.clear();
+            box.Draw(c);
+            const auto quads = DrawnQuads(c.log);
+            ASSERT_EQ(quads.size(), 6u);
+            for (size_t f = 0; f < 6; ++f) {
+                const auto& q = quads[f];
+                ASSERT_EQ(q.size(), 4u);
+                const vector3 winding = Cross(Subtract(q[1].p, q[0].p), Subtract(q[2].p, q[0].p));
+                EXPECT_GT(Dot(winding, q[0].n), 0) << "quad " << f;
+                for (const drawnCorner& k : q) {
+                    const point3 back{k.p.x * sign[0], k.p.y * sign[1], k.p.z * sign[2]};
+                    int found = 0;
+                    for (const drawnCorner& e : expected[f]) {
+                        if (e.p.x != back.x || e.p.y != back.y || e.p.z != back.z) continue;
+                        ++found;
+                        EXPECT_EQ(k.s, e.s) << "quad " << f;
+                        EXPECT_EQ(k.t, e.t) << "quad " << f;
+                    }
+                    EXPECT_EQ(found, 1) << "quad " << f;
+                }
+            }
         }
     }
 }
