@@ -219,6 +219,7 @@ bool mainWindow::RouteFltkKey(int flKey) {
 int mainWindow::Dispatch(int event, Fl_Window* window) {
     if (scriptRunning_ && !scriptEvent_ && IsUserInput(event)) return 1;
     if (event == FL_KEYBOARD) {
+        if (prompts_->HandleWaitingKey(Fl::event_key())) return 1;
         if (prompts_->Waiting() || FocusTakesKeys()) return Fl::handle_(event, window);
         if (const std::optional<sessionKey> key = SessionKeyOfFltk(Fl::event_key()))
             RecordKey(*key);
@@ -304,7 +305,11 @@ void mainWindow::OnClose(Fl_Widget* w, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     if (self->prompts_->Waiting() || self->scriptRunning_) return;
     RecordQuit();
-    if (!MayExit(self->area_.world.CountShapes() > 0)) return;
+    // Escape takes back the wish to close: the exit question answered NO.
+    self->prompts_->SetQuestionsCancellable(true);
+    const bool mayExit = MayExit(self->area_.world.CountShapes() > 0);
+    self->prompts_->SetQuestionsCancellable(false);
+    if (!mayExit) return;
     self->hide();
 }
 

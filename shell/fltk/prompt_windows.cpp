@@ -97,6 +97,21 @@ int promptInput::handle(int event) {
     }
 }
 
+// --- promptButton ---
+
+void promptButton::SetHighlighted(bool on) {
+    if (highlighted_ == on) return;
+    highlighted_ = on;
+    redraw();
+}
+
+void promptButton::draw() {
+    Fl_Button::draw();
+    if (!highlighted_) return;
+    fl_color(FL_BLACK);
+    fl_rect(x(), y(), w(), h());
+}
+
 // --- promptPanel ---
 
 promptPanel::promptPanel(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
@@ -130,16 +145,17 @@ promptWindows::promptWindows(int x, int y, int w,
                              std::function<void(const std::string&)> showStatus)
     : showStatus_(std::move(showStatus)) {
     message_ = new promptPanel(x, y, w, kPromptHeight);
-    ok_ = new Fl_Button(x, y, 10, 10, "OK");
+    ok_ = new promptButton(x, y, 10, 10, "OK");
+    ok_->SetHighlighted(true);
     message_->end();
     question_ = new promptPanel(x, y, w, kPromptHeight);
-    yes_ = new Fl_Button(x, y, 10, 10, "YES");
-    no_ = new Fl_Button(x, y, 10, 10, "NO");
+    yes_ = new promptButton(x, y, 10, 10, "YES");
+    no_ = new promptButton(x, y, 10, 10, "NO");
     question_->end();
     inputPanel_ = new promptPanel(x, y, w, kPromptHeight);
     input_ = new promptInput(x, y, 10, 10);
     inputPanel_->end();
-    for (Fl_Button* b : {ok_, yes_, no_}) StyleButton(b);
+    for (promptButton* b : {ok_, yes_, no_}) StyleButton(b);
     ok_->callback([](Fl_Widget* b, void*) {
         auto* p = static_cast<promptPanel*>(b->parent());
         p->result = kAnswered;
@@ -183,6 +199,32 @@ Fl_Widget* promptWindows::WaitingWidget() const {
 
 void promptWindows::CancelInput() {
     if (input_->taking && input_->onDone) input_->onDone(kCancelled);
+}
+
+bool promptWindows::HandleWaitingKey(int key) {
+    const bool enter = key == FL_Enter || key == FL_KP_Enter || key == ' ';
+    if (waiting_ == message_) {
+        if (enter || key == FL_Escape) ok_->do_callback();
+        return true;
+    }
+    if (waiting_ != question_) return false;
+    // Ctrl+Y and the like are no answers.
+    if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return true;
+    if (enter) {
+        (yes_->Highlighted() ? yes_ : no_)->do_callback();
+    } else if (key == 'y') {
+        yes_->do_callback();
+    } else if (key == 'n') {
+        no_->do_callback();
+    } else if (key == FL_Tab || key == FL_Left || key == FL_Right) {
+        const bool onYes = yes_->Highlighted();
+        yes_->SetHighlighted(!onYes);
+        no_->SetHighlighted(onYes);
+    } else if (key == FL_Escape && cancellable_) {
+        question_->result = kCancelled;
+        question_->done = true;
+    }
+    return true;
 }
 
 // The nested loop: every event and timeout is served until the panel is answered, or until
@@ -243,6 +285,9 @@ int promptWindows::AskYesNo(const std::string& text) {
     const int x0 = question_->ControlsX();
     yes_->resize(x0, question_->y() + 2, BoldTextWidth("YES") + 5, th + 4);
     no_->resize(yes_->x() + yes_->w() + 4, yes_->y(), BoldTextWidth("NO") + 5, th + 4);
+    // YES, where the pointer goes, is the button Enter presses.
+    yes_->SetHighlighted(true);
+    no_->SetHighlighted(false);
     question_->show();
     Fl::flush();
     int cx = 0, cy = 0;

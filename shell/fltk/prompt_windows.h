@@ -40,6 +40,19 @@ private:
     int keysTyped_ = 0;
 };
 
+// A button of the message and question windows; the highlighted one, which Enter presses, is
+// drawn with a dark frame around it.
+class promptButton final : public Fl_Button {
+public:
+    promptButton(int x, int y, int w, int h, const char* label) : Fl_Button(x, y, w, h, label) {}
+    void SetHighlighted(bool on);
+    bool Highlighted() const { return highlighted_; }
+    void draw() override;
+
+private:
+    bool highlighted_ = false;
+};
+
 // One of the three windows: a button-face panel with the prompt text at (8, 4).
 class promptPanel final : public Fl_Group {
 public:
@@ -70,6 +83,13 @@ public:
     Fl_Widget* WaitingWidget() const;
     // Cancels the line while it holds the mouse (a right click anywhere does that).
     void CancelInput();
+    // A key while the message or a question waits: Enter (or space) presses the highlighted
+    // button, Y and N answer YES and NO, Tab and the left and right arrows move the highlight,
+    // Escape answers NO where the question can be cancelled and presses OK of a message.
+    // True when the key was the waiting window's (every key is, while one waits).
+    bool HandleWaitingKey(int key);
+    // Whether Escape may cancel the yes/no questions asked from now on (answered as NO).
+    void SetQuestionsCancellable(bool on) { cancellable_ = on; }
 
     // --- dialoguePort ---
     void ShowMessage(const std::string& text) override;
@@ -103,16 +123,17 @@ private:
 
     std::function<void(const std::string&)> showStatus_;
     promptPanel* message_;
-    Fl_Button* ok_;
+    promptButton* ok_;
     promptPanel* question_;
-    Fl_Button* yes_;
-    Fl_Button* no_;
+    promptButton* yes_;
+    promptButton* no_;
     promptPanel* inputPanel_;
     promptInput* input_;
     promptPanel* waiting_ = nullptr;
     modelessInputPort::answerFn modelessAnswer_;
     std::string modelessDefault_;
     bool noteShown_ = false;
+    bool cancellable_ = false;
     Fl_Widget* focusBefore_ = nullptr;
 };
 
