@@ -274,7 +274,7 @@ void SetMotionSpeed(world& w) {
     if (m == nullptr) return;
     int speed = m->maxDelay > 0 ? 1000 / m->maxDelay : 1000;
     do {
-        if (!AskInt("Enter shape speed in moves per second (0-1000): ", speed)) return;
+        if (!AskWholeNumber("Enter shape speed in moves per second (0-1000): ", speed)) return;
     } while (speed < 0 || speed > 1000);
     if (speed == 0)
         m->active = false;
@@ -287,7 +287,7 @@ void SetPathResolution(world& w) {
     if (p == nullptr) return;
     int res = p->GetRes();
     do {
-        if (!AskInt("Enter new curve resolution: ", res)) return;
+        if (!AskWholeNumber("Enter new curve resolution: ", res)) return;
     } while (res < 1);
     p->SetRes(res);
     RefreshViews();

@@ -43,6 +43,20 @@ robot* RobotOr(world& w) {
     return r;
 }
 
+// Asks with ask until it gives an answer that valid accepts. These questions cannot be
+// refused: a cancel or an empty answer asks again. Only when nobody is left to answer (a
+// script that has run out) does the command give up, with false.
+template <class AskOnce, class Valid>
+bool Insist(AskOnce ask, Valid valid) {
+    for (;;) {
+        if (ask()) {
+            if (valid()) return true;
+        } else if (!DialoguePort().CanAnswer()) {
+            return false;
+        }
+    }
+}
+
 // The robot takes the path and goes to its start.
 void GiveRobotPath(world& w, std::unique_ptr<pathObject> path) {
     robot* r = RobotOr(w);
@@ -66,13 +80,11 @@ robot* SelectedRobot(world& w) {
 
 void CreateRobot(world& w) {
     std::string name;
-    do {
-        if (!Ask("Enter robot name: ", name)) return;
-    } while (name.empty());
+    if (!Insist([&] { return Ask("Enter robot name: ", name); }, [&] { return !name.empty(); }))
+        return;
     float size = 6.0f;
-    do {
-        if (!AskFloat("Enter robot size: ", size)) return;
-    } while (!(size > 0));
+    if (!Insist([&] { return AskFloat("Enter robot size: ", size); }, [&] { return size > 0; }))
+        return;
     auto made = std::make_unique<robot>(size);
     robot* r = made.get();
     std::unique_ptr<shape> s = std::move(made);
@@ -88,7 +100,9 @@ void WalkRobot(world& w) {
     robot* r = RobotOr(w);
     if (r == nullptr) return;
     int steps = 2;
-    if (!AskInt("Enter number of steps: ", steps)) return;
+    if (!Insist([&] { return AskWholeNumber("Enter number of steps: ", steps); },
+                [] { return true; }))
+        return;
     r->Walk(steps);
 }
 
@@ -96,9 +110,9 @@ void SetRobotSpeed(world& w) {
     robot* r = RobotOr(w);
     if (r == nullptr) return;
     int speed = 33 - r->nSteps;
-    do {
-        if (!AskInt("Enter robot speed (1-30): ", speed)) return;
-    } while (speed < 1 || speed > 30);
+    if (!Insist([&] { return AskWholeNumber("Enter robot speed (1-30): ", speed); },
+                [&] { return speed >= 1 && speed <= 30; }))
+        return;
     r->nSteps = 33 - speed;
 }
 

@@ -83,6 +83,10 @@ bool AskText(const std::string& text, std::string& answer);
 // Default "%i"; the answer is read like atoi (leading digits, none gives 0). An empty answer
 // counts as a cancel. A number beyond the int range is refused with "Invalid input!".
 bool AskInt(const std::string& text, int& v);
+// Default "%i"; the answer must be a whole decimal number, blanks around it allowed: anything
+// else ("abc", "3.5", "12 steps", a number beyond the int range) gives "Invalid input!" and
+// the question again. An empty answer counts as a cancel.
+bool AskWholeNumber(const std::string& text, int& v);
 // Default FormatFloat(v); the answer is read like atof. An empty answer counts as a cancel.
 // Infinite or NaN values are refused with "Invalid input!".
 bool AskFloat(const std::string& text, float& v);
@@ -95,6 +99,11 @@ bool AskTwoFloats(const std::string& text, float& a, float& b);
 // fewer than three, or an infinite or NaN value, give "Invalid input!" and the question again,
 // the components read before it staying changed; further tokens are ignored.
 bool AskVector3(const std::string& text, float& x, float& y, float& z);
+// The first count numbers of an answer, each read like atof after the blanks before it, into
+// v[0..count-1]; false (v unchanged) when there are fewer, or when one is infinite or NaN, so
+// that a question reading them says "Invalid input!" and asks again. What follows them is
+// ignored.
+bool ReadFiniteNumbers(const std::string& answer, int count, float* v);
 // The colour chooser with rgb preselected; false when cancelled, else rgb holds the colour.
 bool AskColour(const std::string& title, std::uint32_t& rgb);
 // Empty default; the answer is upper-cased and its first character must be c1 or c2 (compared

@@ -4,11 +4,13 @@
 // refuses the answer makes the question show "Invalid input!" and ask again, offering the
 // refused answer as the default. Parsers write the caller's values only once the whole answer
 // is accepted, except AskVector3, which stores each component as it is read.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "shell/dialogue/dialogue.h"
 
@@ -61,6 +63,23 @@ bool ReadFloat(const std::string& text, bool digitsOptional, float& v) {
     return true;
 }
 
+// The whole of text as a decimal integer, blanks around it allowed: no other character, no
+// fraction, nothing beyond the int range.
+bool ReadWholeNumber(const std::string& text, int& v) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return false;
+    const size_t last = text.find_last_not_of(kBlanks);
+    const std::string number = text.substr(first, last - first + 1);
+    const char* begin = number.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(begin, &end, 10);
+    if (end == begin || *end != '\0') return false;
+    if (errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
+    v = static_cast<int>(n);
+    return true;
+}
+
 // One or two numbers: a first token alone keeps b; a separator must be followed by a second
 // number. Tokens after the second are ignored.
 template <class T, class Read>
@@ -101,9 +120,28 @@ std::string FormatPair(const std::string& a, const std::string& b) { return a + 
 
 }  // namespace
 
+bool ReadFiniteNumbers(const std::string& answer, int count, float* v) {
+    std::vector<float> read;
+    const char* at = answer.c_str();
+    for (int i = 0; i < count; ++i) {
+        char* end = nullptr;
+        const float f = std::strtof(at, &end);
+        if (end == at || !std::isfinite(f)) return false;
+        read.push_back(f);
+        at = end;
+    }
+    std::copy(read.begin(), read.end(), v);
+    return true;
+}
+
 bool AskInt(const std::string& text, int& v) {
     return AskUntilValid(text, std::to_string(v),
                          [&](const std::string& answer) { return ReadInt(answer, true, v); });
+}
+
+bool AskWholeNumber(const std::string& text, int& v) {
+    return AskUntilValid(text, std::to_string(v),
+                         [&](const std::string& answer) { return ReadWholeNumber(answer, v); });
 }
 
 bool AskFloat(const std::string& text, float& v) {

@@ -156,9 +156,12 @@ TEST_F(animateCommands, SpeedInMovesPerSecond) {
     shape* box = AddBox("box");
     box->SetMotion(std::make_unique<frameMotion>(frame{}));
     SetMover(box);
-    dialogue.Answer("1001").Answer("-1").Answer("3");
+    dialogue.Answer("1001").Answer("-1").Answer("abc").Answer("2.5").Answer("3");
     SetMotionSpeed(w);
-    EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"100", "1001", "-1"}));
+    EXPECT_EQ(dialogue.Defaults(),
+              (std::vector<std::string>{"100", "1001", "-1", "abc", "2.5"}));
+    EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{"Invalid input!", "Invalid input!"}))
+        << "a speed that is not a whole number is asked again";
     EXPECT_EQ(box->motionP->maxDelay, 333);
     dialogue.Answer("1000");
     SetMotionSpeed(w);

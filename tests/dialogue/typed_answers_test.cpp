@@ -19,7 +19,7 @@ step A(std::string text) { return {step::kText, std::move(text)}; }
 const step kC{step::kCancel, {}};
 const step kK{step::kKeep, {}};
 
-enum question { kInt, kFloat, kTwoInts, kTwoFloats, kVector };
+enum question { kInt, kWhole, kFloat, kTwoInts, kTwoFloats, kVector };
 
 struct askCase {
     const char* name;
@@ -46,6 +46,22 @@ const std::vector<askCase>& Cases() {
         {"int cancel", kInt, {12}, {kC}, false, {12}, {"12"}, {}},
         {"int beyond range asks again", kInt, {12}, {A("99999999999"), A("5")}, true, {5},
          {"12", "99999999999"}, {kInvalid}},
+        // AskWholeNumber
+        {"whole offers %i", kWhole, {12}, {A("34")}, true, {34}, {"12"}, {}},
+        {"whole blanks around", kWhole, {12}, {A("  -7 ")}, true, {-7}, {"12"}, {}},
+        {"whole kept default", kWhole, {12}, {kK}, true, {12}, {"12"}, {}},
+        {"whole word asks again", kWhole, {12}, {A("abc"), A("0")}, true, {0}, {"12", "abc"},
+         {kInvalid}},
+        {"whole trailing junk asks again", kWhole, {12}, {A("7x"), A("8")}, true, {8},
+         {"12", "7x"}, {kInvalid}},
+        {"whole fraction asks again", kWhole, {12}, {A("3.5"), A("3")}, true, {3},
+         {"12", "3.5"}, {kInvalid}},
+        {"whole two numbers ask again", kWhole, {12}, {A("3 4"), kC}, false, {12},
+         {"12", "3 4"}, {kInvalid}},
+        {"whole beyond range asks again", kWhole, {12}, {A("2147483648"), A("2147483647")}, true,
+         {2147483647.0f}, {"12", "2147483648"}, {kInvalid}},
+        {"whole empty is a cancel", kWhole, {12}, {A("")}, false, {12}, {"12"}, {}},
+        {"whole cancel", kWhole, {12}, {kC}, false, {12}, {"12"}, {}},
         // AskFloat
         {"float offers %-15.3f trimmed", kFloat, {1}, {A("2.5")}, true, {2.5f}, {"1.000"}, {}},
         {"float negative default kept", kFloat, {-0.5f}, {kK}, true, {-0.5f}, {"-0.500"}, {}},
@@ -111,6 +127,10 @@ bool AskOne(question q, std::vector<float>& v) {
             result = AskInt("n = ", a);
             v = {static_cast<float>(a)};
             break;
+        case kWhole:
+            result = AskWholeNumber("n = ", a);
+            v = {static_cast<float>(a)};
+            break;
         case kTwoInts:
             result = AskTwoInts("m n = ", a, b);
             v = {static_cast<float>(a), static_cast<float>(b)};
@@ -143,6 +163,32 @@ TEST(TypedAnswers, ParseDefaultAndRepeat) {
         EXPECT_EQ(dialogue.Defaults(), c.defaults);
         EXPECT_EQ(dialogue.Messages(), c.messages);
         EXPECT_EQ(dialogue.Pending(), 0u);
+    }
+}
+
+// Numbers read for a question of its own (a roll-pitch-yaw frame): each must be there and
+// finite, or nothing is taken.
+TEST(TypedAnswers, ReadFiniteNumbers) {
+    const struct {
+        const char* answer;
+        bool read;
+        std::vector<float> values;
+    } cases[] = {
+        {"1 2 3", true, {1, 2, 3}},
+        {"  -1.5\t2e3 0 4", true, {-1.5f, 2000, 0}},
+        {"1 2", false, {9, 9, 9}},
+        {"", false, {9, 9, 9}},
+        {"1e400 0 0", false, {9, 9, 9}},
+        {"0 -1e39 0", false, {9, 9, 9}},
+        {"0 0 inf", false, {9, 9, 9}},
+        {"nan 0 0", false, {9, 9, 9}},
+        {"1 x 3", false, {9, 9, 9}},
+        {"3e38 -3e38 1e-40", true, {3e38f, -3e38f, 1e-40f}},
+    };
+    for (const auto& c : cases) {
+        float v[3] = {9, 9, 9};
+        EXPECT_EQ(ReadFiniteNumbers(c.answer, 3, v), c.read) << c.answer;
+        EXPECT_EQ(std::vector<float>(v, v + 3), c.values) << c.answer;
     }
 }
 

@@ -89,5 +89,39 @@ TEST_F(headlessTest, RobotWalkIsUndone) {
     EXPECT_NEAR(Origin(again->AsRobot()->head->frameOf).x, 2.496f, 1e-4f);
 }
 
+// The questions of Create, Walk and Speed repeat until they are answered validly: a cancel asks
+// again, and so does a non-number where a whole number is wanted.
+TEST_F(headlessTest, RobotQuestionsCannotBeCancelled) {
+    ASSERT_EQ(Run("press MAIN/Robots\n"
+                  "press MAIN/Robots/Create\n"
+                  "cancel\n"
+                  "answer walker\n"
+                  "cancel\n"
+                  "answer-empty\n"
+                  "answer 0\n"
+                  "answer 4\n"
+                  "press MAIN/Robots/Speed\n"
+                  "cancel\n"
+                  "answer abc\n"
+                  "answer 2.5\n"
+                  "answer 31\n"
+                  "answer 30\n"
+                  "press MAIN/Robots/Walk\n"
+                  "cancel\n"
+                  "answer abc\n"
+                  "answer-empty\n"
+                  "answer 1\n"),
+              0)
+        << runner.Error();
+    robot* r = SelectedRobot(host.Area().world);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(host.Area().world.FindInWorld("walker"), r);
+    EXPECT_NEAR(Origin(r->head->frameOf).z, 3.2f, 1e-5f) << "the size 4";
+    EXPECT_EQ(r->nSteps, 3);
+    // One half stride of speed 30: from hip 0, increments of 20 degrees to 20, then 40 > 30:
+    // one stride of Reach(leg) 30 / 45 / 3, Reach = 0.84 + 0.84 + 0.4 = 2.08 for size 4.
+    EXPECT_NEAR(Origin(r->frameOf).x, 2.08f * 30 / 45 / 3, 1e-4f);
+}
+
 }  // namespace
 }  // namespace tarn
