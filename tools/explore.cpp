@@ -17,6 +17,7 @@
 // when none breaks a rule.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,8 +60,18 @@ constexpr int kSessionBrokeRule = 3;
 constexpr int kScriptMisfit = 4;
 constexpr int kNoOpenGL = 5;
 
-// A step may take this long under the sanitizers before it counts as hanging.
+// A step may take this much processor time under the sanitizers before it counts as hanging,
+// and a minute of the clock (a step that waits for ever uses no processor time).
 constexpr unsigned kStepSeconds = 10;
+constexpr unsigned kStepWallSeconds = 60;
+
+// Starts (seconds > 0) or stops the limits of one step: SIGPROF or SIGALRM ends the process.
+void LimitStep(unsigned seconds) {
+    itimerval limit{};
+    limit.it_value.tv_sec = seconds;
+    setitimer(ITIMER_PROF, &limit, nullptr);
+    alarm(seconds == 0 ? 0 : kStepWallSeconds);
+}
 
 double Now() {
     using namespace std::chrono;
@@ -262,9 +273,9 @@ int ReplayHere(const std::vector<sessionAction>& actions, const char* reportPath
     check.Start();
     for (const std::vector<sessionAction>& step : Steps(actions)) {
         check.Before(step);
-        alarm(kStepSeconds);
+        LimitStep(kStepSeconds);
         const int result = runner.Run(step);
-        alarm(0);
+        LimitStep(0);
         if (result != 0) {
             Report("the script does not fit: " + runner.Error(), reportPath);
             return kScriptMisfit;
@@ -599,9 +610,9 @@ int ExploreHere(unsigned seed, int steps, const char* journalPath, const char* r
         const std::vector<sessionAction> step = {a};
         check.Before(step);
         answers.NewStep();
-        alarm(kStepSeconds);
+        LimitStep(kStepSeconds);
         const bool fits = Execute(host, a);
-        alarm(0);
+        LimitStep(0);
         lines.Write(script);
         if (!fits) {
             // Questions it asked were answered: the line stays, as a replay would need it.
@@ -669,8 +680,10 @@ outcome InChild(const fs::path& folder, const fs::path& top, bodyFn body) {
     std::ifstream in(report);
     std::getline(in, o.why);
     if (o.why.empty()) {
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-            o.why = "a step took longer than " + std::to_string(kStepSeconds) + " s";
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF)
+            o.why = "a step took more than " + std::to_string(kStepSeconds) + " s of processor time";
+        else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+            o.why = "a step took longer than " + std::to_string(kStepWallSeconds) + " s";
         else if (WIFSIGNALED(status))
             o.why = std::string("killed by signal ") + strsignal(WTERMSIG(status));
         else
