@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -462,13 +463,21 @@ bool imageRestorer::Install(world& w, shape& parent, const std::string& name) {
     return true;
 }
 
-// The whole restore from an open reader; false when anything failed.
+// The whole restore from an open reader; false when anything failed. A shape image goes below
+// parent as name, or under its stored name when name is null. Memory running out while the
+// image is read refuses the image: what was read is freed and the world is as it was.
 bool Restore(world& w, imageReader& in, bool ask, const std::string& path, shape& parent,
-             const std::string& name) {
+             const std::string* name) {
     imageRestorer restorer(in, ask);
-    if (!restorer.ReadHeader(w, path) || !restorer.ReadTree()) return false;
-    if (restorer.allFlag == kAffixedWorldImageFlag && !restorer.ReadAffixGroups()) return false;
-    return restorer.Install(w, restorer.allFlag == kShapeImageFlag ? parent : w.Root(), name);
+    try {
+        if (!restorer.ReadHeader(w, path) || !restorer.ReadTree()) return false;
+        if (restorer.allFlag == kAffixedWorldImageFlag && !restorer.ReadAffixGroups())
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return restorer.Install(w, restorer.allFlag == kShapeImageFlag ? parent : w.Root(),
+                            name ? *name : restorer.RootName());
 }
 
 }  // namespace
@@ -565,7 +574,7 @@ void RestoreIma(world& w, const std::string& name, shape& parent) {
         return;
     }
     imageReader in(file);
-    if (Restore(w, in, true, path, parent, cut))
+    if (Restore(w, in, true, path, parent, &cut))
         SetStatusMessage("All objects from file " + path + " have been read");
     else
         SetStatusMessage("Reading file " + path + " failed!");
@@ -580,10 +589,7 @@ std::optional<std::string> SaveWorldToBuffer(world& w) {
 
 bool RestoreWorldFromBuffer(world& w, std::string_view bytes) {
     imageReader in(bytes);
-    imageRestorer restorer(in, false);
-    if (!restorer.ReadHeader(w, "") || !restorer.ReadTree()) return false;
-    if (restorer.allFlag == kAffixedWorldImageFlag && !restorer.ReadAffixGroups()) return false;
-    return restorer.Install(w, w.Root(), restorer.RootName());
+    return Restore(w, in, false, "", w.Root(), nullptr);
 }
 
 }  // namespace tarn

@@ -66,6 +66,7 @@ bool imageWriter::Zeros(int n) {
 
 bool imageWriter::Text(const std::string* text) {
     if (text == nullptr) return I32(-1);
+    if (text->size() > static_cast<std::size_t>(kMaxImageTextLength)) ok_ = false;
     I32(static_cast<std::int32_t>(text->size()));
     Bytes(text->data(), text->size());
     return U8(0);
@@ -164,6 +165,11 @@ bool imageReader::CanHold(std::int64_t count, std::int64_t elementSize) const {
     return elementSize == 0 || count <= remaining_ / elementSize;
 }
 
+bool imageReader::CanAllocate(std::int64_t count, std::int64_t elementSize) const {
+    return CanHold(count, elementSize) &&
+           (elementSize == 0 || count <= kMaxImageArrayBytes / elementSize);
+}
+
 bool imageReader::ReadChunked(std::int64_t n, std::string& text) {
     while (ok_ && n > 0) {
         const std::int64_t step = std::min(n, kTextChunk);
@@ -183,7 +189,8 @@ bool imageReader::Text(std::optional<std::string>& text) {
         return true;
     }
     // The characters and the terminating zero byte must all be there.
-    if (length < -1 || !CanHold(static_cast<std::int64_t>(length) + 1, 1)) {
+    if (length < -1 || length > kMaxImageTextLength ||
+        !CanHold(static_cast<std::int64_t>(length) + 1, 1)) {
         ok_ = false;
         return false;
     }

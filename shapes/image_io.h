@@ -9,7 +9,9 @@
 // The reader knows how many bytes are left when its stream can tell its size (files and string
 // streams can). It refuses a text or array whose length cannot fit in what is left before
 // allocating anything; on a stream of unknown size a text is read in bounded chunks, so a forged
-// length never allocates more than the bytes actually present.
+// length never allocates more than the bytes actually present. What is left is no bound on a
+// sparse file, which claims gigabytes it never wrote: texts and arrays are also held to the most
+// the program itself writes (kMaxImageTextLength, kMaxImageArrayBytes), on both sides.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +22,17 @@
 #include <string>
 #include <string_view>
 
+#include "shapes/resolution_bounds.h"
+
 namespace tarn {
+
+// The longest text record the program writes or reads: names and labels typed in a prompt or
+// read from a shape file's 80-character lines, descriptions, texture paths. A prompt's input
+// line holds at most 32 767 characters, so no name typed in the window comes near it.
+inline constexpr std::int32_t kMaxImageTextLength = 1 << 20;
+// The most bytes one array of a shape record may take: the largest body a shape has
+// (kMaxShapeBytes, the bound behind the resolutions).
+inline constexpr std::int64_t kMaxImageArrayBytes = kMaxShapeBytes;
 
 class imageWriter {
 public:
@@ -39,7 +51,8 @@ public:
     bool Zeros(int n);
     // A reference field whose only meaning is its nullness: 1 when set, 0 when null.
     bool Link(bool set) { return U32(set ? 1u : 0u); }
-    // Text record: null writes the length -1 and nothing else.
+    // Text record: null writes the length -1 and nothing else. A text longer than
+    // kMaxImageTextLength fails: the reader would refuse it.
     bool Text(const std::string* text);
     bool Text(const std::optional<std::string>& text) { return Text(text ? &*text : nullptr); }
     bool Bytes(const void* data, std::size_t n) {
@@ -76,8 +89,8 @@ public:
     bool Skip(std::int64_t n);
     // A reference field: true in set when its stored value is non-zero.
     bool Link(bool& set);
-    // Text record: length -1 gives no text; a length below -1 or one longer than the rest of
-    // the input fails without allocating.
+    // Text record: length -1 gives no text; a length below -1, one above kMaxImageTextLength
+    // or one longer than the rest of the input fails without allocating.
     bool Text(std::optional<std::string>& text);
     bool Bytes(void* data, std::size_t n) {
         if (in_ != nullptr) return StreamBytes(data, n);
@@ -95,6 +108,9 @@ public:
     // Whether count elements of elementSize bytes can still follow (count >= 0 and, when the
     // size of the input is known, not more than is left). Use it before allocating an array.
     bool CanHold(std::int64_t count, std::int64_t elementSize) const;
+    // CanHold, and the array within kMaxImageArrayBytes. Use it before allocating an array of a
+    // shape record.
+    bool CanAllocate(std::int64_t count, std::int64_t elementSize) const;
 
     bool Ok() const { return ok_; }
     void Fail() { ok_ = false; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <new>
+#include <string>
 
 #include "shapes/dummy_shape.h"
 #include "shapes/image_io.h"
@@ -45,7 +47,15 @@ std::unique_ptr<shape> ReadShapeRecord(std::uint8_t code, imageReader& in) {
         Message("Unknown shape code in Restore!");
         return nullptr;
     }
-    return kind->read(in);
+    // Every count is bounded before it is allocated, but what is left of the memory is not
+    // known: a record that cannot be held is refused like any other, not the end of the program.
+    try {
+        return kind->read(in);
+    } catch (const std::bad_alloc&) {
+        in.Fail();
+        Message("Error restoring " + std::string(kind->name) + "!");
+        return nullptr;
+    }
 }
 
 std::unique_ptr<shape> ReadCodedShapeRecord(imageReader& in) {

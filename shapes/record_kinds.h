@@ -44,7 +44,8 @@ const shapeRecordKind* FindRecordKind(std::uint8_t code);
 std::vector<shapeRecordKind> RegisteredRecordKinds();
 
 // Reads the rest of a record whose code byte has been read with the reader of that code. An
-// unregistered code shows "Unknown shape code in Restore!"; every failure gives null.
+// unregistered code shows "Unknown shape code in Restore!"; a record that the memory cannot
+// hold, "Error restoring " + the kind's name + "!"; every failure gives null.
 std::unique_ptr<shape> ReadShapeRecord(std::uint8_t code, imageReader& in);
 
 // Reads a whole shape record, its code byte first; null when the code byte cannot be read.

@@ -231,7 +231,7 @@ bool pcurve::ReadRawImage(imageReader& in) {
 bool ReadFloatArray(imageReader& in, std::int32_t n, std::vector<float>& values) {
     constexpr std::int32_t kStep = 4096;
     values.clear();
-    if (!in.CanHold(n, 4)) {
+    if (!in.CanAllocate(n, 4)) {
         in.Fail();
         return false;
     }

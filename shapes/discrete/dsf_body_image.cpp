@@ -169,7 +169,7 @@ bool ReadHeader(imageReader& in, dsfBody& body, bodyCounts& n) {
 // forged count never allocates more than the bytes present.
 template <typename T, typename F>
 bool ReadArray(imageReader& in, std::int32_t count, int size, std::vector<T>& values, F readOne) {
-    if (!in.Ok() || !in.CanHold(count, size)) {
+    if (!in.Ok() || !in.CanAllocate(count, size)) {
         in.Fail();
         return false;
     }

@@ -146,7 +146,7 @@ bool facet::ReadRawImage(imageReader& in) {
 bool facet::ImaBodyRestored(imageReader& in) {
     points.clear();
     if (!dsurface::ImaBodyRestored(in)) return false;
-    if (!in.CanHold(storedCount_, 12)) {
+    if (!in.CanAllocate(storedCount_, 12)) {
         in.Fail();
         return false;
     }

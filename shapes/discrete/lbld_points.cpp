@@ -176,7 +176,7 @@ bool lbldPoints::ImaBodyRestored(imageReader& in) {
     in.I32(numLabels);
     in.Skip(4);
     if (!ReadPoints(in, numPoints, body->points)) return false;
-    if (!in.CanHold(numLabels, 32)) return false;
+    if (!in.CanAllocate(numLabels, 32)) return false;
     for (std::int32_t i = 0; i < numLabels; ++i) {
         pointLabel label;
         if (!ReadLabel(in, label)) return false;

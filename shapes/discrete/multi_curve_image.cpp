@@ -106,7 +106,8 @@ std::unique_ptr<multiBody> ReadMultiBody(imageReader& in) {
     if (numPindices > 0 && !ReadInts(in, numPindices, body->pindices)) return nullptr;
     std::vector<std::int32_t> pieces;
     if (numLines > 0) {
-        if (numLines > std::numeric_limits<std::int32_t>::max() / 3 || !in.CanHold(numLines, 12))
+        if (numLines > std::numeric_limits<std::int32_t>::max() / 3 ||
+            !in.CanAllocate(numLines, 12))
             return nullptr;
         if (!ReadInts(in, 3 * numLines, pieces)) return nullptr;
     }

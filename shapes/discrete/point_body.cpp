@@ -51,7 +51,7 @@ bool WritePoints(imageWriter& out, const std::vector<point3>& points) {
 
 bool ReadPoints(imageReader& in, std::int32_t n, std::vector<point3>& points) {
     points.clear();
-    if (!in.CanHold(n, 12)) {
+    if (!in.CanAllocate(n, 12)) {
         in.Fail();
         return false;
     }
@@ -70,7 +70,7 @@ bool ReadPoints(imageReader& in, std::int32_t n, std::vector<point3>& points) {
 
 bool ReadInts(imageReader& in, std::int32_t n, std::vector<std::int32_t>& values) {
     values.clear();
-    if (!in.CanHold(n, 4)) {
+    if (!in.CanAllocate(n, 4)) {
         in.Fail();
         return false;
     }

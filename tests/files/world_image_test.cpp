@@ -17,6 +17,7 @@
 #include "render/textures.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
+#include "shapes/record_kinds.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
 #include "tests/support/image_round_trip.h"
@@ -357,6 +358,97 @@ TEST_F(WorldImageTest, ChainAtTheDepthBoundIsRead) {
     EXPECT_EQ(w.CountShapes(), kMaxImageDepth);
     ASSERT_NE(w.FindInWorld("n1000"), nullptr);
     EXPECT_EQ(w.FindInWorld("n1000")->nodeP->parent->name, "n999");
+}
+
+// Images that claim names, descriptions or bodies far larger than anything the program writes,
+// in sparse files that do claim that many bytes: each is refused before anything of that size
+// is allocated, with the kind's alert.
+TEST_F(WorldImageTest, HugeClaimsOfSparseFilesAreRefused) {
+    tarn::block box(1, 1, 1);
+    box.MakeBody();
+    const std::string block = test::Record(box);
+    // The block's record: code 1, raw image 204, description 4, then its body: the header's
+    // point count at 52.
+    constexpr std::size_t kDescriptionAt = 1 + 204, kPointCountAt = kDescriptionAt + 4 + 52;
+    ASSERT_EQ(test::Word(block, kDescriptionAt), -1);
+    ASSERT_EQ(test::Word(block, kPointCountAt), 8);
+    const auto withWord = [&block](std::size_t at, std::uint32_t v) {
+        std::string forged = block;
+        forged.replace(at, 4, Le32(v));
+        return forged;
+    };
+    const std::string head = Header(1, 2) + Node("world", false, true, 1);
+    struct hugeCase {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> messages;
+    };
+    const hugeCase cases[] = {
+        {"name of 1.5e9 characters",
+         head + Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(1) + Le32(1'500'000'000),
+         {}},
+        {"description of 1.5e9 characters",
+         head + Node("box", false, false, 2, withWord(kDescriptionAt, 1'500'000'000)),
+         {"Error restoring body in block!"}},
+        {"body of 10^8 points",
+         head + Node("box", false, false, 2, withWord(kPointCountAt, 100'000'000)),
+         {"Error restoring body in block!"}},
+        {"body of 2 * 10^9 points",
+         head + Node("box", false, false, 2, withWord(kPointCountAt, 2'000'000'000)),
+         {"Error restoring body in block!"}},
+    };
+    for (const hugeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(PathOf("huge.ima"), c.bytes);
+        fs::resize_file(PathOf("huge.ima"), std::uintmax_t{25} << 30);
+        world w;
+        dialogue_.Clear();
+        RestoreIma(w, "huge", w.Root());
+        EXPECT_EQ(dialogue_.Messages(), c.messages);
+        EXPECT_EQ(dialogue_.LastStatus(), "Reading file " + PathOf("huge.ima") + " failed!");
+        EXPECT_EQ(w.CountShapes(), 0);
+        fs::remove(PathOf("huge.ima"));
+    }
+}
+
+// A name the reader would refuse is not written either: what the program saves, it restores.
+TEST_F(WorldImageTest, NamesBeyondTheLongestTextAreNotWritten) {
+    world w;
+    test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1),
+              std::string(kMaxImageTextLength, 'n'));
+    const std::string bytes = Saved(w);
+    world restored;
+    ASSERT_TRUE(RestoreWorldFromBuffer(restored, bytes));
+    EXPECT_NE(restored.FindInWorld(std::string(kMaxImageTextLength, 'n')), nullptr);
+
+    test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1),
+              std::string(kMaxImageTextLength + 1, 'n'));
+    dialogue_.Clear();
+    EXPECT_FALSE(SaveWorldToBuffer(w).has_value());
+    EXPECT_EQ(dialogue_.Messages(),
+              (std::vector<std::string>{"Error writing shape name!", "Error writing shape tree!"}));
+}
+
+// Memory running out inside a record refuses the image with the record's alert and leaves the
+// world as it was.
+std::unique_ptr<shape> ReadNoRoom(imageReader&) { throw std::bad_alloc(); }
+
+TEST_F(WorldImageTest, RunningOutOfMemoryRefusesTheImage) {
+    world original;
+    test::AddEveryKind(original);
+    const std::string bytes = Saved(original);
+    world w;
+    test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "kept");
+    const std::string before = Saved(w);
+    static const shapeRecordKind noRoom[] = {{kindCode::block, "block", ReadNoRoom}};
+    RegisterRecordKinds(noRoom);
+    dialogue_.Clear();
+    const bool read = RestoreWorldFromBuffer(w, bytes);
+    RegisterEveryRecordKind();
+    EXPECT_FALSE(read);
+    ASSERT_FALSE(dialogue_.Messages().empty());
+    EXPECT_EQ(dialogue_.Messages().front(), "Error restoring block!");
+    EXPECT_EQ(Saved(w), before);
 }
 
 // Addresses written elsewhere are any non-zero values; members are resolved through them, and

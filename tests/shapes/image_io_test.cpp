@@ -33,6 +33,11 @@ TEST(TextRecord, ReadsAndRefuses) {
         {"length beyond the input", Le32(1000000000) + std::string("abc\0", 4), false,
          std::string("untouched")},
         {"no terminating zero", Le32(3) + "abc", false, std::string("untouched")},
+        {"longest text", Le32(kMaxImageTextLength) + std::string(kMaxImageTextLength + 1, '\0'),
+         true, std::string(kMaxImageTextLength, '\0')},
+        {"longer than any text written, though present",
+         Le32(kMaxImageTextLength + 1) + std::string(kMaxImageTextLength + 2, '\0'), false,
+         std::string("untouched")},
     };
     for (const textCase& c : cases) {
         std::istringstream in(c.input);
@@ -44,6 +49,69 @@ TEST(TextRecord, ReadsAndRefuses) {
             // Refused on its length: nothing after the length word was consumed or kept.
             EXPECT_FALSE(reader.Ok()) << c.name;
         }
+    }
+}
+
+TEST(TextRecord, WriterRefusesWhatTheReaderWould) {
+    std::string bytes;
+    imageWriter longest(bytes);
+    EXPECT_TRUE(longest.Text(std::string(kMaxImageTextLength, 'a')));
+    EXPECT_EQ(bytes.size(), 4u + kMaxImageTextLength + 1);
+    std::string more;
+    imageWriter tooLong(more);
+    EXPECT_FALSE(tooLong.Text(std::string(kMaxImageTextLength + 1, 'a')));
+    EXPECT_FALSE(tooLong.Ok());
+}
+
+// A stream that claims to hold size bytes, as a sparse file does, without holding any.
+class claimingBuffer : public std::streambuf {
+public:
+    explicit claimingBuffer(std::int64_t size) : size_(size) {}
+
+protected:
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+        at_ = dir == std::ios_base::beg ? off : dir == std::ios_base::end ? size_ + off : at_ + off;
+        return pos_type(at_);
+    }
+    pos_type seekpos(pos_type pos, std::ios_base::openmode) override {
+        at_ = static_cast<std::int64_t>(pos);
+        return pos;
+    }
+
+private:
+    std::int64_t size_;
+    std::int64_t at_ = 0;
+};
+
+// Arrays are held to what is left of the input and, whatever a sparse file claims to hold, to
+// the most bytes one array of a shape takes.
+TEST(ImageFields, ArraysAreBoundedByTheInputAndByMemory) {
+    struct allocateCase {
+        const char* name;
+        std::int64_t remaining;
+        std::int64_t count;
+        std::int64_t size;
+        bool holds;
+        bool allocates;
+    };
+    constexpr std::int64_t kSparse = std::int64_t{25} << 30;  // a sparse file of 25 GB
+    const allocateCase cases[] = {
+        {"what is left", 120, 10, 12, true, true},
+        {"one more than is left", 120, 11, 12, false, false},
+        {"negative count", kSparse, -1, 12, false, false},
+        {"the largest array: 64 MB", kSparse, (64 << 20) / 12, 12, true, true},
+        {"one point more", kSparse, (64 << 20) / 12 + 1, 12, true, false},
+        {"10^8 points", kSparse, 100'000'000, 12, true, false},
+        {"2 * 10^9 points", kSparse, 2'000'000'000, 12, true, false},
+    };
+    for (const allocateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        claimingBuffer buffer(c.remaining);
+        std::istream in(&buffer);
+        const imageReader reader(in);
+        ASSERT_EQ(reader.Remaining(), c.remaining);
+        EXPECT_EQ(reader.CanHold(c.count, c.size), c.holds);
+        EXPECT_EQ(reader.CanAllocate(c.count, c.size), c.allocates);
     }
 }
 
