@@ -1,0 +1,146 @@
+// Nearest-point picking when two points lie equally near the cursor, as both ends of an edge do
+// from its middle: a later candidate replaces the best only when it is strictly nearer, so the
+// point that comes first in its shape's point order wins, and between shapes the one picked
+// first keeps the pick. Every discrete shape's nearest-point test keeps that rule: the vertex
+// and edge picks of polyhedra, the vertex pick of curves and point sets, and the nearest end
+// their segment picks record.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "body_fakes.h"
+#include "shapes/discrete/dpoints.h"
+#include "shapes/discrete/facet.h"
+#include "shapes/discrete/multi_curve.h"
+#include "shapes/discrete/pwl_curve.h"
+#include "shapes/pick_record.h"
+#include "tests/support/fake_display.h"
+
+namespace tarn {
+namespace {
+
+// Both displays give exact pixels for these points, so the tied distances are equal to the bit.
+// The polyhedron display: pixel (100 x, 400 - 100 y). The curve display: pixel (10 x, 100 - 10 y).
+struct tieCase {
+    const char* name;
+    int mode;
+    int pixelX, pixelY;
+    std::function<void(display& body, display& curve, std::vector<std::unique_ptr<shape>>&)> pick;
+    int shapeIndex;  // which of the shapes made keeps the pick
+    int index;       // the point index recorded
+};
+
+// The unit square facet (0,0) (1,0) (1,1) (0,1), facing from both sides.
+std::unique_ptr<shape> Square() {
+    const point3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    std::unique_ptr<shape> s = FacetShapeP(4, corners);
+    s->MakeBody();
+    return s;
+}
+
+// An open curve of three points, corner at (7.5, 2.5).
+std::unique_ptr<shape> Corner() {
+    return std::make_unique<pwlCurve>(
+        std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 2.5f, 0}, {7.5f, 7.5f, 0}});
+}
+
+// Picks each shape in turn, as the world's pick runs over its list.
+void PickAll(display& d, std::vector<std::unique_ptr<shape>>& made) {
+    for (auto& s : made) s->Pick(d);
+}
+
+TEST(PickTies, TheFirstOfEquallyNearPointsWins) {
+    const tieCase kCases[] = {
+        // Polyhedra: the middle of the edge from point 1 to point 2, and of the closing edge
+        // from point 3 to point 0 (the lower index wins, not the edge's first end).
+        {"facet vertex, edge 1-2", kPickVertex, 100, 350,
+         [](display& d, display&, auto& made) {
+             made.push_back(Square());
+             PickAll(d, made);
+         },
+         0, 1},
+        {"facet vertex, edge 3-0", kPickVertex, 0, 350,
+         [](display& d, display&, auto& made) {
+             made.push_back(Square());
+             PickAll(d, made);
+         },
+         0, 0},
+        {"facet edge pick's nearest point", kPickSegment, 100, 350,
+         [](display& d, display&, auto& made) {
+             made.push_back(Square());
+             PickAll(d, made);
+         },
+         0, 1},
+        {"two facets on one another: the first picked keeps it", kPickVertex, 100, 350,
+         [](display& d, display&, auto& made) {
+             made.push_back(Square());
+             made.push_back(Square());
+             PickAll(d, made);
+         },
+         0, 1},
+        // Curves and point sets: the middle of the segment from point 1 to point 2.
+        {"curve vertex", kPickVertex, 75, 50,
+         [](display&, display& d, auto& made) {
+             made.push_back(Corner());
+             PickAll(d, made);
+         },
+         0, 1},
+        {"curve segment pick's nearest end", kPickSegment, 75, 50,
+         [](display&, display& d, auto& made) {
+             made.push_back(Corner());
+             PickAll(d, made);
+         },
+         0, 1},
+        {"curve segment pick, the middle of segment 0-1", kPickSegment, 50, 75,
+         [](display&, display& d, auto& made) {
+             made.push_back(Corner());
+             PickAll(d, made);
+         },
+         0, 0},
+        {"multi-curve segment pick's nearest end", kPickSegment, 75, 50,
+         [](display&, display& d, auto& made) {
+             made.push_back(std::make_unique<multiCurve>(
+                 std::vector<point3>{{7.5f, 2.5f, 0}, {7.5f, 7.5f, 0}}));
+             PickAll(d, made);
+         },
+         0, 0},
+        {"point set", kPickVertex, 75, 50,
+         [](display&, display& d, auto& made) {
+             made.push_back(std::make_unique<dpoints>(
+                 std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 7.5f, 0}, {7.5f, 2.5f, 0}}));
+             PickAll(d, made);
+         },
+         0, 1},
+        {"two curves equally near: the first picked keeps it", kPickVertex, 50, 50,
+         [](display&, display& d, auto& made) {
+             made.push_back(std::make_unique<pwlCurve>(
+                 std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 2.5f, 0}}));
+             made.push_back(std::make_unique<pwlCurve>(
+                 std::vector<point3>{{2.5f, 7.5f, 0}, {7.5f, 7.5f, 0}}));
+             PickAll(d, made);
+         },
+         0, 0},
+    };
+    for (const tieCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ResetPickRecord();
+        PickRecord().mode = c.mode;
+        PickRecord().pixelX = c.pixelX;
+        PickRecord().pixelY = c.pixelY;
+        testing::fakeBodyDisplay bodyDisplay;
+        test::linearDisplay curveDisplay;
+        std::vector<std::unique_ptr<shape>> made;
+        c.pick(bodyDisplay, curveDisplay, made);
+        ASSERT_LT(static_cast<size_t>(c.shapeIndex), made.size());
+        EXPECT_EQ(PickRecord().shapeP, made[static_cast<size_t>(c.shapeIndex)].get());
+        EXPECT_EQ(PickRecord().index, c.index);
+        EXPECT_GT(PickRecord().vertexDist2, 0.0f) << "the cursor lies between the points";
+    }
+    ResetPickRecord();
+}
+
+}  // namespace
+}  // namespace tarn
