@@ -1,11 +1,13 @@
 #include "animation/motions.h"
 
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/shape.h"
+#include "shapes/shape_node.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -29,6 +31,39 @@ void WriteCounters(const motion& m, kindCode code, imageWriter& out) {
     out.Zeros(3);
     out.I32(m.maxDelay);
     out.I32(m.delay);
+}
+
+// Beyond this a shape's origin is not taken by a move: the points of its body, in world
+// coordinates, must stay finite floats.
+constexpr float kMaxOrigin = 1e30f;
+
+bool FrameInRange(const frame& f) {
+    for (int i = 0; i < 16; ++i)
+        if (!std::isfinite(f[i])) return false;
+    return std::fabs(f[12]) <= kMaxOrigin && std::fabs(f[13]) <= kMaxOrigin &&
+           std::fabs(f[14]) <= kMaxOrigin;
+}
+
+// Whether m, applied to every shape a move of s carries (its subtree, or the subtrees of its
+// affix group), leaves each frame in range.
+bool KeepsInRange(shape& s, const frame& m) {
+    bool ok = true;
+    const auto check = [&](shape& t) {
+        frame moved;
+        Compose(m, t.frameOf, moved);
+        ok = ok && FrameInRange(moved);
+    };
+    if (s.afxdP == nullptr)
+        s.ForEachInSubtree(check);
+    else
+        for (shape* member : s.afxdP->members) member->ForEachInSubtree(check);
+    return ok;
+}
+
+// A move that would leave the range is not made: the motion stops, and says so.
+void StopOutOfRange(motion& m) {
+    m.active = false;
+    SetStatusMessage(kMotionOutOfRange);
 }
 
 }  // namespace
@@ -62,7 +97,13 @@ bool frameMotion::WriteIma(imageWriter& out) const {
     return false;
 }
 
-void frameMotion::Move(shape& s) { s.TransformAffixed(incFrame); }
+void frameMotion::Move(shape& s) {
+    if (!KeepsInRange(s, incFrame)) {
+        StopOutOfRange(*this);
+        return;
+    }
+    s.TransformAffixed(incFrame);
+}
 
 // --- pathMotion ---
 
@@ -90,6 +131,14 @@ bool pathMotion::WriteIma(imageWriter& out) const {
     if (out.Link(true) && path->WriteIma(out)) return true;
     SetStatusMessage("Error saving path motion!");
     return false;
+}
+
+void pathMotion::Move(shape& s) {
+    const frame before = s.frameOf;
+    path->Advance(s);
+    if (FrameInRange(s.frameOf)) return;
+    s.SetFrame(before);
+    StopOutOfRange(*this);
 }
 
 bool pathMotion::GetPathStart(point3& p) const {

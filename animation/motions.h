@@ -18,6 +18,12 @@
 namespace tarn {
 
 inline constexpr int kNewMotionMaxDelay = 10;
+
+// A move never makes a coordinate that is not finite: a move that would take a shape's frame
+// beyond the float range (or its origin beyond 1e30) is not made, and the motion stops with
+// this status text.
+inline constexpr const char* kMotionOutOfRange =
+    "Motion stopped: its next move would take the shape out of range!";
 inline constexpr int kCopiedPathMaxDelay = 1000;
 
 class frameMotion final : public motion {
@@ -57,7 +63,7 @@ public:
     std::unique_ptr<pathObject> path;
 
 protected:
-    void Move(shape& s) override { path->Advance(s); }
+    void Move(shape& s) override;
 };
 
 // The path of a path motion; null for other motions and for none.

@@ -74,8 +74,7 @@ bool EnterRpyFrame(const char* prompt, frame& out) {
     for (;;) {
         if (!Ask(prompt, answer) || answer.empty()) return false;
         float v[6];
-        if (std::sscanf(answer.c_str(), "%f%f%f%f%f%f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) ==
-            6) {
+        if (ReadFiniteNumbers(answer, 6, v)) {
             FrameFromRpy(v[0] * kDegToRad, v[1] * kDegToRad, v[2] * kDegToRad, v[3], v[4], v[5],
                          out);
             return true;

@@ -127,15 +127,19 @@ TEST_F(animateCommands, FrameMotionFromRollPitchYaw) {
     CreateFrameMotion(w);
     EXPECT_EQ(box->motionP.get(), old) << "NO keeps the old motion";
 
-    dialogue.Yes().Answer("1 2 3").Answer("0 0 90 1 0 0");
+    // Fewer than six numbers, or one that is not finite, are asked again.
+    dialogue.Yes().Answer("1 2 3").Answer("0 0 0 1e400 0 0").Answer("nan 0 0 0 0 0");
+    dialogue.Answer("0 0 90 1 0 0");
     CreateFrameMotion(w);
+    const std::string prompt = "New r-p-y frame (angles in degrees): ";
     EXPECT_EQ(dialogue.Questions(), (std::vector<std::string>{
                                         "Sure you want to delete the old motion! ",
-                                        "Sure you want to delete the old motion! ",
-                                        "New r-p-y frame (angles in degrees): ",
-                                        "New r-p-y frame (angles in degrees): "}));
-    EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"0 0 0 0 0 0", "1 2 3"}));
-    EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Invalid input!"});
+                                        "Sure you want to delete the old motion! ", prompt,
+                                        prompt, prompt, prompt}));
+    EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"0 0 0 0 0 0", "1 2 3",
+                                                             "0 0 0 1e400 0 0",
+                                                             "nan 0 0 0 0 0"}));
+    EXPECT_EQ(dialogue.Messages(), std::vector<std::string>(3, "Invalid input!"));
     frameMotion* m = box->motionP->AsFrameMotion();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->active);

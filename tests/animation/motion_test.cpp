@@ -94,6 +94,51 @@ TEST(MotionTick, HiddenShapesWaitAndResume) {
     EXPECT_FLOAT_EQ(s.frameOf[12], 5);
 }
 
+// A move that would take a frame out of range (not finite, or an origin beyond 1e30) is not
+// made: the motion stops with its status text, and the shapes stay where they were.
+TEST(MotionTick, AMoveOutOfRangeIsNotMade) {
+    frame grow;  // scales the x axis by 1e20: the second move overflows it
+    grow[0] = 1e20f;
+    const struct {
+        const char* what;
+        frame increment;
+        float childX;   // a child's origin x (the parent starts at the origin)
+        int moves;      // moves made before the one refused
+    } cases[] = {
+        {"drifting past 1e30", Translation(3e29f, 0, 0), 0, 3},
+        {"a child drifting past 1e30", Translation(3e29f, 0, 0), 3.5e29f, 2},
+        {"an axis growing past the floats", grow, 0, 1},
+        {"a step straight to infinity", Translation(3e38f, 3e38f, 0), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptedDialogue dialogue;
+        world w;
+        std::unique_ptr<shape> parent = std::make_unique<dummyShape>();
+        std::unique_ptr<shape> child = std::make_unique<dummyShape>();
+        child->frameOf[12] = c.childX;
+        shape* p = parent.get();
+        shape* k = child.get();
+        ASSERT_EQ(w.AddToWorld(parent, "parent"), kAdded);
+        w.SetCurrent(p);
+        ASSERT_EQ(w.AddToWorld(child, "child"), kAdded);
+        ASSERT_EQ(k->nodeP->parent, p->nodeP);
+        p->SetMotion(std::make_unique<frameMotion>(c.increment));
+        p->motionP->maxDelay = 0;  // a move on every tick
+        std::vector<shape*> shapes{p};
+        AdvanceMotions(shapes, c.moves);
+        const frame parentBefore = p->frameOf, childBefore = k->frameOf;
+        EXPECT_TRUE(p->motionP->active);
+        AdvanceMotions(shapes, 5);
+        EXPECT_FALSE(p->motionP->active);
+        EXPECT_EQ(dialogue.LastStatus(), kMotionOutOfRange);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(p->frameOf[i], parentBefore[i]);
+            EXPECT_EQ(k->frameOf[i], childBefore[i]);
+        }
+    }
+}
+
 // --- paths ---
 
 // One lap of a closed square takes resolution moves; the shape turns a quarter at each corner,

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -169,6 +170,44 @@ TEST_F(headlessTest, TheLargestTickCountIsDeliveredExactly) {
     ASSERT_TRUE(turning && riding);
     EXPECT_EQ(turning->motionP->moves, 499998u);
     EXPECT_EQ(riding->motionP->moves, 499995u);
+}
+
+// A frame motion takes only finite numbers, and a motion that would carry its shape out of
+// range stops instead, with its status text; the exported shape keeps finite coordinates.
+TEST_F(headlessTest, AMotionNeverLeavesTheFiniteCoordinates) {
+    namespace fs = std::filesystem;
+    const fs::path obj = fs::temp_directory_path() /
+                         ("tarn_out_of_range_" + std::to_string(::getpid()) + ".obj");
+    ASSERT_EQ(Run("press MAIN/Create\n"
+                  "press MAIN/Create/Block\n"
+                  "answer 1 1 1\n"
+                  "answer box\n"
+                  "press MAIN\n"
+                  "press MAIN/Animate\n"
+                  "press MAIN/Animate/Sel Shape\n"
+                  "choose box\n"
+                  "press MAIN/Animate/Create\n"
+                  "press MAIN/Animate/Create/Frame\n"
+                  "answer 0 0 0 1e400 0 0\n"
+                  "answer 0 0 0 2e29 0 0\n"
+                  "press MAIN/Animate/Start All\n"
+                  "tick 1000\n"
+                  "expect-status Motion stopped: its next move would take the shape out of range!\n"
+                  "export " + obj.string() + "\n"),
+              0)
+        << runner.Error();
+    shape* box = host.Area().world.FindInWorld("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->motionP->active);
+    EXPECT_EQ(box->motionP->moves, 6u) << "five moves to 1e30, the sixth refused";
+    EXPECT_FLOAT_EQ(Origin(box->frameOf).x, 1e30f);
+    std::ifstream in(obj);
+    std::stringstream text;
+    text << in.rdbuf();
+    fs::remove(obj);
+    ASSERT_FALSE(text.str().empty());
+    EXPECT_EQ(text.str().find("nan"), std::string::npos);
+    EXPECT_EQ(text.str().find("inf"), std::string::npos);
 }
 
 }  // namespace
