@@ -53,10 +53,36 @@ void rvsurf::Setup(bool standardAxes) {
     const bool ok = curveP && curveP->RevolveFrame(f);
     if (curveP && !ok) Message("Degenerate rvsurf was initialized!");
     if (!curveP) return;
+    TakeRevolveFrame(f);
+}
+
+// The columns of the curve's revolution frame, with the axis turned round when the profile
+// would face inward about it. The grid's normals are the left-hand normals of the profile in
+// the plane through the axis (measured along rvsZax, turning from rvsXax towards rvsYax); they
+// face away from the region the profile bounds with the axis exactly when the swept volume,
+// the integral of rho^2 along the axis, is positive. Turning the axis (and so rvsYax) round
+// reverses the sense of rotation, which makes the surface face outward whichever way its
+// profile runs. A profile that sweeps no volume keeps the frame as it is.
+void rvsurf::TakeRevolveFrame(const frame& f) {
     rvsXax = XAxis(f);
     rvsYax = YAxis(f);
     rvsZax = ZAxis(f);
     rvsX = Origin(f).x;
+    constexpr int kSamples = 64;
+    double volume = 0, x0 = 0, r0 = 0;
+    for (int k = 0; k <= kSamples; ++k) {
+        const point3 p = Profile(static_cast<float>(k) / kSamples);
+        float a, b;
+        Radial(p, a, b);
+        const double x = Dot(p, rvsZax), r = std::hypot(double(a), double(b));
+        if (k > 0) volume += (r0 * r0 + r0 * r + r * r) * (x - x0);
+        x0 = x;
+        r0 = r;
+    }
+    if (volume < 0) {
+        rvsZax = Negate(rvsZax);
+        rvsYax = Negate(rvsYax);
+    }
 }
 
 void rvsurf::SetDomain2d(float a0, float a1, float b0, float b1) {
@@ -69,10 +95,7 @@ void rvsurf::SetDomain2d(float a0, float a1, float b0, float b1) {
         Message("Degenerate surface of revolution - domain not edited!");
         return;
     }
-    rvsXax = XAxis(f);
-    rvsYax = YAxis(f);
-    rvsZax = ZAxis(f);
-    rvsX = Origin(f).x;
+    TakeRevolveFrame(f);
     psurface::SetDomain2d(a0, a1, b0, b1);
 }
 

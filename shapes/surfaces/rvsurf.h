@@ -3,7 +3,8 @@
 // curve's own frame; and the sphere, the surface of revolution of a half circle of radius r.
 //
 // The revolution frame's columns rvsXax (unit radial direction), rvsYax (axis x radial) and
-// rvsZax (the axis) come from the curve's RevolveFrame; the rotation works on the y and z parts
+// rvsZax (the axis) come from the curve's RevolveFrame, with the axis (and so rvsYax) turned
+// round when the profile would otherwise face inward; the rotation works on the y and z parts
 // of the radial directions. A profile point on the axis is drawn at radial distance 0.001, so
 // the grid never collapses to the axis.
 #pragma once
@@ -66,6 +67,9 @@ protected:
 private:
     // Takes the curve's domain and, unless standardAxes, its revolution frame.
     void Setup(bool standardAxes);
+    // The columns of f as the revolution frame, the axis turned round for a profile that
+    // would face inward about it.
+    void TakeRevolveFrame(const frame& f);
     // The profile point at unit parameter v, placed by the curve's frame.
     point3 Profile(float v) const;
     // The profile's tangent at v, placed by the curve's frame.

@@ -238,6 +238,42 @@ TEST_F(sweptTest, FacetAndVertexNormalsAgreeOnEveryDomainDirection) {
     EXPECT_TRUE(dialogue_.Messages().empty());
 }
 
+// A torus made of a circle of radius 0.5 whose centre lies 1.5 from the axis faces away from
+// the tube's centre line whichever way the circle runs and whether it turns about its own x
+// axis or about a line through two points on that axis.
+TEST_F(sweptTest, TorusFacesOutwardWhicheverWayItsCircleRuns) {
+    for (bool backwards : {false, true}) {
+        for (bool aboutLine : {false, true}) {
+            SCOPED_TRACE(std::string(backwards ? "circle backwards" : "circle forwards") +
+                         (aboutLine ? ", about a line" : ", about its own axis"));
+            circle ring(0.5f);
+            ring.Translate({0, 1.5f, 0});
+            if (backwards) ring.SetDomain(kTwoPi, 0);
+            std::unique_ptr<shape> s =
+                aboutLine ? ring.GenRevolvedShapeP({-1, 0, 0}, {1, 0, 0}, 0, kTwoPi)
+                          : ring.RevolvedShapeP(0, kTwoPi);
+            ASSERT_NE(s, nullptr);
+            auto* r = dynamic_cast<rvsurf*>(s.get());
+            r->MakeBody();
+            const psfBody& b = *r->bodyP;
+            ExpectNormalsAgreeWithTheWinding(b);
+            for (int j = 0; j + 1 < b.numRows; ++j) {
+                for (int i = 0; i + 1 < b.numCols; ++i) {
+                    point3 c;
+                    for (int k : {b.Point(j, i), b.Point(j, i + 1), b.Point(j + 1, i),
+                                  b.Point(j + 1, i + 1)})
+                        c = Add(c, Scale(0.25f, ApplyToPoint(r->frameOf, b.points[k])));
+                    // The nearest point of the tube's centre circle, in world coordinates.
+                    const float rho = std::hypot(c.y, c.z);
+                    const point3 centre{0, 1.5f * c.y / rho, 1.5f * c.z / rho};
+                    const vector3 n = ApplyToVector(r->frameOf, b.facetNormals[b.Cell(j, i)]);
+                    EXPECT_GT(Dot(n, Subtract(c, centre)), 0) << "cell " << j << "," << i;
+                }
+            }
+        }
+    }
+}
+
 struct sweptSample {
     const char* name;
     std::function<std::unique_ptr<shape>()> make;
