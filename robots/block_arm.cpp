@@ -79,6 +79,19 @@ bool blockArm::SetJoint(int i, float degrees) {
     return true;
 }
 
+bool blockArm::SetJointAngle(int i, double degrees) {
+    if (i < 0 || i > 3) {
+        Message("Invalid access of joint angle");
+        return false;
+    }
+    joint[i].theta = static_cast<float>(degrees * kRobotDegree);
+    joint[i].changed = true;
+    if (i <= 1) link1->SetReproject(true);
+    if (i <= 2) link2->SetReproject(true);
+    link3->SetReproject(true);
+    return true;
+}
+
 frame blockArm::JointFrame(int i) const {
     const float c = std::cos(joint[i].theta), s = std::sin(joint[i].theta);
     const float rows[12] = {c, -s, 0, joint[i - 1].L, s, c, 0, 0, 0, 0, 1, 0};

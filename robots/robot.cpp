@@ -29,7 +29,50 @@ std::unique_ptr<kind> CopyOf(const kind& source) {
     return std::unique_ptr<kind>(static_cast<kind*>(source.Copy().release()));
 }
 
-float Degrees(float radians) { return radians / kRobotDegree; }
+// A joint angle of the walk in degrees, counted exactly: whole increments of 2 amp / n (the
+// half stride's increment) and what the joint held beyond whole increments when the half step
+// began. The float radians of a joint lose a little of its angle; an angle within 1e-3 degrees
+// of whole increments is taken as exactly those, so that the comparisons with 0 and the
+// amplitudes come out as they do in degrees, whatever n. Turning sets the joint's radians from
+// the exact angle, so that no error builds up over a long walk.
+class walkAngle {
+public:
+    walkAngle(blockArm& arm, int joint, float amp, int n)
+        : arm_(arm), joint_(joint), amp_(amp), n_(n), step_(2.0 * amp / n) {
+        const double degrees = double(arm.joint[joint].theta) / double(kRobotDegree);
+        const double whole = std::round(degrees / step_);
+        if (std::fabs(degrees - whole * step_) < 1e-3 && std::fabs(whole) < 1e9) {
+            count_ = static_cast<long long>(whole);
+        } else {
+            rest_ = degrees;
+        }
+    }
+    void Add(int increments) { count_ += increments; }
+    // One increment of the joint by sign, the joint set to the exact angle.
+    void Turn(int sign) {
+        count_ += sign;
+        arm_.SetJointAngle(joint_, count_ * step_ + rest_);
+    }
+    // The sign of the angle less m times the amplitude (m is -1, 0 or 1): in whole numbers
+    // when the angle is whole increments, amp being n / 2 of them.
+    int Compare(int m) const {
+        if (rest_ == 0) return Sign(2 * count_ - static_cast<long long>(m) * n_);
+        return Sign(count_ * step_ + rest_ - m * double(amp_));
+    }
+
+private:
+    template <class T>
+    static int Sign(T v) {
+        return (v > 0) - (v < 0);
+    }
+    blockArm& arm_;
+    int joint_;
+    float amp_;
+    int n_;
+    double step_;
+    long long count_ = 0;
+    double rest_ = 0;
+};
 
 }  // namespace
 
@@ -104,48 +147,52 @@ void robot::HalfStep(int side) {
     blockArm& O = side == 1 ? *leg1 : *leg2;
     blockArm& A = side == 1 ? *arm1 : *arm2;
     blockArm& B = side == 1 ? *arm2 : *arm1;
-    const float dLeg = 2 * legAmp / static_cast<float>(nSteps);
-    const float dArm = 2 * armAmp / static_cast<float>(nSteps);
-    float hip = Degrees(S.joint[1].theta) + dLeg;
-    float knee = Degrees(S.joint[2].theta);
-    float elbow = Degrees(A.joint[2].theta);
+    const int n = nSteps;
+    // The walk's own counters: the swing hip's next angle, the knee and the elbow.
+    walkAngle hip(S, 1, legAmp, n), knee(S, 2, legAmp, n), elbow(A, 2, armAmp, n);
+    hip.Add(1);
+    // The joints the increments turn, each set from its exact angle.
+    walkAngle sHip(S, 1, legAmp, n), oHip(O, 1, legAmp, n);
+    walkAngle sKnee(S, 2, legAmp, n), oKnee(O, 2, legAmp, n);
+    walkAngle aShoulder(A, 1, armAmp, n), bShoulder(B, 1, armAmp, n);
+    walkAngle aElbow(A, 2, armAmp, n), bElbow(B, 2, armAmp, n);
     const float stride = S.Reach() * legAmp / 45 / static_cast<float>(nSteps);
+    auto swing = [&] {
+        sHip.Turn(1);
+        oHip.Turn(-1);
+        aShoulder.Turn(1);
+        bShoulder.Turn(-1);
+    };
     auto increment = [&] {
-        hip += dLeg;
+        hip.Add(1);
         MoveForward(stride);
         if (InWorld()) RefreshViews();
     };
-    while (hip < 0) {
-        S.SetJoint(1, dLeg);
-        O.SetJoint(1, -dLeg);
-        knee -= dLeg;
-        if (knee >= 0) {
-            S.SetJoint(2, -dLeg);
-            O.SetJoint(2, -dLeg);
+    while (hip.Compare(0) < 0) {
+        swing();
+        knee.Add(-1);
+        if (knee.Compare(0) >= 0) {
+            sKnee.Turn(-1);
+            oKnee.Turn(-1);
         }
-        A.SetJoint(1, dArm);
-        B.SetJoint(1, -dArm);
-        elbow += dArm;
-        if (elbow <= armAmp) {
-            A.SetJoint(2, dArm);
-            B.SetJoint(2, dArm);
+        elbow.Add(1);
+        if (elbow.Compare(1) <= 0) {
+            aElbow.Turn(1);
+            bElbow.Turn(1);
         }
         increment();
     }
-    while (hip <= legAmp) {
-        S.SetJoint(1, dLeg);
-        O.SetJoint(1, -dLeg);
-        knee += dLeg;
-        if (knee <= legAmp) {
-            S.SetJoint(2, dLeg);
-            O.SetJoint(2, dLeg);
+    while (hip.Compare(1) <= 0) {
+        swing();
+        knee.Add(1);
+        if (knee.Compare(1) <= 0) {
+            sKnee.Turn(1);
+            oKnee.Turn(1);
         }
-        A.SetJoint(1, dArm);
-        B.SetJoint(1, -dArm);
-        elbow -= dArm;
-        if (elbow >= -armAmp) {
-            A.SetJoint(2, -dArm);
-            B.SetJoint(2, -dArm);
+        elbow.Add(-1);
+        if (elbow.Compare(-1) >= 0) {
+            aElbow.Turn(-1);
+            bElbow.Turn(-1);
         }
         increment();
     }

@@ -96,6 +96,9 @@ public:
     // theta(i) += degrees; the links from joint i on are re-projected. Outside 0..3 the alert
     // "Invalid access of joint angle" and false.
     bool SetJoint(int i, float degrees);
+    // As SetJoint, but theta(i) := degrees (an angle counted elsewhere, set without adding the
+    // rounding of the float radians).
+    bool SetJointAngle(int i, double degrees);
     float Reach() const { return joint[0].L + joint[1].L + joint[2].L + joint[3].L; }
     void UpdateLinks() override;
     // Every angle back to its initial value.

@@ -177,6 +177,87 @@ TEST(Robot, WalkingSwingsTheLimbsAndMovesForward) {
     }
 }
 
+// The walk's rule worked in whole numbers: every angle in units of 1/n degree, so that an
+// increment of 2 amp / n degrees is 60 units and the amplitudes 30 n. Joints are numbered hip 0
+// and knee 1 of leg1 and leg2, shoulder 0 and elbow 1 of arm1 and arm2.
+struct walkReference {
+    int leg[2][2] = {{0, 0}, {0, 0}};  // leg1, leg2
+    int arm[2][2] = {{0, 0}, {0, 0}};  // arm1, arm2
+    int increments = 0;
+
+    void HalfStep(int n, int side) {
+        const int s = side == 1 ? 1 : 0, o = 1 - s;  // the swing leg: leg2 for side 1
+        const int a = side == 1 ? 0 : 1, b = 1 - a;  // arm1 swings forward with leg2
+        const int d = 60, amp = 30 * n;
+        int hip = leg[s][0] + d, knee = leg[s][1], elbow = arm[a][1];
+        for (int phase = 0; phase < 2; ++phase) {
+            const int dir = phase == 0 ? -1 : 1;  // knees bend back, then forward
+            while (phase == 0 ? hip < 0 : hip <= amp) {
+                leg[s][0] += d;
+                leg[o][0] -= d;
+                knee += dir * d;
+                if (phase == 0 ? knee >= 0 : knee <= amp) {
+                    leg[s][1] += dir * d;
+                    leg[o][1] += dir * d;
+                }
+                arm[a][0] += d;
+                arm[b][0] -= d;
+                elbow -= dir * d;
+                if (phase == 0 ? elbow <= amp : elbow >= -amp) {
+                    arm[a][1] -= dir * d;
+                    arm[b][1] -= dir * d;
+                }
+                hip += d;
+                ++increments;
+            }
+        }
+    }
+};
+
+// Every speed walks by the rule: after each of five half strides the hips, knees, shoulders and
+// elbows stand at whole multiples of the increment and the robot has moved one stride per
+// increment. The legs of a robot of size 4 reach 0.84 + 0.84 + 0.4 = 2.08.
+TEST(Robot, EveryNumberOfStepsWalksByTheRule) {
+    for (int n = 1; n <= 32; ++n) {
+        SCOPED_TRACE(::testing::Message() << "nSteps " << n);
+        robot r(4);
+        r.nSteps = n;
+        walkReference ref;
+        const double stride = 2.08 * 30 / 45 / n;
+        for (int halfStride = 0; halfStride < 5; ++halfStride) {
+            SCOPED_TRACE(halfStride);
+            const int side = halfStride % 2 == 0 ? 1 : -1;
+            r.HalfStep(side);
+            ref.HalfStep(n, side);
+            const blockArm* legs[2] = {r.leg1.get(), r.leg2.get()};
+            const blockArm* arms[2] = {r.arm1.get(), r.arm2.get()};
+            for (int k = 0; k < 2; ++k)
+                for (int j = 0; j < 2; ++j) {
+                    EXPECT_NEAR(legs[k]->joint[j + 1].theta / kDeg, ref.leg[k][j] / double(n),
+                                1e-4)
+                        << "leg" << k + 1 << " joint " << j + 1;
+                    EXPECT_NEAR(arms[k]->joint[j + 1].theta / kDeg, ref.arm[k][j] / double(n),
+                                1e-4)
+                        << "arm" << k + 1 << " joint " << j + 1;
+                }
+            EXPECT_NEAR(Origin(r.frameOf).x, ref.increments * stride, 1e-4);
+        }
+    }
+}
+
+// Worked by hand, with 4 increments of 15 degrees a half stride: the first swings leg2's hip
+// to 15 and 30 (two increments), the second, from leg1's hip at -30, makes one increment to
+// -15 and three to 0, 15 and 30. Six strides of 3.12 * 30 / 45 / 4 = 0.52 for a robot of size
+// 6, whose legs reach 3.12.
+TEST(Robot, EvenStepCountsReachTheAmplitudes) {
+    robot r(6);
+    r.nSteps = 4;
+    r.Walk(2);
+    EXPECT_NEAR(r.leg1->joint[1].theta / kDeg, 30, 1e-4);
+    EXPECT_NEAR(r.leg2->joint[1].theta / kDeg, -30, 1e-4);
+    EXPECT_NEAR(Origin(r.frameOf).x, 3.12, 1e-4);
+}
+
 TEST(Robot, ResetBringsItBackToTheStart) {
     robot r(6);
     r.Walk(3);
