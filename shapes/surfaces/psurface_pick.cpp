@@ -1,7 +1,8 @@
 // Picking of the grid points, grid edges and cells of a parametric surface against the cursor
 // of the pick record, in screen pixels (y downwards) as every shape's picking does. Only the
 // drawn part of the grid can be picked: the visibility record of the picking display decides,
-// so the body is projected for that display first.
+// so the body is projected for that display first, and a grid point or edge counts only when
+// it (both its ends) lies within the view's rectangle.
 #include <cmath>
 
 #include "display/display.h"
@@ -17,6 +18,18 @@ namespace {
 bool ScreenPosition(const display& d, const point3& world, point3& screen) {
     vector3 uvz;
     if (!d.WorldToVuport(world.x, world.y, world.z, uvz)) return false;
+    const float w = static_cast<float>(d.width), h = static_cast<float>(d.height);
+    screen = {uvz.x * w, h - uvz.y * h, uvz.z};
+    return true;
+}
+
+// As ScreenPosition, and true only when the point falls within the view's rectangle (borders
+// included): a display may map points far outside what it shows (an orthographic one maps
+// every point), and what is not shown cannot be picked.
+bool ScreenPositionInView(const display& d, const point3& world, point3& screen) {
+    vector3 uvz;
+    if (!d.WorldToVuport(world.x, world.y, world.z, uvz)) return false;
+    if (!(uvz.x >= 0 && uvz.x <= 1 && uvz.y >= 0 && uvz.y <= 1)) return false;
     const float w = static_cast<float>(d.width), h = static_cast<float>(d.height);
     screen = {uvz.x * w, h - uvz.y * h, uvz.z};
     return true;
@@ -69,7 +82,7 @@ void psurface::PickVertex(display& d) {
             const int k = body.Point(r, c);
             const point3 world = ApplyToPoint(frameOf, body.points[k]);
             point3 screen;
-            if (!ScreenPosition(d, world, screen)) continue;
+            if (!ScreenPositionInView(d, world, screen)) continue;
             const float dx = screen.x - static_cast<float>(pick.pixelX);
             const float dy = screen.y - static_cast<float>(pick.pixelY);
             const float dist2 = dx * dx + dy * dy;
@@ -96,7 +109,7 @@ void psurface::PickEdge(display& d) {
         const point3 w0 = ApplyToPoint(frameOf, body.points[body.Point(r0, c0)]);
         const point3 w1 = ApplyToPoint(frameOf, body.points[body.Point(r1, c1)]);
         point3 s0, s1;
-        if (!ScreenPosition(d, w0, s0) || !ScreenPosition(d, w1, s1)) return;
+        if (!ScreenPositionInView(d, w0, s0) || !ScreenPositionInView(d, w1, s1)) return;
         const float dist = SegmentDistance2(x, y, s0, s1);
         if (dist >= pick.segmentDist) return;
         pick.shapeP = this;

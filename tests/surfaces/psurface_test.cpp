@@ -237,6 +237,58 @@ TEST(GridBody, PicksTheFacingCellUnderTheCursorAndItsNearestDrawnPoint) {
     EXPECT_TRUE(dialogue.Messages().empty());
 }
 
+// Only what lies in the view's rectangle can be picked, though the display maps every point:
+// the fake display shows world x and y from 0 to 10 on 640 x 480 pixels. The plane's columns
+// lie at x = -0.4 (off the view, 25.6 pixels left of the cursor at the left border), 1.6, 3.6
+// and 5.6, its rows at y = 2, 4 and 6; the cursor is at (0, 4).
+TEST(GridBody, PicksOnlyPointsAndEdgesInTheView) {
+    scriptedDialogue dialogue;
+    mapSurface plane({[](float u, float v) { return point3{u, v, 0}; },
+                      [](float, float) { return vector3{1, 0, 0}; },
+                      [](float, float) { return vector3{0, 1, 0}; }},
+                     -0.4f, 5.6f, 2, 6, 3, 2);
+    fakeDisplay d;
+    pickRecord& pick = PickRecord();
+    ResetPickRecord();
+    pick.mode = kPickVertex;
+    pick.pixelX = 0;
+    pick.pixelY = 288;
+    plane.Pick(d);
+    ASSERT_EQ(pick.shapeP, &plane);
+    EXPECT_EQ(pick.vertexRow, 1);
+    EXPECT_EQ(pick.vertexCol, 1);
+    EXPECT_FLOAT_EQ(pick.worldPoint.x, 1.6f);
+
+    // The row edge through the cursor has its left end off the view; the nearest edge wholly
+    // in it is the next one along row 1 (the first tested of those 1.6 away).
+    ResetPickRecord();
+    pick.mode = kPickSegment;
+    pick.pixelX = 0;
+    pick.pixelY = 288;
+    plane.Pick(d);
+    ASSERT_EQ(pick.shapeP, &plane);
+    EXPECT_EQ(pick.edgeRow[0], 1);
+    EXPECT_EQ(pick.edgeCol[0], 1);
+    EXPECT_EQ(pick.edgeRow[1], 1);
+    EXPECT_EQ(pick.edgeCol[1], 2);
+    EXPECT_EQ(pick.vertexCol, 1);
+
+    // Points on the view's border are in it: the plane moved right by 0.4 puts column 0 at x = 0.
+    plane.SetFrame([] {
+        frame f;
+        SetOrigin(f, {0.4f, 0, 0});
+        return f;
+    }());
+    ResetPickRecord();
+    pick.mode = kPickVertex;
+    pick.pixelX = 0;
+    pick.pixelY = 288;
+    plane.Pick(d);
+    ASSERT_EQ(pick.shapeP, &plane);
+    EXPECT_EQ(pick.vertexCol, 0);
+    EXPECT_TRUE(dialogue.Messages().empty());
+}
+
 TEST(Psurface, ResolutionChangesAreBoundedAndReplaceTheBody) {
     scriptedDialogue dialogue;
     mapSurface s(test::Paraboloid(), 0.0f, 1.0f, 0.0f, 1.0f, 3, 2);
