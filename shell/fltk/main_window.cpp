@@ -213,6 +213,16 @@ bool mainWindow::RouteFltkKey(int flKey) {
     return RouteModeKey(keys_, ViewKeyCode(flKey));
 }
 
+// While a chooser's name line is open and not yet typed into, typing goes to it at once, and
+// Enter with no row of the list chosen (an empty list) answers the name the line offers; Enter
+// on a chosen row stays the list's.
+bool mainWindow::ChooserKey(int key) {
+    if (!prompts_->IsOpen() || prompts_->Typing()) return false;
+    if ((key == FL_Enter || key == FL_KP_Enter) && !list_->HasChosenRow())
+        return prompts_->AnswerOpenAsItStands();
+    return prompts_->TypeIntoOpenInput(key);
+}
+
 // While a question waits, keys go to its controls only and clicks outside its window are
 // dropped (a right click cancels the input line); a view holding the capture gets every mouse
 // event; otherwise the key tables come first.
@@ -220,6 +230,7 @@ int mainWindow::Dispatch(int event, Fl_Window* window) {
     if (scriptRunning_ && !scriptEvent_ && IsUserInput(event)) return 1;
     if (event == FL_KEYBOARD) {
         if (prompts_->HandleWaitingKey(Fl::event_key())) return 1;
+        if (ChooserKey(Fl::event_key())) return 1;
         if (prompts_->Waiting() || FocusTakesKeys()) return Fl::handle_(event, window);
         if (const std::optional<sessionKey> key = SessionKeyOfFltk(Fl::event_key()))
             RecordKey(*key);

@@ -115,6 +115,7 @@ private:
     void LayOutViewControls(int x, int y, int w, int h);
     void LayOutCommandBar(int x, int y, int w);
     bool RouteFltkKey(int flKey);
+    bool ChooserKey(int flKey);
     // The Ctrl keys of undo, redo and quit; whether key was one.
     bool RouteCtrlKey(int key);
     bool FocusTakesKeys() const;

@@ -360,6 +360,24 @@ void promptWindows::StartModelessTyping() {
     input_->position(input_->size());
 }
 
+bool promptWindows::TypeIntoOpenInput(int key) {
+    if (!IsOpen() || input_->taking || !modelessAnswer_) return false;
+    if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return false;
+    const auto first = static_cast<unsigned char>(Fl::event_length() > 0 ? Fl::event_text()[0] : 0);
+    const bool character = first >= 0x20 && first != 0x7f;
+    const bool editing = key == FL_BackSpace || key == FL_Delete || key == FL_Left || key == FL_Right;
+    if (!character && !editing) return false;
+    StartModelessTyping();
+    input_->handle(FL_KEYBOARD);
+    return true;
+}
+
+bool promptWindows::AnswerOpenAsItStands() {
+    if (!IsOpen() || !modelessAnswer_) return false;
+    FinishModeless(input_->size() > 0 ? kAnswered : kCancelled);
+    return true;
+}
+
 void promptWindows::FinishModeless(int result) {
     input_->taking = false;
     const std::string text = input_->value();

@@ -90,6 +90,15 @@ public:
     bool HandleWaitingKey(int key);
     // Whether Escape may cancel the yes/no questions asked from now on (answered as NO).
     void SetQuestionsCancellable(bool on) { cancellable_ = on; }
+    // A key while a chooser's name line is open and not yet typed into: a character, Backspace,
+    // Delete, Left or Right starts the typing with that key, as a click into the line would
+    // and then the key. False for other keys, which stay with the list.
+    bool TypeIntoOpenInput(int key);
+    // Whether the open name line has been clicked or typed into.
+    bool Typing() const { return input_->taking; }
+    // Answers the open name line with the text it holds (the offered name); one that holds
+    // nothing is cancelled. False when none is open.
+    bool AnswerOpenAsItStands();
 
     // --- dialoguePort ---
     void ShowMessage(const std::string& text) override;

@@ -45,6 +45,8 @@ public:
               bool movePointer) override;
     void Close() override;
     bool IsOpen() const override { return visible() != 0; }
+    // Whether the open list has a row chosen (the first is, unless the list is empty).
+    bool HasChosenRow() const { return IsOpen() && browser_->value() > 0; }
 
 private:
     void Place();
