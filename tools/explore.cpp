@@ -170,7 +170,7 @@ public:
         const std::string image = Image();
         if (image.rfind("<refused", 0) == 0)
             return "the world image cannot be written " + image;
-        if (lookOnly_ && image != before_)
+        if (lookOnly_ && image != before_ && Kept(before_, image))
             return "'" + SessionLine(top) + "' only looks, yet the world image changed";
         for (shape* s : host_.Area().world.worldShapes) {
             if (!FrameFinite(s->frameOf)) return "a frame that is not finite";
@@ -197,16 +197,26 @@ public:
         const std::string end = Image();
         for (size_t i = 0; i < steps; ++i)
             if (!play(sessionAction{.verb = sessionVerb::key, .text = "Undo"})) return {};
-        if (!motionRan_ && !historyFull_ && Image() != start_)
+        if (!motionRan_ && !historyFull_ && Image() != start_ && Kept(start_, Image()))
             return "undoing every step does not give the world the session started with";
         for (size_t i = 0; i < steps; ++i)
             if (!play(sessionAction{.verb = sessionVerb::key, .text = "Redo"})) return {};
-        if (!motionRan_ && !historyFull_ && Image() != end)
+        if (!motionRan_ && !historyFull_ && Image() != end && Kept(end, Image()))
             return "redoing every step does not give the world the session ended with";
         return SavesAndRestores();
     }
 
 private:
+    // Keeps the two images of a broken rule beside the session's folder (expected.ima and
+    // found.ima), for comparing them byte by byte; true, so it can stand in a condition.
+    static bool Kept(const std::string& expected, const std::string& found) {
+        std::ofstream("../" + fs::current_path().filename().string() + ".expected.ima",
+                      std::ios::binary) << expected;
+        std::ofstream("../" + fs::current_path().filename().string() + ".found.ima",
+                      std::ios::binary) << found;
+        return true;
+    }
+
     // Save, restore, save gives the same bytes.
     std::string SavesAndRestores() {
         const std::string first = Image();
@@ -218,7 +228,7 @@ private:
         if (!restored)
             return "the world image the program wrote is refused: " +
                    (quiet.messages.empty() ? std::string() : quiet.messages[0]);
-        if (Image() != first) return "save, restore and save give different images";
+        if (Image() != first && Kept(first, Image())) return "save, restore and save give different images";
         return {};
     }
 
