@@ -19,31 +19,41 @@ rm -f recorded.tarn replay.tarn replay.png reference.png
 pid=$!
 win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
 shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
+# Keys and clicks queue behind each other, so each goes to what is open when tarn reads it; the
+# test waits only where tarn moves the pointer (a panel shown, the exit question) or where a
+# prompt line must be gone before the next click. The prompt line is white at (600, H - 42).
+PROMPT_Y=$((H - 42))
 type_answer() {
     xdo type "$1"
     xdo key Return
-    sleep 0.6
+}
+prompt_shown() {
+    shot_until_pixel asked 600 $PROMPT_Y 255,255,255 || fail "$1: no question in the prompt line"
+}
+prompt_gone() {
+    shot_until_not_pixel answered 600 $PROMPT_Y 255,255,255 || fail "$1: the prompt line stays"
 }
 xdo mousemove $MENU_X 25 click 1
-sleep 0.5
+wait_pointer_leaves $MENU_X 25 || fail "CREATE did not open"
 xdo mousemove $MENU_X 42 click 1
-shot_until_pixel asked 600 $((H - 42)) 255,255,255 || fail "no question in the prompt line"
+prompt_shown "Block"
 type_answer "0 1 1"
+prompt_gone "a degenerate block"
 xdo mousemove $MENU_X 42 click 1
-shot_until_pixel asked 600 $((H - 42)) 255,255,255 || fail "no question in the prompt line"
+prompt_shown "Block again"
 type_answer "2 2 2"
 type_answer box
+prompt_gone "the block's name"
 xdo mousemove 36 $((H - 71)) click 1
-sleep 0.8
 xdo mousemove 400 400 click 1
-sleep 0.5
 xdo key Up
-sleep 0.5
 xdo mousemove $((W - 88)) 42 click 1
-sleep 0.6
+prompt_shown "S"
 type_answer C
+prompt_gone "the shading"
+xdo mousemove 400 300
 "$send_close" "$win" || fail "cannot send the close request"
-sleep 0.8
+wait_pointer_leaves 400 300 || fail "the exit question did not take the pointer"
 xdo click 1
 wait_exit 100 || fail "YES did not end the program"
 wait "$pid"

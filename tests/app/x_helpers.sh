@@ -103,3 +103,22 @@ shot_until_pixel() {
     done
     return 1
 }
+# Takes screenshot $1 until pixel ($2, $3) is no longer $4, for up to 5 seconds.
+shot_until_not_pixel() {
+    for _ in $(seq 50); do
+        shot "$1"
+        [ "$(pixel "$1" "$2" "$3")" != "$4" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Waits up to 5 seconds for the pointer to leave ($1, $2), where tarn moves it away (a panel
+# shown puts it on its first item, a question on its buttons); false when it stays.
+wait_pointer_leaves() {
+    for _ in $(seq 50); do
+        pointer
+        [ "$X" != "$1" ] || [ "$Y" != "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
