@@ -41,6 +41,16 @@ struct editState {
     // being highlighted never hands its colour to the other.
     colour polygonHue = kDefaultHue;
     colour splineHue = kDefaultHue;
+    // The current polygon or spline was given the highlight colour (its hue is remembered
+    // above), and that colour.
+    bool polygonHighlighted = false;
+    bool splineHighlighted = false;
+    colour polygonHighlight = kDefaultHue;
+    colour splineHighlight = kDefaultHue;
+    // Counts the visits of the panels whose current figure they are: entering POLYGON (or
+    // Facet) starts a polygon visit, entering or leaving SPLINES a spline visit.
+    int polygonVisit = 0;
+    int splineVisit = 0;
     bool controlPointsShown = false;
     // What entering SPLINES found: the current object and the view's foreground colour.
     shape* objectOnEntry = nullptr;
@@ -72,6 +82,38 @@ void EnterPolygonEditing();
 void EnterSplineEditing(viewArea& area);
 // Leaving SPLINES: the current spline gets its colour back.
 void LeaveSplineEditing(viewArea& area);
+
+// --- across undo and redo ---
+// An undo step keeps the world as its shapes are coloured: a highlighted figure in its own hue.
+// While one of these lives, the current polygon and spline that still wear the highlight colour
+// wear their remembered hues instead, so an image of the world taken meanwhile holds those.
+class ownHuesWorn {
+public:
+    explicit ownHuesWorn(const world& w);
+    ~ownHuesWorn();
+    ownHuesWorn(const ownHuesWorn&) = delete;
+    ownHuesWorn& operator=(const ownHuesWorn&) = delete;
+
+private:
+    shape* polygon_ = nullptr;
+    shape* spline_ = nullptr;
+};
+
+// The current polygon and spline (null: none), whether each is highlighted, and the visits of
+// their panels.
+struct currentFigures {
+    shape* polygon = nullptr;
+    shape* spline = nullptr;
+    bool polygonHighlighted = false;
+    bool splineHighlighted = false;
+    int polygonVisit = 0;
+    int splineVisit = 0;
+};
+currentFigures CurrentFigures(const world& w);
+// After the world was restored from an image: the figures become the restored shapes given
+// (null: none, or a shape of another kind), each highlighted again when the figure is marked
+// highlighted, its restored hue the one remembered. The visits stay as they are.
+void TakeUpFigures(viewArea& area, const currentFigures& figures);
 
 // --- the twin rule ---
 // For a closed figure of n points whose last repeats the first, the other index of the pair

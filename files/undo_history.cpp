@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "commands/edit_state.h"
 #include "display/view_area.h"
 #include "files/world_image.h"
 #include "shapes/shape.h"
@@ -31,6 +32,18 @@ shape* FindByPath(world& w, const std::string& path) {
         start = slash + 1;
     }
     return node->shape;
+}
+
+// Where the current polygon and spline of w stand.
+undoHistory::figurePaths PathsOf(const currentFigures& f) {
+    undoHistory::figurePaths p;
+    if (f.polygon) p.polygon = TreePath(f.polygon);
+    if (f.spline) p.spline = TreePath(f.spline);
+    p.polygonHighlighted = f.polygonHighlighted;
+    p.splineHighlighted = f.splineHighlighted;
+    p.polygonVisit = f.polygonVisit;
+    p.splineVisit = f.splineVisit;
+    return p;
 }
 
 // The first button of tree that runs id: what the user pressed to run it.
@@ -78,7 +91,7 @@ std::optional<std::string> undoHistory::SettleOpen() {
     if (!open_) return std::nullopt;
     std::optional<snapshot> before = std::move(open_);
     open_.reset();
-    std::optional<std::string> now = SaveWorldToBuffer(area_.world);
+    std::optional<std::string> now = Image();
     if (!now) return std::nullopt;
     if (*now == before->image) return now;
     std::string label = openLabel_;
@@ -137,18 +150,45 @@ void undoHistory::Clear() {
 }
 
 std::optional<undoHistory::snapshot> undoHistory::Take(std::optional<std::string> image) const {
-    if (!image) image = SaveWorldToBuffer(area_.world);
+    if (!image) image = Image();
     if (!image) return std::nullopt;
     snapshot s;
     s.image = std::move(*image);
     for (int i = 0; i < 2; ++i) s.cameras[i] = area_.View(i).cam;
     s.currentPath = TreePath(area_.world.Current());
+    s.figures = PathsOf(CurrentFigures(area_.world));
     return s;
 }
 
+// A highlighted polygon or spline is kept in its own hue: the highlight belongs to the panel
+// that is open, not to the world, and is put on again below when the figure comes back.
+std::optional<std::string> undoHistory::Image() const {
+    const ownHuesWorn own(area_.world);
+    return SaveWorldToBuffer(area_.world);
+}
+
+// The polygon and spline being edited come back as they were in the world restored when that
+// was taken during the same visit of their panel (a step taken back inside SPLINES leaves its
+// spline current and highlighted); a world of an earlier visit keeps the figures of this one,
+// where it holds them.
 bool undoHistory::Apply(const snapshot& s) {
-    if (!RestoreWorldFromBuffer(area_.world, s.image)) return false;
     world& w = area_.world;
+    figurePaths use = PathsOf(CurrentFigures(w));
+    if (s.figures.polygonVisit == use.polygonVisit) {
+        use.polygon = s.figures.polygon;
+        use.polygonHighlighted = s.figures.polygonHighlighted;
+    }
+    if (s.figures.splineVisit == use.splineVisit) {
+        use.spline = s.figures.spline;
+        use.splineHighlighted = s.figures.splineHighlighted;
+    }
+    if (!RestoreWorldFromBuffer(w, s.image)) return false;
+    currentFigures figures;
+    figures.polygon = use.polygon.empty() ? nullptr : FindByPath(w, use.polygon);
+    figures.spline = use.spline.empty() ? nullptr : FindByPath(w, use.spline);
+    figures.polygonHighlighted = use.polygonHighlighted;
+    figures.splineHighlighted = use.splineHighlighted;
+    TakeUpFigures(area_, figures);
     shape* current = FindByPath(w, s.currentPath);
     w.SetCurrent(current ? current : &w.Root());
     for (int i = 0; i < 2; ++i) area_.View(i).SetViewCamera(s.cameras[i]);

@@ -60,17 +60,28 @@ public:
     // Bytes of the images kept.
     std::size_t Bytes() const { return bytes_; }
 
+    // The current polygon and spline by their paths (empty: none), whether each was
+    // highlighted, and the panel visits they belonged to.
+    struct figurePaths {
+        std::string polygon, spline;
+        bool polygonHighlighted = false, splineHighlighted = false;
+        int polygonVisit = 0, splineVisit = 0;
+    };
+
 private:
     struct snapshot {
         std::string image;
         camera cameras[2];
         std::string currentPath;  // node names below the root, "/"-separated; "" the root
+        figurePaths figures;
     };
     struct step {
         snapshot world;
         std::string label;
     };
 
+    // The image of the world as an undo step keeps it.
+    std::optional<std::string> Image() const;
     // The world as it is, with image as its image when one was just taken.
     std::optional<snapshot> Take(std::optional<std::string> image = std::nullopt) const;
     // Settle, handing back the image of the world taken to settle it (none when no command

@@ -201,6 +201,26 @@ TEST_F(movePointsTest, RemovedPolygonEndsTheDrag) {
     EXPECT_FALSE(Interaction()->InMode(1));
 }
 
+// Undo of a drag on a selected polygon: the step's world holds the polygon in its own hue, and
+// the polygon comes back current and highlighted, with the points it had before.
+TEST_F(movePointsTest, UndoneDragOfASelectedPolygonKeepsItCurrentAndHighlighted) {
+    ASSERT_EQ(Run("press MAIN/Create/Polygon/Select\nchoose tri\n" + MoveFirstTo(-1, -1) +
+                  "key Insert\nkey Undo\nexpect-status Undone: Move Pts\n"),
+              0)
+        << runner.Error();
+    dcurve* back = Find("tri")->AsDcurve();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(Same(back->bodyP->points, before));
+    EXPECT_EQ(CurrentPolygon(World()), back);
+    EXPECT_EQ(back->hue, MakeColour(0, 0, 255));
+    EXPECT_EQ(EditState().polygonHue, kDefaultHue);
+    // The world after the drag was kept in the polygon's own hue too.
+    ASSERT_EQ(Run("key Redo\n"), 0) << runner.Error();
+    EXPECT_EQ(CurrentPolygon(World()), Find("tri"));
+    EXPECT_EQ(EditState().polygonHue, kDefaultHue);
+    EXPECT_TRUE(Near(Find("tri")->AsDcurve()->bodyP->points[0], Landing(-1, -1)));
+}
+
 // A polygon moved by its frame: the drags are taken into its own coordinates.
 TEST_F(movePointsTest, DragsFollowThePolygonsFrame) {
     tri->Translate(vector3{1, 0, 0});

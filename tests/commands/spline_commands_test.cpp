@@ -217,5 +217,46 @@ TEST_F(splineTest, ControlPointsShownBeforeStayShown) {
     EXPECT_TRUE(dynamic_cast<rbspline*>(Find("s"))->showCtl);
 }
 
+// The highlight is the panel's, not the world's: undo steps keep a highlighted spline in its own
+// hue, so leaving the panel after an Undo leaves the spline as it was before it was selected.
+TEST_F(splineTest, UndoKeepsTheSplinesOwnColourAndItsHighlightWhileCurrent) {
+    const std::string leave = "press MAIN/Create/Splines/CREATE\n";
+    ASSERT_EQ(Run(Press("Open") + kFourClicks + "answer s\n" + leave), 0) << runner.Error();
+    const std::string select = kSplines + Press("Select") + "choose s\n";
+    struct editCase {
+        const char* name;
+        std::string edit;
+    };
+    const editCase edits[] = {
+        {"Edit Res", Press("Edit Res") + "answer 20\n"},
+        {"Mov Ctrl", Press("Mov Ctrl") + "click-world -1 2\n" + DragLine(-1, 2, 0, 3) + "key Insert\n"},
+    };
+    for (const editCase& c : edits) {
+        const std::vector<point3> points = dynamic_cast<rbspline*>(Find("s"))->cptsP;
+        // Selecting alone changes nothing that Undo takes back.
+        host.History()->Settle();
+        const std::size_t steps = host.History()->UndoSteps();
+        ASSERT_EQ(Run(select + "press MAIN/Create/Splines/Select\nchoose s\n"), 0) << runner.Error();
+        host.History()->Settle();
+        EXPECT_EQ(host.History()->UndoSteps(), steps) << c.name;
+        ASSERT_EQ(Run(c.edit + leave + "key Undo\nexpect-status Undone: " + c.name + "\n"), 0)
+            << c.name << ": " << runner.Error();
+        auto* s = dynamic_cast<rbspline*>(Find("s"));
+        ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_EQ(s->hue, kDefaultHue) << c.name;
+        EXPECT_EQ(s->GetCurveRes(), 8) << c.name;
+        EXPECT_TRUE(Same(s->cptsP, points)) << c.name;
+
+        // Undone inside the panel, the spline is still the current one, highlighted.
+        ASSERT_EQ(Run(select + c.edit + "key Undo\n"), 0) << c.name << ": " << runner.Error();
+        s = dynamic_cast<rbspline*>(Find("s"));
+        EXPECT_EQ(CurrentSpline(World()), s) << c.name;
+        EXPECT_EQ(s->hue, kBlue) << c.name;
+        ASSERT_EQ(Run(leave), 0) << runner.Error();
+        EXPECT_EQ(s->hue, kDefaultHue) << c.name;
+        EXPECT_TRUE(Same(s->cptsP, points)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tarn
