@@ -74,6 +74,18 @@ private:
     double rest_ = 0;
 };
 
+// The turn about the vertical whose x axis points along the horizontal part of direction:
+// rows (c, -s, 0), (s, c, 0), (0, 0, 1). False (and the identity) when direction is vertical.
+bool Heading(const vector3& direction, frame& turn) {
+    turn = frame{};
+    const double h = std::hypot(double(direction.x), double(direction.y));
+    if (h < 1e-6) return false;
+    const float c = static_cast<float>(direction.x / h), s = static_cast<float>(direction.y / h);
+    const float rows[12] = {c, -s, 0, 0, s, c, 0, 0, 0, 0, 1, 0};
+    FrameFromRows(rows, turn);
+    return true;
+}
+
 }  // namespace
 
 robot::robot(float b)
@@ -208,19 +220,19 @@ void robot::MoveForward(float distance) {
     const vector3 v = Subtract(path->curPt, old);
     const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     if (length < 1e-6f) return;
-    const float c = v.x / length, s = v.y / length;
-    // The turn about the vertical through the origin that replaces the orientation by one
-    // whose x axis points along the step.
-    const float rows[12] = {c, -s, 0, 0, s, c, 0, 0, 0, 0, 1, 0};
-    frame heading, current = frameOf, turn;
-    FrameFromRows(rows, heading);
-    SetOrigin(current, {0, 0, 0});
-    InvertRigid(current, current);
-    Compose(heading, current, turn);
-    const point3 o = Origin(frameOf);
-    const point3 turned = ApplyToPoint(turn, o);
-    SetOrigin(turn, {o.x - turned.x, o.y - turned.y, o.z - turned.z});
-    TransformAffixed(turn);
+    // The robot stays upright on a climbing path: it turns to the heading of the step's
+    // horizontal part (none for a step straight up or down) and is carried along the step.
+    frame heading;
+    if (Heading(v, heading)) {
+        frame current = frameOf, turn;
+        SetOrigin(current, {0, 0, 0});
+        InvertRigid(current, current);
+        Compose(heading, current, turn);
+        const point3 o = Origin(frameOf);
+        const point3 turned = ApplyToPoint(turn, o);
+        SetOrigin(turn, {o.x - turned.x, o.y - turned.y, o.z - turned.z});
+        TransformAffixed(turn);
+    }
     TranslateAffixed(v);
 }
 
@@ -242,8 +254,10 @@ void robot::ResetRobot() {
         float lb = 0, ub = 0;
         path->GetDomain(lb, ub);
         path->SetT(lb);
+        // Upright at the path's start, facing along its horizontal direction there.
         frame start;
-        FrameFromMatrix3(path->curRm, path->curPt, start);
+        Heading({path->curRm[0], path->curRm[3], path->curRm[6]}, start);
+        SetOrigin(start, path->curPt);
         Compose(start, inverse, m);
     } else {
         m = inverse;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 
 #include "animation/paths.h"
+#include "shapes/curves/rbspline.h"
 #include "robots/robot.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -256,6 +258,50 @@ TEST(Robot, EvenStepCountsReachTheAmplitudes) {
     EXPECT_NEAR(r.leg1->joint[1].theta / kDeg, 30, 1e-4);
     EXPECT_NEAR(r.leg2->joint[1].theta / kDeg, -30, 1e-4);
     EXPECT_NEAR(Origin(r.frameOf).x, 3.12, 1e-4);
+}
+
+// On a climbing path the robot stays upright and unsquashed: its frame is a rotation about the
+// vertical, heading along the step's horizontal part, and Reset puts it back at the path's start
+// facing along the path's horizontal direction there.
+TEST(Robot, ClimbingPathsKeepTheRobotUpright) {
+    const std::vector<point3> climb = {{0, 0, 0}, {4, 0, 2}, {4, 4, 4}, {0, 6, 7}};
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<pathObject>()> make;
+        vector3 startHeading;
+    } cases[] = {
+        {"piecewise linear",
+         [&] { return std::make_unique<pwlPath>(std::make_unique<pwlCurve>(climb)); },
+         {1, 0, 0}},
+        {"B-spline",
+         [&] {
+             return std::make_unique<smoothPath>(ClampedBsplineP(climb, kRbsplineRes));
+         },
+         {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        robot r(4);
+        r.SetPath(c.make());
+        r.ResetRobot();
+        for (int walks = 0; walks < 3; ++walks) {
+            r.Walk(2);
+            const frame& f = r.frameOf;
+            ExpectNear(ZAxis(f), {0, 0, 1}, 1e-5f);
+            EXPECT_NEAR(Length(XAxis(f)), 1, 1e-5f);
+            EXPECT_NEAR(Length(YAxis(f)), 1, 1e-5f);
+            EXPECT_NEAR(XAxis(f).z, 0, 1e-5f);
+            EXPECT_NEAR(Dot(XAxis(f), YAxis(f)), 0, 1e-5f);
+            EXPECT_GT(Origin(f).z, 0.1f * (walks + 1)) << "it climbs";
+            ExpectNear(XAxis(r.bodyFrame), XAxis(f), 1e-4f);
+        }
+        r.ResetRobot();
+        ExpectNear(Origin(r.frameOf), {0, 0, 0}, 1e-4f);
+        ExpectNear(XAxis(r.frameOf), c.startHeading, 1e-5f);
+        ExpectNear(YAxis(r.frameOf), Cross({0, 0, 1}, c.startHeading), 1e-5f);
+        ExpectNear(ZAxis(r.frameOf), {0, 0, 1}, 1e-5f);
+        ExpectNear(Origin(r.head->frameOf), {0, -0.4f, 3.2f}, 1e-4f);
+    }
 }
 
 TEST(Robot, ResetBringsItBackToTheStart) {
