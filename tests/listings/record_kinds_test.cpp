@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "robots/robot.h"
 #include "shapes/curves/pcurve.h"
 #include "shapes/discrete/dsurface.h"
 #include "shapes/image_io.h"
@@ -95,9 +96,68 @@ TEST_P(RecordKindTest, WritesReadsAndWritesTheSameBytes) {
     }
 }
 
+// The length of the text record at offset at: 4 bytes of length, the characters and a zero
+// byte (4 bytes alone for none).
+std::size_t TextRecordSize(const std::string& bytes, std::size_t at) {
+    const std::int32_t length = test::Word(bytes, at);
+    return length < 0 ? 4 : 4 + std::size_t(length) + 1;
+}
+
+// Where each part record of a composite begins and ends in its record, which begins at at:
+// the links of a block arm; the links of a robot (and those of its arms) and its path. The
+// parts carry no description of their own beyond its length, nor a motion or a texture.
+void PartBounds(const shape& s, const std::string& record, std::size_t at,
+                std::vector<std::size_t>& bounds) {
+    std::vector<shape*> parts;
+    if (const auto* r = dynamic_cast<const robot*>(&s)) parts = r->Links();
+    if (const auto* arm = dynamic_cast<const blockArm*>(&s)) parts = arm->Links();
+    if (parts.empty()) return;
+    const std::size_t raw = std::size_t(RawImageSize(static_cast<kindCode>(record[at])));
+    std::size_t next = at + 1 + raw + TextRecordSize(record, at + 1 + raw);
+    for (shape* part : parts) {
+        bounds.push_back(next);
+        PartBounds(*part, record, next, bounds);
+        next += test::Record(*part).size();
+    }
+    bounds.push_back(next);  // a robot's path record starts here
+}
+
+// Offsets at which to cut a record: every one in a record of up to 4096 bytes; in a longer one
+// (a robot's) every one through its own fields and its first part's first fields, through a
+// robot's path at the end and within 24 bytes of the start and end of every part record, and
+// a stride of 29 bytes through the parts' bodies in between, which the parts' own samples
+// cut at every byte.
+std::vector<std::size_t> CutPoints(const shape& s, const std::string& bytes) {
+    std::vector<bool> cut(bytes.size(), bytes.size() <= 4096);
+    std::vector<std::size_t> bounds;
+    PartBounds(s, bytes, 0, bounds);
+    const std::size_t lastLink = bounds.empty() ? bytes.size() : bounds.back();
+    for (std::size_t n = 1; n < bytes.size(); ++n) {
+        if (n % 29 == 0 || n >= lastLink) cut[n] = true;
+        if (!bounds.empty() && n < bounds.front() + 256) cut[n] = true;
+    }
+    for (std::size_t b : bounds)
+        for (std::size_t n = b > 24 ? b - 24 : 1; n <= b + 24 && n < bytes.size(); ++n) cut[n] = true;
+    std::vector<std::size_t> points;
+    for (std::size_t n = 1; n < bytes.size(); ++n)
+        if (cut[n]) points.push_back(n);
+    return points;
+}
+
 TEST_P(RecordKindTest, EveryTruncationIsRefusedWithTheKindsAlert) {
+    std::unique_ptr<shape> sample = GetParam().make();
+    const std::vector<std::size_t> cuts = CutPoints(*sample, bytes_);
+    // Every part bound found lies where a part's record (or the record's end) begins.
+    std::vector<std::size_t> bounds;
+    PartBounds(*sample, bytes_, 0, bounds);
+    for (std::size_t b : bounds) {
+        ASSERT_LE(b, bytes_.size());
+        if (b == bytes_.size()) continue;
+        const auto code = std::uint8_t(bytes_[b]);
+        EXPECT_TRUE(code == 100 || code == 150 || code == 170 || code == 171) << b << ": " << +code;
+    }
     for (bool sized : {true, false}) {
-        for (std::size_t n = 1; n < bytes_.size(); ++n) {
+        for (std::size_t n : cuts) {
             SCOPED_TRACE((sized ? "sized, " : "unseekable, ") + std::to_string(n) + " bytes");
             dialogue_.Clear();
             EXPECT_EQ(ReadWhole(bytes_.substr(0, n), sized), nullptr);
