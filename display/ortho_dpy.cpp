@@ -16,11 +16,16 @@ orthoDpy::orthoDpy(int width, int height) {
     SetViewport(1, width, height);
 }
 
+// The window on the view's own pixels, raised by one pixel row. Screen rows count down from the
+// top as height - floor((y - ymin) sy), one row below where the bare window would draw world y;
+// the raised window draws it on that row, so that what is drawn, WorldToScreen, WindowToScreen
+// and the pick pass all name the same pixel.
 void orthoDpy::SetGLProjection() {
     projectionPort& gl = ProjectionPort();
-    gl.Viewport(0, 0, width + 1, height + 1);
+    gl.Viewport(0, 0, width, height);
     gl.LoadProjectionIdentity();
-    gl.Ortho(xmin, xmax, ymin, ymax, -100, 100);
+    const double row = (double(ymax) - ymin) / height;  // world height of one pixel row
+    gl.Ortho(xmin, xmax, ymin + row, ymax + row, -100, 100);
 }
 
 void orthoDpy::SetViewport(int full, int w, int h) {
@@ -81,11 +86,13 @@ bool orthoDpy::WorldToScreen(float x, float y, float z, int pixel[2]) const {
     (void)z;
     pixel[0] = pixel[1] = 0;
     if (!stdproj) return false;
-    const float fx = (x - xmin) * sx, fy = height - (y - ymin) * sy;
+    // Rows as WindowToScreen counts them (the row is floored before it is turned downwards),
+    // which is where SetGLProjection draws.
+    const float fx = (x - xmin) * sx, fy = (y - ymin) * sy;
     constexpr float kLimit = 2147483648.0f;  // 2^31
     if (!(std::fabs(fx) < kLimit && std::fabs(fy) < kLimit)) return false;
     pixel[0] = FloorPixel(fx);
-    pixel[1] = FloorPixel(fy);
+    pixel[1] = height - FloorPixel(fy);
     return pixel[0] >= 0 && pixel[0] <= width && pixel[1] >= 0 && pixel[1] <= height;
 }
 

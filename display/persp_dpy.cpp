@@ -29,12 +29,17 @@ perspDpy::perspDpy(int width, int height)
 
 perspDpy::~perspDpy() = default;
 
+// The volume of WclipTr on the view's own pixels. WorldToScreen puts a point on row
+// height - floor(v height), counted down from the top, which is one row below where the bare
+// frustum would draw it; the frustum is raised by one pixel row so that the drawing lands on
+// the pixel WorldToScreen names (and a click on it reads it back in the pick pass).
 void perspDpy::SetGLProjection() {
     projectionPort& gl = ProjectionPort();
-    gl.Viewport(0, 0, width + 1, height + 1);
+    gl.Viewport(0, 0, width, height);
     gl.LoadProjectionIdentity();
-    const double n = nearDist, r = double(nearDist) / focal;
-    gl.Frustum(-r, r, -aspect * r, aspect * r, n, farDist);
+    const double n = nearDist, r = double(nearDist) / focal, top = aspect * r;
+    const double row = 2 * top / height;  // one pixel row on the near plane
+    gl.Frustum(-r, r, -top + row, top + row, n, farDist);
     gl.MultMatrix(view.m);
 }
 

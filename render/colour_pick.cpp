@@ -49,8 +49,9 @@ shape* Pick(display& d, world& w, int px, int py, bool surfacesOnly) {
         s->DrawForPick(context, static_cast<int>(drawn.size()));
     }
     glFlush();
-    if (px < 0 || py < 0 || px > d.width || py > d.height) return nullptr;
-    const int k = ReadPickNumber(px, d.height - py);
+    // (px, py) counts rows down from the top of the view; the buffer counts them up.
+    if (px < 0 || py < 0 || px >= d.width || py >= d.height) return nullptr;
+    const int k = ReadPickNumber(px, d.height - 1 - py);
     if (k <= 0 || k > static_cast<int>(drawn.size())) return nullptr;
     return drawn[static_cast<std::size_t>(k - 1)];
 }

@@ -74,7 +74,7 @@ void DrawView(tarnVuport& view, world& w, gdiDevice& overlay) {
         Message(std::string("OpenGL Swap Error:  ") +
                 reinterpret_cast<const char*>(gluErrorString(error)));
     auto* glOverlay = dynamic_cast<glOverlayDevice*>(&overlay);
-    if (glOverlay) glOverlay->Begin(d.width + 1, d.height + 1);
+    if (glOverlay) glOverlay->Begin(d.width, d.height);
     DrawOverlays(w, overlay, d);
     if (glOverlay) glOverlay->End();
     glFlush();

@@ -155,12 +155,20 @@ TEST(OrthoDpy, ScreenMappingsMatchTheWindow) {
         {{0, 0, 5}, true, 320, 240},     {{10, 7.5f, 0}, true, 640, 0},
         {{-10, -7.5f, 0}, true, 0, 480}, {{11, 0, 0}, false, 672, 240},
         {{1e12f, 0, 0}, false, 0, 0},
+        // Half a pixel right of and below the origin, 239.5 rows above the bottom: rows are
+        // floored before they are counted down from the top, as WindowToScreen counts them.
+        {{1 / 64.0f, -1 / 64.0f, 0}, true, 320, 241},
     };
     for (const auto& c : cases) {
         int pixel[2];
         EXPECT_EQ(d.WorldToScreen(c.p.x, c.p.y, c.p.z, pixel), c.inside) << c.p.x;
         EXPECT_EQ(pixel[0], c.px) << c.p.x;
         EXPECT_EQ(pixel[1], c.py) << c.p.x;
+        if (!c.inside) continue;
+        int wx = -1, wy = -1;
+        d.WindowToScreen(c.p.x, c.p.y, wx, wy);
+        EXPECT_EQ(wx, c.px) << c.p.x;
+        EXPECT_EQ(wy, c.py) << c.p.x;
     }
     float wx, wy;
     d.ScreenToWindow(480, 120, wx, wy);
@@ -186,18 +194,20 @@ TEST(Displays, SetGLProjectionLoadsTheSameVolumeAsWclipTr) {
     orthoDpy o(640, 480);
     o.SetGLProjection();
     ASSERT_EQ(gl.calls.size(), 7u);
-    const std::vector<double> viewport = {0, 0, 641, 481};
+    // The viewport is the view's own pixels; both volumes are raised by one of its 480 rows
+    // (0.075 / 480 on the near plane at f = 2, 15 / 480 world units in the x-y window).
+    const std::vector<double> viewport = {0, 0, 640, 480};
     EXPECT_EQ(gl.calls[0].op, 'V');
     EXPECT_EQ(gl.calls[0].args, viewport);
     EXPECT_EQ(gl.calls[1].op, 'I');
     EXPECT_EQ(gl.calls[2].op, 'F');
-    const double frustum[] = {-0.05, 0.05, -0.0375, 0.0375, 0.1, 1000};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(gl.calls[2].args[i], frustum[i], 1e-6) << i;
+    const double frustum[] = {-0.05, 0.05, -0.0375 + 0.00015625, 0.0375 + 0.00015625, 0.1, 1000};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(gl.calls[2].args[i], frustum[i], 1e-8) << i;
     EXPECT_EQ(gl.calls[3].op, 'M');
     EXPECT_EQ(gl.calls[4].args, viewport);
     EXPECT_EQ(gl.calls[6].op, 'O');
-    const std::vector<double> ortho = {-10, 10, -7.5, 7.5, -100, 100};
-    EXPECT_EQ(gl.calls[6].args, ortho);
+    const double ortho[] = {-10, 10, -7.5 + 0.03125, 7.5 + 0.03125, -100, 100};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(gl.calls[6].args[i], ortho[i], 1e-6) << i;
 }
 
 TEST(OrthoDpy, OperationsWithoutTheStandardProjectionReport) {

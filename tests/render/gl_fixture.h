@@ -40,18 +40,18 @@ protected:
     // The x-y view of the square [-4, 4] x [-4, 4]: world (x, y) is pixel
     // (8 (x + 4), 8 (4 - y)).
     tarnVuport& OrthoView() {
-        auto d = std::make_unique<orthoDpy>(side - 1, side - 1);
+        auto d = std::make_unique<orthoDpy>(side, side);
         d->SetWindow(-4, -4, 4, 4);
         return MakeView(std::move(d), OrthographicCamera());
     }
 
     tarnVuport& PerspView(const camera& cam) {
-        return MakeView(std::make_unique<perspDpy>(side - 1, side - 1), cam);
+        return MakeView(std::make_unique<perspDpy>(side, side), cam);
     }
 
     tarnVuport& MakeView(std::unique_ptr<display> d, const camera& cam) {
         d->lightP = DefaultLight();
-        d->SetViewport(1, side - 1, side - 1);
+        d->SetViewport(1, side, side);
         view = std::make_unique<tarnVuport>(0, std::move(d), cam);
         view->SetViewCamera(cam);
         return *view;
