@@ -227,6 +227,49 @@ TEST(ReadBmp, StreamWithoutLengthReadsAndRefusesLyingSizes) {
     EXPECT_TRUE(dialogue.Messages().empty());
 }
 
+// The padded rows are the least a picture may hold: pictures of each padding, 1, 2, 3 and 0
+// bytes a row (row lengths 4, 8, 12, 12 and 16 bytes worked out by hand), with exactly their
+// rows and 4 bytes short of them, the shortage told by the image size or by the file's end.
+TEST(ReadBmp, PixelBytesExactlyThePaddedRowsAreTheLeastThatReads) {
+    struct sizeCase {
+        std::int32_t width, height;
+        std::uint32_t rowBytes;
+    };
+    const sizeCase kSizes[] = {{1, 3, 4}, {2, 2, 8}, {3, 2, 12}, {4, 1, 12}, {5, 2, 16}};
+    for (const sizeCase& c : kSizes) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const std::uint32_t exact = c.rowBytes * static_cast<std::uint32_t>(c.height);
+        const bmpFields sized{.width = c.width, .height = c.height, .imageSize = exact};
+        const bmpFields unsized{.width = c.width, .height = c.height, .imageSize = 0};
+        const bmpFields shortSize{.width = c.width, .height = c.height, .imageSize = exact - 4};
+        for (const bmpFields& f : {sized, unsized}) {
+            scriptedDialogue dialogue;
+            const std::optional<bitmap> b = Read(BmpFile(f, Pattern(exact)));
+            ASSERT_TRUE(b) << "image size " << f.imageSize;
+            EXPECT_EQ(b->pixels.size(), exact);
+            EXPECT_EQ(b->byteSize, 3 * c.width * c.height);
+            EXPECT_TRUE(dialogue.Messages().empty());
+        }
+        {
+            // The header itself says the rows are short: the picture cannot be.
+            scriptedDialogue dialogue;
+            EXPECT_FALSE(Read(BmpFile(shortSize, Pattern(exact - 4))));
+            EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{kBmpBadHeaderText});
+        }
+        for (const bmpFields& f : {sized, unsized}) {
+            // The file ends 4 bytes before the rows do, whether or not the stream can tell its
+            // length beforehand.
+            scriptedDialogue dialogue;
+            const bytes file = BmpFile(f, Pattern(exact - 4));
+            EXPECT_FALSE(Read(file)) << "image size " << f.imageSize;
+            forwardOnlyBuf forward(file);
+            std::istream in(&forward);
+            EXPECT_FALSE(ReadBmp(in)) << "image size " << f.imageSize << ", no length";
+            EXPECT_TRUE(dialogue.Messages().empty());
+        }
+    }
+}
+
 TEST(ReadBmp, MissingFileGivesNoneSilently) {
     scriptedDialogue dialogue;
     EXPECT_FALSE(ReadBmp(std::string(TARN_RES_DIR) + "no-such-picture.bmp"));
