@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shapes/image_io.h"
+#include "shapes/texture_path.h"
 
 namespace tarn {
 
@@ -73,13 +74,17 @@ bool WriteTextureRecord(imageWriter& out, const texture& t) {
     out.I32(t.border);
     out.I32(t.format);
     out.I32(t.type);
-    out.U32(t.glName);
+    // A GL name means nothing outside the context that made it, and it changes with the view
+    // that drew last: the word is written as no name, so drawing never changes an image.
+    out.U32(0);
     out.I32(t.envMode);
     out.I32(t.wrapS);
     out.I32(t.wrapT);
     out.I32(t.magFilter);
     out.I32(t.minFilter);
-    return out.Text(&t.name);
+    // The program's own textures by the name every program resolves against its own folder.
+    const std::string stored = StoredTextureName(t.name);
+    return out.Text(&stored);
 }
 
 std::unique_ptr<texture> ReadTextureRecord(imageReader& in) {

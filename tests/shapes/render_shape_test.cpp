@@ -55,7 +55,8 @@ TEST(RenderShapeRecord, RawImageAndTextureRecordRoundTrip) {
     ASSERT_TRUE(restored.HasTexture());
     EXPECT_EQ(restored.GetTexture()->name, "res\\sky.bmp");
     EXPECT_EQ(restored.GetTexture()->byteSize, 128 * 128 * 3);
-    EXPECT_EQ(restored.GetTexture()->glName, 9u);
+    // The writer's GL name (9) stays in its own context: images hold no name.
+    EXPECT_EQ(restored.GetTexture()->glName, 0u);
     EXPECT_EQ(restored.GetTexture()->envMode, kGlBlend);
 }
 
