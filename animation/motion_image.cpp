@@ -14,9 +14,8 @@ namespace tarn {
 
 namespace {
 
-// A path's curve may carry a motion of its own, whose path holds a curve again: a forged image
-// could nest them until the stack runs out. Images this program writes nest at most once.
-constexpr int kMaxNestedMotions = 8;
+// Motions read inside the motion being read: each level is a path's curve carrying a motion of
+// its own.
 int nestedMotions = 0;
 
 struct nesting {

@@ -26,12 +26,23 @@ namespace tarn {
 
 class imageReader;
 
+// The deepest nesting of motions a world image may hold: a shape's motion is level 1, a motion
+// of that motion's path curve level 2, and so on. Each level is read, saved, copied, listed and
+// destroyed by the level above it, so the nesting is bounded by the stack all of these need:
+// under the address sanitizer reading takes about 3.5 KB a level and the others less, so 1000
+// levels take under 4 MB of the 8 MB a program has. No world built by the commands comes
+// near: a curve moving along one that moves along another, d deep, holds d copies of curves,
+// and a world of such curves d deep holds d * d / 2, so 1000 levels are half a million curves
+// and an image of 135 MB.
+inline constexpr int kMaxNestedMotions = 1000;
+
 // Installs ReadMotion as the shapes' motion reader.
 void InstallMotionRecords();
 
 // The rest of a motion record whose code byte has been read. Null after the status text:
 // "Unknown motion code in Restore!", "Error restoring frame motion!", "Error restoring path
-// motion!" (raw part) or "Error restoring body of path motion!" (its path).
+// motion!" (raw part) or "Error restoring body of path motion!" (its path, or a motion nested
+// deeper than kMaxNestedMotions).
 std::unique_ptr<motion> ReadMotion(int code, imageReader& in);
 
 // A path record, code byte first. Null after "Unknown motion code in Restore!", "Error

@@ -349,13 +349,7 @@ bool imageRestorer::ReadTree() {
         (top.lastChild ? top.lastChild->nextSibling : top.parent->firstChild) = child;
         top.lastChild = child;
         top.more = links.siblingFollows;
-        if (!links.childrenFollow) continue;
-        if (open.size() >= static_cast<std::size_t>(kMaxImageDepth)) {
-            Message("Shape tree nested deeper than " + std::to_string(kMaxImageDepth) +
-                    " levels in Restore!");
-            return false;
-        }
-        open.push_back({child, nullptr, true});
+        if (links.childrenFollow) open.push_back({child, nullptr, true});
     }
     return true;
 }

@@ -21,8 +21,9 @@
 // the shapes of the restored tree.
 //
 // Reading is reading untrusted input: counts are checked against the bytes left before
-// anything is made, the tree is read without recursion and refused deeper than kMaxImageDepth,
-// and everything is read into a tree of its own; the world changes only once the whole image
+// anything is made, the tree is read without recursion at any depth (an image holds as many
+// levels as it holds nodes, and each node costs its bytes), and everything is read into a tree
+// of its own; the world changes only once the whole image
 // has been read and its names settled, so a restore that fails leaves the world as it was.
 #pragma once
 
@@ -43,8 +44,6 @@ inline constexpr const char* kImageVersion = "TRN 1.0:01/01/98";
 inline constexpr std::int32_t kShapeImageFlag = 0;
 inline constexpr std::int32_t kWorldImageFlag = 1;
 inline constexpr std::int32_t kAffixedWorldImageFlag = 2;
-// Levels of nesting below the stored root that an image may hold.
-inline constexpr int kMaxImageDepth = 1000;
 
 // --- the image directory ---
 // "" at start: the working directory. Set values end in "/".

@@ -1,4 +1,6 @@
 // Subtree operations of shapes, and the description, bound and motion a shape owns.
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "shapes/shape.h"
@@ -10,10 +12,26 @@ namespace tarn {
 
 namespace {
 
-void VisitNode(shapeNode& node, const std::function<void(shape&)>& visit) {
-    if (node.shape != nullptr) visit(*node.shape);
-    for (shapeNode* child = node.firstChild; child != nullptr; child = child->nextSibling)
-        VisitNode(*child, visit);
+// Pre-order without recursion, so that a subtree of any depth can be walked: a node, then its
+// children's subtrees in sibling order. The nodes still to visit wait on a list (a leaf, the
+// common case, needs none); the top's own siblings are not part of the walk.
+void VisitNode(shapeNode& top, const std::function<void(shape&)>& visit) {
+    if (top.shape != nullptr) visit(*top.shape);
+    if (top.firstChild == nullptr) return;
+    std::vector<shapeNode*> pending;
+    const auto pushChildren = [&pending](const shapeNode& node) {
+        const std::size_t first = pending.size();
+        for (shapeNode* child = node.firstChild; child != nullptr; child = child->nextSibling)
+            pending.push_back(child);
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+    };
+    pushChildren(top);
+    while (!pending.empty()) {
+        shapeNode* node = pending.back();
+        pending.pop_back();
+        if (node->shape != nullptr) visit(*node->shape);
+        pushChildren(*node);
+    }
 }
 
 }  // namespace
@@ -141,10 +159,20 @@ bool CheckBound(const shape* s) {
     return true;
 }
 
+// The names are gathered bottom up and joined top down, so a deep shape costs its path's length
+// and not that length for every level.
 std::string TreePath(const shape* s) {
-    std::string path;
+    std::vector<const std::string*> names;
     for (const shapeNode* n = s ? s->nodeP : nullptr; n && n->parent; n = n->parent)
-        path = path.empty() ? n->name : n->name + "/" + path;
+        names.push_back(&n->name);
+    // Empty names at the bottom add nothing, not even a separator.
+    std::size_t bottom = 0;
+    while (bottom < names.size() && names[bottom]->empty()) ++bottom;
+    std::string path;
+    for (std::size_t i = names.size(); i > bottom; --i) {
+        if (i != names.size()) path += '/';
+        path += *names[i - 1];
+    }
     return path;
 }
 

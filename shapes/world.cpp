@@ -212,15 +212,20 @@ bool world::Forget(const std::vector<shapeNode*>& leaving, const shapeNode* pare
     return currentGone;
 }
 
+// Without recursion, whatever the depth: the nodes still to destroy wait on a list, and each
+// node's children join it before the node and its shape go.
 void world::DestroyBelow(shapeNode& node) {
-    shapeNode* child = node.firstChild;
+    std::vector<shapeNode*> pending;
+    for (shapeNode* child = node.firstChild; child != nullptr; child = child->nextSibling)
+        pending.push_back(child);
     node.firstChild = nullptr;
-    while (child != nullptr) {
-        shapeNode* next = child->nextSibling;
-        DestroyBelow(*child);
-        delete child->shape;
-        delete child;
-        child = next;
+    while (!pending.empty()) {
+        shapeNode* n = pending.back();
+        pending.pop_back();
+        for (shapeNode* child = n->firstChild; child != nullptr; child = child->nextSibling)
+            pending.push_back(child);
+        delete n->shape;
+        delete n;
     }
 }
 

@@ -321,9 +321,6 @@ std::vector<forgedCase> ForgedCases() {
         {"bound cut short", Header(1, 2) + root + Node("x", false, false, 2, bounded) + "\x64",
          {"Error restoring block!", "Error reading bounding shape!"}},
         {"sibling promised but missing", Header(1, 2) + root + Node("x", true, false, 2), {}},
-        {"chain deeper than the bound",
-         Chain(kMaxImageDepth + 1),
-         {"Shape tree nested deeper than 1000 levels in Restore!"}},
         {"affix count beyond the file", Chain(1).replace(21, 4, Le32(2)) + Le32(1u << 30),
          {"Error restoring affixed lists!"}},
         {"affix members beyond the file",
@@ -352,12 +349,22 @@ TEST_F(WorldImageTest, ForgedImagesAreRefusedAndTheWorldIsUnchanged) {
     }
 }
 
-TEST_F(WorldImageTest, ChainAtTheDepthBoundIsRead) {
+// A tree is read at any depth: a chain of 100 000 levels is restored, saved again byte for byte
+// and destroyed, none of it by recursion.
+TEST_F(WorldImageTest, ChainOfAnyDepthIsRead) {
+    constexpr int kDepth = 100'000;
     world w;
-    ASSERT_TRUE(RestoreWorldFromBuffer(w, Chain(kMaxImageDepth)));
-    EXPECT_EQ(w.CountShapes(), kMaxImageDepth);
-    ASSERT_NE(w.FindInWorld("n1000"), nullptr);
-    EXPECT_EQ(w.FindInWorld("n1000")->nodeP->parent->name, "n999");
+    ASSERT_TRUE(RestoreWorldFromBuffer(w, Chain(kDepth)));
+    EXPECT_EQ(w.CountShapes(), kDepth);
+    const shape* deepest = w.FindInWorld("n100000");
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->nodeP->parent->name, "n99999");
+    const std::string bytes = Saved(w);
+    world again;
+    ASSERT_TRUE(RestoreWorldFromBuffer(again, bytes));
+    EXPECT_EQ(Saved(again), bytes);
+    again.ClearWorld();
+    EXPECT_EQ(again.CountShapes(), 0);
 }
 
 // Images that claim names, descriptions or bodies far larger than anything the program writes,
