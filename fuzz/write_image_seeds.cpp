@@ -78,6 +78,31 @@ int main(int argc, char** argv) {
         world w;
         ok = Put(folder, "seed_empty_world", SaveWorldToBuffer(w).value_or("")) && ok;
     }
+    {
+        // Deeper than any bound the tree once had.
+        world w;
+        shape* parent = &w.Root();
+        for (int level = 0; level < 1002; ++level)
+            parent = test::Put(w, *parent, std::make_unique<dummyShape>(),
+                               "n" + std::to_string(level));
+        ok = Put(folder, "seed_deep_chain", SaveWorldToBuffer(w).value_or("")) && ok;
+    }
+    {
+        // Ten curves, each moving along a copy of the one before: motions nested nine deep.
+        world w;
+        shape* before = nullptr;
+        for (int k = 0; k < 10; ++k) {
+            auto curve = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {2, 0, 0}});
+            curve->MakeBody();
+            if (before != nullptr) {
+                std::unique_ptr<pwlCurve> path(before->Copy().release()->AsPwlCurve());
+                curve->SetMotion(
+                    std::make_unique<pathMotion>(std::make_unique<pwlPath>(std::move(path))));
+            }
+            before = test::Put(w, w.Root(), std::move(curve), "c" + std::to_string(k));
+        }
+        ok = Put(folder, "seed_curves_along_curves", SaveWorldToBuffer(w).value_or("")) && ok;
+    }
     SetDialoguePort(nullptr);
     return ok ? 0 : 1;
 }
