@@ -19,8 +19,8 @@ constexpr int kBuiltinSide = 128;
 
 using pixelShare = std::shared_ptr<std::vector<std::uint8_t>>;
 
+// The pixels of the built-in entries; their folder is the texture folder (shapes/texture_path).
 struct builtinTable {
-    std::string directory = "res/";
     pixelShare pixels[kBuiltinTextureCount];
 };
 
@@ -101,14 +101,14 @@ GLuint NameIn(texture& t, const void* context) {
 
 void SetTextureDirectory(const std::string& directory) {
     Table() = builtinTable{};
-    Table().directory = directory;
+    SetTextureFolder(directory);
 }
 
-const std::string& TextureDirectory() { return Table().directory; }
+const std::string& TextureDirectory() { return TextureFolder(); }
 
 std::string BuiltinTextureName(int i) {
     if (i < 0 || i >= kBuiltinTextureCount) return "";
-    return Table().directory + kBuiltinFiles[i];
+    return TextureFolder() + kBuiltinFiles[i];
 }
 
 std::unique_ptr<texture> TextureFromFile(const std::string& path) {
@@ -142,8 +142,9 @@ std::unique_ptr<texture> BuiltinTexture(int i) {
     return t;
 }
 
-// The stored name is kept as it was written (images from elsewhere say "res\checker.bmp"); the
-// file it names here is found by LocalTexturePath.
+// The stored name is kept as it was written ("res\checker.bmp" for the program's own textures);
+// the file it names here, in this program's texture folder for those, is found by
+// LocalTexturePath.
 bool RestoreTexturePixels(texture& t) {
     const std::string path = LocalTexturePath(t.name);
     for (int i = 0; i < kBuiltinTextureCount; ++i) {

@@ -4,7 +4,8 @@
 // The built-in table has three entries, the texture directory followed by "checker.bmp",
 // "sky.bmp" and "rock.bmp". Each entry's pixels are read from disk on its first use and shared
 // by every texture made from it later. The texture directory is "res/" below the working
-// directory.
+// directory until the program sets the folder it found its data in; world images store the
+// textures of that folder as "res\" + the file name and find them in the reading program's own.
 #pragma once
 
 #include <memory>
@@ -16,7 +17,8 @@ namespace tarn {
 
 inline constexpr int kBuiltinTextureCount = 3;
 
-// The directory the built-in names start with ("res/"); changing it forgets loaded pixels.
+// The directory the built-in names start with ("res/"), the texture folder of
+// shapes/texture_path.h; changing it forgets loaded pixels.
 void SetTextureDirectory(const std::string& directory);
 const std::string& TextureDirectory();
 // Name of built-in entry i (0 checker, 1 sky, 2 rock), "" for other indices.
