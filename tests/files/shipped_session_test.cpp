@@ -73,5 +73,37 @@ TEST(ReadShpSessionTest, ListedAndTypedNamesAreRead) {
     EXPECT_EQ(status, 0) << errors.str();
 }
 
+// The shipped sessions of world images, each run as `tarn --headless --script` runs it in a
+// directory of its own that sees res/ and data/, and the picture each ends with against its
+// golden picture.
+class ImageSessionPictureTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ImageSessionPictureTest, RunsAndEndsWithItsPicture) {
+    UseOneRasteriserThread();
+    const std::string name = GetParam();
+    const fs::path home = fs::current_path();
+    const fs::path dir =
+        fs::temp_directory_path() / ("tarn_files_session_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* sub : {"data", "res"})
+        fs::create_directory_symlink(fs::path(TARN_SOURCE_DIR) / sub, dir / sub);
+    fs::current_path(dir);
+    std::ostringstream errors;
+    const int status = RunHeadlessSession(TARN_SOURCE_DIR "sessions/" + name + ".tarn", errors);
+    const auto picture = ReadPng(name + ".png");
+    fs::current_path(home);
+    fs::remove_all(dir);
+
+    ASSERT_EQ(status, 0) << errors.str();
+    ASSERT_TRUE(picture.has_value());
+    const goldenCheck check =
+        CheckGoldenImage(*picture, TARN_SOURCE_DIR "tests/golden/sessions/" + name + ".png", 8, 40);
+    EXPECT_TRUE(check.ok) << check.detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ImageSessionPictureTest, ::testing::Values("image_names"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace tarn
