@@ -9,6 +9,7 @@
 // message goes to standard output ("status: ..." / "message: ...") unless --quiet is given.
 #include <FL/Fl.H>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -187,6 +188,18 @@ int Usage(const char* why) {
     return kUsageExitCode;
 }
 
+// With TARN_REPORT_FIRST_FRAME set (tools/startup_time.sh sets it), the moment the main
+// window's first frame has been drawn goes to standard error as "first frame: NS", in
+// nanoseconds of the system clock, so that the time from the program's launch can be taken.
+void ReportFirstFrame() {
+    if (!std::getenv("TARN_REPORT_FIRST_FRAME")) return;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first frame: %lld\n",
+                 static_cast<long long>(
+                     std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stderr);
+}
+
 // The window program: a session script replayed in it, or recorded from it, or neither.
 int RunWindow() {
     tarn::SetPointerControlEnabled(!gOptions.noPointerWarp &&
@@ -213,6 +226,7 @@ int RunWindow() {
     if (!gOptions.record.empty()) recorder = std::make_unique<tarn::windowRecorder>();
     window.ShowMaximised();
     window.WaitUntilDrawn(kFirstDrawLimit);
+    ReportFirstFrame();
     splash.reset();
     if (!window.GlUsable()) {
         window.hide();

@@ -73,10 +73,19 @@ splashScreen::splashScreen() {
     picture_ =
         std::make_unique<picture>(sx + sw / 2 - kSplashWidth / 2, sy + sh / 2 - kSplashHeight / 2);
     picture_->show();
+    // Events are served until the picture's first exposure has been drawn, and no longer:
+    // Fl::wait returns as soon as it has handled an event, and the flush after it draws the
+    // exposure at once (a wait with a fixed slice would draw and then sleep out its slice,
+    // keeping the program from building the main window meanwhile).
     const auto end =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(kSplashDrawLimit);
-    while (!picture_->drawn && std::chrono::steady_clock::now() < end) Fl::wait(0.01);
-    Fl::flush();
+    while (!picture_->drawn) {
+        const double left =
+            std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        Fl::wait(left);
+        Fl::flush();
+    }
 }
 
 splashScreen::~splashScreen() {
