@@ -28,8 +28,8 @@ bool Mirrored(const block& box) { return ((box.a < 0) != (box.b < 0)) != (box.c 
 
 // The six quads; textured, the bottom one's square is turned by a quarter unless turnBottom is
 // false (as the polyhedral body's textured faces have it).
-void DrawQuads(renderContext& c, const dsfBody& body, bool normals, bool textured,
-               bool mirrored, bool turnBottom = true) {
+void DrawQuads(renderContext& c, const dsfBody& body, bool normals, bool textured, bool mirrored,
+               bool turnBottom = true) {
     const int(*quads)[4] = mirrored ? kReversedQuads : kQuads;
     if (!textured) {
         c.FacedQuads(body.points.data(), quads, 6, normals ? body.normals.data() : nullptr);

@@ -272,7 +272,7 @@ TEST_F(CreateCommandsTest, ResolutionsBelowTheKindsSmallestBodyAreAskedAgain) {
         int minimum;
         const char* status;
         std::function<void(scriptedDialogue&)> begin;  // the answers before the resolution
-        std::function<void(scriptedDialogue&)> end;                      // after it
+        std::function<void(scriptedDialogue&)> end;    // after it
         std::function<void()> create;
         std::function<int(shape*)> resOf;
         std::function<int(shape*)> facetsOf;
@@ -318,7 +318,8 @@ TEST_F(CreateCommandsTest, ResolutionsBelowTheKindsSmallestBodyAreAskedAgain) {
         std::vector<std::string> offered;
         const auto& questions = dialogue.Questions();
         for (size_t i = 0; i < questions.size(); ++i)
-            if (questions[i] == "Enter resolution:  res = ") offered.push_back(dialogue.Defaults()[i]);
+            if (questions[i] == "Enter resolution:  res = ")
+                offered.push_back(dialogue.Defaults()[i]);
         refused.insert(refused.begin(), "12");
         EXPECT_EQ(offered, refused);
         EXPECT_THAT(dialogue.Messages(), IsEmpty());
@@ -345,7 +346,9 @@ TEST_F(CreateCommandsTest, RadiiAndHeightsOfZeroOrBelowAreAskedAgain) {
         const char* offeredAgain;  // the refused values as the question's new default
     };
     const sizeCase kSphereCases[] = {
-        {"zero", "0", "0.000"}, {"negative", "-2", "-2.000"}, {"letters", "abc", "0.000"},
+        {"zero", "0", "0.000"},
+        {"negative", "-2", "-2.000"},
+        {"letters", "abc", "0.000"},
         {"below the default's rounding", "0.0000001", "0.000"},
     };
     for (const sizeCase& c : kSphereCases) {
@@ -367,7 +370,8 @@ TEST_F(CreateCommandsTest, RadiiAndHeightsOfZeroOrBelowAreAskedAgain) {
         {"zero height", "1 0", "1.000,0.000"},
         {"negative radius", "-1 2", "-1.000,2.000"},
         {"negative height", "1,-3", "1.000,-3.000"},
-        {"radius alone, zero", "0", "0.000,2.000"},  // the height keeps its default
+        // The height keeps its default.
+        {"radius alone, zero", "0", "0.000,2.000"},
     };
     world& w = World();
     const struct {

@@ -116,10 +116,10 @@ TEST(PickTies, TheFirstOfEquallyNearPointsWins) {
          0, 1},
         {"two curves equally near: the first picked keeps it", kPickVertex, 50, 50,
          [](display&, display& d, auto& made) {
-             made.push_back(std::make_unique<pwlCurve>(
-                 std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 2.5f, 0}}));
-             made.push_back(std::make_unique<pwlCurve>(
-                 std::vector<point3>{{2.5f, 7.5f, 0}, {7.5f, 7.5f, 0}}));
+             made.push_back(
+                 std::make_unique<pwlCurve>(std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 2.5f, 0}}));
+             made.push_back(
+                 std::make_unique<pwlCurve>(std::vector<point3>{{2.5f, 7.5f, 0}, {7.5f, 7.5f, 0}}));
              PickAll(d, made);
          },
          0, 0},

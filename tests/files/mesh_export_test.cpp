@@ -196,7 +196,7 @@ TEST_F(meshExportTest, AFailedWriteLeavesThePreviousFileAndNoTemporary) {
 struct signCase {
     float sx, sy, sz;
 };
-constexpr signCase kSigns[] = {{1, 1, 1},  {-1, 1, 1},  {1, -1, 1},  {1, 1, -1},
+constexpr signCase kSigns[] = {{1, 1, 1},   {-1, 1, 1},  {1, -1, 1},  {1, 1, -1},
                                {-1, -1, 1}, {-1, 1, -1}, {1, -1, -1}, {-1, -1, -1}};
 
 std::string Describe(const signCase& s) {
@@ -210,7 +210,9 @@ struct triangle {
     vector3 n[3];  // OBJ: the vertex normals; STL: the facet normal three times
 };
 
-vector3 Winding(const triangle& t) { return Cross(Subtract(t.p[1], t.p[0]), Subtract(t.p[2], t.p[0])); }
+vector3 Winding(const triangle& t) {
+    return Cross(Subtract(t.p[1], t.p[0]), Subtract(t.p[2], t.p[0]));
+}
 
 // The volume the triangles enclose, positive when they wind counter-clockwise seen from
 // outside: the sum of the signed volumes of the tetrahedra from the origin.
@@ -237,8 +239,8 @@ float F32At(const std::string& bytes, std::size_t at) {
 std::vector<triangle> ParseStl(const std::string& bytes) {
     std::vector<triangle> out;
     if (bytes.size() < 84) return out;
-    const std::size_t count = static_cast<unsigned char>(bytes[80]) |
-                              static_cast<unsigned char>(bytes[81]) << 8;
+    const std::size_t count =
+        static_cast<unsigned char>(bytes[80]) | static_cast<unsigned char>(bytes[81]) << 8;
     for (std::size_t t = 0; t < count && 84 + 50 * (t + 1) <= bytes.size(); ++t) {
         const std::size_t at = 84 + 50 * t;
         triangle tri;
@@ -266,8 +268,8 @@ std::vector<triangle> ParseObj(const std::string& text) {
             v.push_back({x, y, z});
         } else if (std::sscanf(line.c_str(), "vn %f %f %f", &x, &y, &z) == 3) {
             vn.push_back({x, y, z});
-        } else if (std::sscanf(line.c_str(), "f %d//%d %d//%d %d//%d", &a, &na, &b, &nb, &c,
-                               &nc) == 6) {
+        } else if (std::sscanf(line.c_str(), "f %d//%d %d//%d %d//%d", &a, &na, &b, &nb, &c, &nc) ==
+                   6) {
             triangle t;
             const int pi[3] = {a, b, c}, ni[3] = {na, nb, nc};
             for (int k = 0; k < 3; ++k) {
@@ -346,8 +348,8 @@ TEST_F(mirroredBlockTest, ExportedMeshesOfEverySignCombinationWindOutward) {
 class mirroredBlockPictureTest : public headlessTest {};
 
 TEST_F(mirroredBlockPictureTest, DrawnFrontFacesAreTheOutside) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("tarn_mirrored_picture_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tarn_mirrored_picture_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ostringstream records;
@@ -362,9 +364,9 @@ TEST_F(mirroredBlockPictureTest, DrawnFrontFacesAreTheOutside) {
     }
     std::ofstream((dir / "boxes.dat").string()) << records.str();
     const std::string picturePath = (dir / "boxes.png").string();
-    const int status = Run("open " + (dir / "boxes.dat").string() +
-                           "\npress S\nanswer Smooth\npress VwAll\nscreenshot " + picturePath +
-                           "\n");
+    const int status =
+        Run("open " + (dir / "boxes.dat").string() +
+            "\npress S\nanswer Smooth\npress VwAll\nscreenshot " + picturePath + "\n");
     const std::optional<rgbImage> picture = ReadPng(picturePath);
     fs::remove_all(dir);
     ASSERT_EQ(status, 0) << runner.Error();
