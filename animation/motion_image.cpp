@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "animation/motions.h"
 #include "shapes/image_io.h"
@@ -25,6 +26,8 @@ struct nesting {
     nesting& operator=(const nesting&) = delete;
 };
 
+bool DelayInBounds(std::int32_t ticks) { return ticks >= 0 && ticks <= kMaxStoredDelay; }
+
 // The counters every motion record starts with, after its code byte.
 bool ReadCounters(imageReader& in, motion& m) {
     bool active = false;
@@ -33,7 +36,7 @@ bool ReadCounters(imageReader& in, motion& m) {
     in.Bool(active);
     in.Skip(3);
     in.I32(maxDelay);
-    if (!in.I32(delay)) return false;
+    if (!in.I32(delay) || !DelayInBounds(maxDelay) || !DelayInBounds(delay)) return false;
     m.active = active;
     m.maxDelay = maxDelay;
     m.delay = delay;
@@ -43,7 +46,9 @@ bool ReadCounters(imageReader& in, motion& m) {
 std::unique_ptr<motion> ReadFrameMotion(imageReader& in) {
     auto m = std::make_unique<frameMotion>(frame{});
     frame increment;
-    if (!ReadCounters(in, *m) || !in.Floats(16, increment.m)) {
+    if (!ReadCounters(in, *m) || !in.Floats(16, increment.m) ||
+        !std::all_of(std::begin(increment.m), std::end(increment.m),
+                     [](float v) { return std::isfinite(v); })) {
         SetStatusMessage("Error restoring frame motion!");
         return nullptr;
     }
@@ -93,14 +98,19 @@ bool ReadPathRaw(imageReader& in, pathRaw& raw) {
     return true;
 }
 
-// A parameter outside the curve's domain (only a forged image holds one) is taken to its
-// nearest end: evaluating outside would report a range error on every tick.
-void Place(pathObject& p, const pathRaw& raw) {
+// The parameter must lie in the curve's domain: evaluating outside would report a range error
+// on every tick. A path only ever stops at or wraps into its domain, so only a forged image
+// holds one outside; what rounding may leave a hair beyond an end is taken to that end.
+bool Place(pathObject& p, const pathRaw& raw) {
     float lb = 0, ub = 0;
     p.GetDomain(lb, ub);
-    p.curT = std::clamp(raw.curT, std::min(lb, ub), std::max(lb, ub));
+    const float low = std::min(lb, ub), high = std::max(lb, ub);
+    const float slack = 1e-6f * std::max({1.0f, std::fabs(low), std::fabs(high)});
+    if (!(raw.curT >= low - slack && raw.curT <= high + slack)) return false;
+    p.curT = std::clamp(raw.curT, low, high);
     p.curPt = raw.curPt;
     p.curRm = raw.curRm;
+    return true;
 }
 
 // The curve's shape record, read with the reader of its code, must be a pwlCurve.
@@ -163,7 +173,10 @@ std::unique_ptr<pathObject> ReadPathRecord(imageReader& in) {
                              : "Error restoring body of smooth path!");
         return nullptr;
     }
-    Place(*p, raw);
+    if (!Place(*p, raw)) {
+        SetStatusMessage(pwl ? "Error restoring pwl path!" : "Error restoring smooth path!");
+        return nullptr;
+    }
     return p;
 }
 

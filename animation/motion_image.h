@@ -36,19 +36,26 @@ class imageReader;
 // and an image of 135 MB.
 inline constexpr int kMaxNestedMotions = 1000;
 
+// The most ticks a motion's maxDelay and delay hold in a world image: the slowest speed the
+// "Speed" command sets (one move a second) and a copied path motion both skip 1000 ticks, and
+// delay only counts down from a maxDelay. A record holding a negative count or a larger one is
+// refused.
+inline constexpr int kMaxStoredDelay = 1000;
+
 // Installs ReadMotion as the shapes' motion reader.
 void InstallMotionRecords();
 
 // The rest of a motion record whose code byte has been read. Null after the status text:
 // "Unknown motion code in Restore!", "Error restoring frame motion!", "Error restoring path
-// motion!" (raw part) or "Error restoring body of path motion!" (its path, or a motion nested
-// deeper than kMaxNestedMotions).
+// motion!" (raw part: cut short, maxDelay or delay outside 0..kMaxStoredDelay, an increment
+// frame that is not finite) or "Error restoring body of path motion!" (its path, or a motion
+// nested deeper than kMaxNestedMotions).
 std::unique_ptr<motion> ReadMotion(int code, imageReader& in);
 
 // A path record, code byte first. Null after "Unknown motion code in Restore!", "Error
-// restoring pwl path!" / "Error restoring smooth path!" (raw part, or a value that is not a
-// finite number) or "Error restoring body of pwl path!" / "Error restoring body of smooth
-// path!" (the curve's record, or a curve of the wrong class).
+// restoring pwl path!" / "Error restoring smooth path!" (raw part, a value that is not a finite
+// number, or a parameter outside its curve's domain) or "Error restoring body of pwl path!" /
+// "Error restoring body of smooth path!" (the curve's record, or a curve of the wrong class).
 std::unique_ptr<pathObject> ReadPathRecord(imageReader& in);
 
 }  // namespace tarn

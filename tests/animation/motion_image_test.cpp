@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -198,6 +199,12 @@ TEST_F(motionRecords, Listings) {
     EXPECT_EQ(tail.substr(0, head.size()), head);
 }
 
+int FloatWord(float v) {
+    int word = 0;
+    std::memcpy(&word, &v, 4);
+    return word;
+}
+
 // Each broken record fails the shape's restore after the texts of the records it broke.
 TEST_F(motionRecords, BrokenRecordsAndTheirTexts) {
     dummyShape rider;
@@ -209,9 +216,8 @@ TEST_F(motionRecords, BrokenRecordsAndTheirTexts) {
     dummyShape spun;
     spun.SetMotion(Spin());
     const std::string framed = Record(spun);
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    int nanWord = 0;
-    std::memcpy(&nanWord, &nan, 4);
+    const int nanWord = FloatWord(std::numeric_limits<float>::quiet_NaN());
+    const int infWord = FloatWord(std::numeric_limits<float>::infinity());
 
     struct row {
         const char* name;
@@ -252,6 +258,25 @@ TEST_F(motionRecords, BrokenRecordsAndTheirTexts) {
         {"curve cut short",
          smooth.substr(0, kCurveAt + 50),
          {"Error restoring body of smooth path!", bodyOfPath}},
+        // Counters no command sets: the first tick would count down from them.
+        {"frame motion's maxDelay INT_MIN", withWord(framed, kMotionAt + 9, INT32_MIN),
+         {"Error restoring frame motion!"}},
+        {"frame motion's maxDelay above the slowest speed",
+         withWord(framed, kMotionAt + 9, kMaxStoredDelay + 1), {"Error restoring frame motion!"}},
+        {"frame motion's delay negative", withWord(framed, kMotionAt + 13, -1),
+         {"Error restoring frame motion!"}},
+        {"path motion's maxDelay INT_MIN", withWord(pwl, kMotionAt + 9, INT32_MIN),
+         {"Error restoring path motion!"}},
+        {"path motion's delay INT_MAX", withWord(pwl, kMotionAt + 13, INT32_MAX),
+         {"Error restoring path motion!"}},
+        {"increment frame not a number", withWord(framed, kMotionAt + 17 + 4 * 12, nanWord),
+         {"Error restoring frame motion!"}},
+        {"increment frame infinite", withWord(framed, kMotionAt + 17, infWord),
+         {"Error restoring frame motion!"}},
+        {"curT beyond the domain's end", withWord(pwl, kPathAt + 5, FloatWord(4.5f)),
+         {"Error restoring pwl path!", bodyOfPath}},
+        {"curT before the circle's domain", withWord(smooth, kPathAt + 5, FloatWord(-0.5f)),
+         {"Error restoring smooth path!", bodyOfPath}},
     };
     for (const row& r : rows) {
         dialogue.Clear();
@@ -262,31 +287,52 @@ TEST_F(motionRecords, BrokenRecordsAndTheirTexts) {
     }
 }
 
-// A forged parameter beyond the curve's domain is taken to the domain's nearest end.
-TEST_F(motionRecords, ParameterOutsideTheDomainIsTakenToItsEnd) {
+// The values at the ends of what the program sets are read as stored: counters from 0 to the
+// slowest speed's, a parameter at either end of the domain, or a rounding hair beyond it.
+TEST_F(motionRecords, ValuesAtTheirBoundsAreRead) {
     dummyShape rider;
     rider.SetMotion(SquareRide());
-    for (auto [forged, expected] : {std::pair{7.5f, 4.0f}, std::pair{-2.0f, 0.0f}}) {
-        std::string bytes = Record(rider);
-        int word = 0;
-        std::memcpy(&word, &forged, 4);
-        PutWord(bytes, kPathAt + 5, word);
-        auto back = ReadDummy(bytes);
+    const std::string bytes = Record(rider);
+    struct boundCase {
+        std::int32_t maxDelay, delay;
+        float curT, expectedT;
+    };
+    const boundCase cases[] = {
+        {0, 0, 0.0f, 0.0f},
+        {kMaxStoredDelay, kMaxStoredDelay, 4.0f, 4.0f},
+        {1, kMaxStoredDelay, std::nextafter(4.0f, 5.0f), 4.0f},
+        {kMaxStoredDelay, 0, -1e-7f, 0.0f},
+    };
+    for (const boundCase& c : cases) {
+        SCOPED_TRACE(c.curT);
+        std::string forged = bytes;
+        PutWord(forged, kMotionAt + 9, c.maxDelay);
+        PutWord(forged, kMotionAt + 13, c.delay);
+        PutWord(forged, kPathAt + 5, FloatWord(c.curT));
+        auto back = ReadDummy(forged);
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(GetPath(back->motionP.get())->curT, expected) << forged;
+        EXPECT_EQ(back->motionP->maxDelay, c.maxDelay);
+        EXPECT_EQ(back->motionP->delay, c.delay);
+        EXPECT_EQ(GetPath(back->motionP.get())->curT, c.expectedT);
     }
 }
 
-// A forged image nesting paths inside the curves of paths is refused at a fixed depth.
-TEST_F(motionRecords, DeepNestingIsRefused) {
-    auto curve = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {1, 0, 0}});
-    for (int level = 0; level < 12; ++level) {
-        auto outer = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {1, 0, 0}});
-        outer->SetMotion(std::make_unique<pathMotion>(std::make_unique<pwlPath>(std::move(curve))));
-        curve = std::move(outer);
-    }
-    const std::string deep = Record(*curve);
-    EXPECT_EQ(test::Restore(deep, ReadPwlCurveRecord), nullptr);
+// Motions nest in the curves of paths as deep as the bound, and no deeper.
+TEST_F(motionRecords, NestingIsReadToItsBound) {
+    auto nested = [](int depth) {
+        auto curve = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {1, 0, 0}});
+        for (int level = 0; level < depth; ++level) {
+            auto outer = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {1, 0, 0}});
+            outer->SetMotion(
+                std::make_unique<pathMotion>(std::make_unique<pwlPath>(std::move(curve))));
+            curve = std::move(outer);
+        }
+        return Record(*curve);
+    };
+    EXPECT_NE(test::Restore(nested(kMaxNestedMotions), ReadPwlCurveRecord), nullptr);
+    EXPECT_TRUE(dialogue.Statuses().empty());
+    EXPECT_EQ(test::Restore(nested(kMaxNestedMotions + 1), ReadPwlCurveRecord), nullptr);
+    ASSERT_FALSE(dialogue.Statuses().empty());
     EXPECT_EQ(dialogue.Statuses().front(), "Error restoring body of path motion!");
 }
 

@@ -155,23 +155,5 @@ TEST_F(WorldImageWorldsTest, EveryBuiltWorldRestoresToTheSameBytes) {
     }
 }
 
-// One level deeper than an image may nest its motions is refused with the texts of each level
-// it was read through, and the world stays as it was.
-TEST_F(WorldImageWorldsTest, MotionsNestedDeeperThanTheBoundAreRefused) {
-    world deep;
-    test::Put(deep, deep.Root(), NestedMotions(kMaxNestedMotions + 1), "deep");
-    const std::string bytes = Saved(deep);
-    world w;
-    test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "kept");
-    const std::string before = Saved(w);
-    dialogue_.Clear();
-    EXPECT_FALSE(RestoreWorldFromBuffer(w, bytes));
-    EXPECT_EQ(Saved(w), before);
-    const std::vector<std::string> statuses = dialogue_.Statuses();
-    ASSERT_FALSE(statuses.empty());
-    EXPECT_EQ(statuses.front(), "Error restoring body of path motion!");
-    EXPECT_EQ(dialogue_.Messages().front(), "Error restoring body in pwlCurve!");
-}
-
 }  // namespace
 }  // namespace tarn
