@@ -27,6 +27,17 @@ void retainedOverlay::EndPass() {
     glPopAttrib();
 }
 
+void retainedOverlay::Pass(int width, int height,
+                           const std::function<void(gdiDevice& device)>& labels) {
+    const bool was = drawing_;
+    drawing_ = true;
+    BeginPass(width, height);
+    if (labels) labels(*this);
+    DrawItems();
+    EndPass();
+    drawing_ = was;
+}
+
 void retainedOverlay::Draw(const overlayItem& item) {
     gl_.SetXorMode(item.xorMode);
     switch (item.what) {

@@ -41,6 +41,9 @@ public:
     void DrawItems();
     // Restores the GL state saved by BeginPass.
     void EndPass();
+    // The whole overlay pass over a width x height view: the drawings of labels (drawn at
+    // once), then the kept items.
+    void Pass(int width, int height, const std::function<void(gdiDevice& device)>& labels);
     void ForgetItems() { items_.clear(); }
     const std::vector<overlayItem>& Items() const { return items_; }
 

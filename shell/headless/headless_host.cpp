@@ -32,6 +32,17 @@ commandTree& Built(commandTree& tree) {
     return tree;
 }
 
+// The scene pass draws no labels: they come in the overlay pass, with the kept marks.
+class noLabels final : public gdiDevice {
+public:
+    void SetPen(int, int, uint32_t) override {}
+    void SetXorMode(bool) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void SetPixel(int, int, uint32_t) override {}
+    void TextOut(int, int, const std::string&, uint32_t) override {}
+};
+
 }  // namespace
 
 headlessHost::headlessHost() : headlessHost(kAreaWidth, kAreaHeight) {}
@@ -69,8 +80,15 @@ bool headlessHost::Start(std::string& why) {
     ReadFrameBufferDepths();
     PrepareRendering(area_);
     area_.SetPorts(&areaPort_, &windows_[0], &windows_[1]);
-    InstallViewDrawing(area_);
+    area_.SetDrawHook([this](tarnVuport& view) {
+        windows_[view.index].Overlay().ForgetItems();
+        DrawViewWindow(view.index);
+    });
     modes_.SetWorld(&area_.world);
+    modes_.SetOverlay({[this](int view) -> gdiDevice* { return &windows_[view].Overlay(); },
+                       [this](int view) {
+                           if (windows_[view].Shown()) DrawViewWindow(view);
+                       }});
     previousInteraction_ = SetInteraction(&modes_);
     InstallListChooser(area_.world);
     InstallViewSeams(area_);
@@ -174,8 +192,23 @@ bool headlessHost::OrthographicPixel(float x, float y, int& px, int& py) {
 
 // --- pictures and the end ---
 
+void headlessHost::DrawViewWindow(int i) {
+    if (i < 0 || i > 1 || !windows_[i].MakeCurrent()) return;
+    tarnVuport& view = area_.View(i);
+    static noLabels none;
+    DrawView(view, area_.world, none);
+    display& d = view.Display();
+    windows_[i].Overlay().Pass(d.width, d.height, [this, &d](gdiDevice& device) {
+        DrawOverlays(area_.world, device, d);
+    });
+}
+
+// As a window shows itself again: the views are drawn, the inactive one first, with the marks
+// their overlays keep.
 rgbImage headlessHost::Picture() {
-    area_.Refresh();
+    const int active = area_.ActiveIndex();
+    for (int i : {1 - active, active})
+        if (windows_[i].Shown()) DrawViewWindow(i);
     rgbImage canvas = BlankImage(area_.clientWidth, area_.clientHeight);
     for (offscreenView& w : windows_) {
         if (w.Shown()) PasteImage(canvas, w.ReadPixels(), w.X(), w.Y());

@@ -10,8 +10,10 @@
 // from the script's `tick` lines, so animations replay the same every time.
 //
 // Screenshots draw the shown views again and write one picture of the whole view area: the
-// active view alone when one view is shown, both stacked (view 0 on top) when two are. XOR
-// drawings of the mouse modes (crosses, rubber bands) are not drawn.
+// active view alone when one view is shown, both stacked (view 0 on top) when two are. The
+// marks the commands and mouse modes draw over a view (the crosses of picked points, rubber
+// bands) stay in its overlay until the program redraws that view, as in a window, and are in
+// the pictures.
 #pragma once
 
 #include <iosfwd>
@@ -98,6 +100,9 @@ private:
     int ShownView(int view) const;
     // The steps of a pointer line into the mouse modes of the view it names.
     void Replay(int view, const std::vector<pointerStep>& steps);
+    // Draws view i with the marks its overlay keeps (a redraw the program asks for forgets them
+    // first).
+    void DrawViewWindow(int i);
 
     commandTree tree_;
     // The contexts outlive the area, so the world's shapes go while GL can still take their

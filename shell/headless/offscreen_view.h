@@ -1,13 +1,15 @@
 // A view window with no window: an offscreen OpenGL context exactly as large as the view's place
 // in the view area. Show, Hide and Place record the layout the view area asks for (Place gives
 // the context its new size); captions and repaint requests do nothing, because a headless view
-// is drawn only when the program draws it.
+// is drawn only when the program draws it. Its overlay keeps the 2-D drawings of the mouse modes
+// (crosses, rubber bands) between redraws, as a window's overlay does.
 #pragma once
 
 #include <string>
 
 #include "display/view_window_port.h"
 #include "render/offscreen_context.h"
+#include "render/retained_overlay.h"
 
 namespace tarn {
 
@@ -34,9 +36,11 @@ public:
     int Height() const { return height_; }
     // What the view's colour buffer holds, top row first (its context is made current).
     rgbImage ReadPixels();
+    retainedOverlay& Overlay() { return overlay_; }
 
 private:
     offscreenContext context_;
+    retainedOverlay overlay_{nullptr};
     bool shown_ = false;
     bool active_ = false;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/edit_state.h"
@@ -41,6 +42,26 @@ protected:
         host.OrthographicPixel(x2, y2, c, d);
         return "drag " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) +
                " " + std::to_string(d) + " view 1\n";
+    }
+
+    // Whether the picture of the views shows a white cross on the pixel of world point (x, y)
+    // of the x-y view: its arms white two pixels out each way (a line leaves out its last
+    // pixel), the pixels between the arms not.
+    bool CrossAt(float x, float y) {
+        int px = 0, py = 0;
+        if (!host.OrthographicPixel(x, y, px, py)) return false;
+        const rgbImage picture = host.Picture();
+        px += host.ViewWindow(1).X();
+        py += host.ViewWindow(1).Y();
+        auto white = [&picture](int u, int v) {
+            const unsigned char* p = ImagePixel(picture, u, v);
+            return p[0] == 255 && p[1] == 255 && p[2] == 255;
+        };
+        for (auto [dx, dy] : {std::pair{2, 0}, std::pair{-2, 0}, std::pair{0, 2}, std::pair{0, -2}})
+            if (!white(px + dx, py + dy)) return false;
+        for (auto [dx, dy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}})
+            if (white(px + dx, py + dy)) return false;
+        return true;
     }
 
     // Clicks at the world points (x0, y0, x1, y1, ...).

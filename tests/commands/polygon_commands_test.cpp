@@ -109,6 +109,18 @@ TEST_F(pickTest, ClosedPolygonOfThreeClicksRepeatsItsFirstPointAndBecomesCurrent
     EXPECT_EQ(CurrentPolygon(World()), tri);
 }
 
+// Each picked point is marked with a cross until the points end: the redraw of the view that
+// follows takes the crosses away.
+TEST_F(pickTest, PickedPointsAreMarkedWithCrossesUntilThePointsEnd) {
+    ASSERT_EQ(Run(kPolygon + "yes\nclick-world 0 0\nclick-world 2 0\n"), 0) << runner.Error();
+    EXPECT_TRUE(CrossAt(0, 0));
+    EXPECT_TRUE(CrossAt(2, 0));
+    EXPECT_FALSE(CrossAt(1, 2)) << "no cross where nothing was picked";
+    ASSERT_EQ(Run("key Escape\nyes\n"), 0) << runner.Error();
+    EXPECT_FALSE(CrossAt(0, 0));
+    EXPECT_FALSE(CrossAt(2, 0));
+}
+
 TEST_F(pickTest, PwlCurveIsNotMadeCurrent) {
     ASSERT_EQ(Run(kPwl + "no\n" + kTriangle + "answer w\n"), 0) << runner.Error();
     auto* w = dynamic_cast<pwlCurve*>(Find("w"));
