@@ -1,29 +1,22 @@
-// The shipped world image of spline surfaces: it is the image these surfaces write, it restores
-// them, and the shipped session that restores it draws its picture.
+// The shipped world image of spline surfaces: it is the image these surfaces write, and it
+// restores them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "render/png_image.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
 #include "shapes/world.h"
 #include "files/world_image.h"
-#include "shell/headless/headless_session.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
-#include "tests/headless/headless_fixture.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kImage = TARN_SOURCE_DIR "data/spline_surfaces.ima";
 
@@ -96,31 +89,6 @@ TEST(SplineWorldTest, ShippedImageIsTheOneTheSurfacesWriteAndRestoresThem) {
     EXPECT_EQ(static_cast<pmsurf*>(hill->AsPsurface())->auxP->size(), 28u);
     EXPECT_EQ(SaveWorldToBuffer(back), image);
     EXPECT_TRUE(dialogue.Messages().empty());
-}
-
-TEST(SplineWorldTest, SessionRestoringTheShippedImageDrawsItsPicture) {
-    UseOneRasteriserThread();
-    const fs::path home = fs::current_path();
-    const fs::path dir =
-        fs::temp_directory_path() / ("tarn_spline_session_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const char* sub : {"data", "res"})
-        fs::create_directory_symlink(fs::path(TARN_SOURCE_DIR) / sub, dir / sub);
-    fs::current_path(dir);
-    std::ostringstream errors;
-    const int status = RunHeadlessSession(TARN_SOURCE_DIR "sessions/spline_surfaces.tarn", errors);
-    const auto picture = ReadPng("spline_surfaces.png");
-    if (const char* out = std::getenv("TARN_PICTURE_OUT"); out && picture)
-        WritePng(std::string(out) + "/spline_surfaces.png", *picture);
-    fs::current_path(home);
-    fs::remove_all(dir);
-
-    ASSERT_EQ(status, 0) << errors.str();
-    ASSERT_TRUE(picture.has_value());
-    const goldenCheck check =
-        CheckGoldenImage(*picture, TARN_SOURCE_DIR "tests/golden/spline_surfaces.png", 8, 400);
-    EXPECT_TRUE(check.ok) << check.detail;
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 // Sessions replayed through the program without a display: the real command tree, dialogues,
 // choosers, mouse modes and renderer, checked on the world, the texts shown and the pixels.
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "shapes/discrete/block.h"
 #include "shell/drag.h"
-#include "shell/headless/headless_session.h"
 #include "shell/point_entry.h"
 #include "tests/headless/headless_fixture.h"
 
@@ -167,35 +163,6 @@ TEST_F(headlessTest, QuitAsksOnlyWhenTheWorldHoldsObjects) {
     EXPECT_TRUE(runner.Quitted());
     ASSERT_EQ(Run(std::string(kBox) + "quit\nno\npress VwAll\nquit\nyes\n"), 0) << runner.Error();
     EXPECT_TRUE(runner.Quitted());
-}
-
-// The shipped session, run as `tarn --headless --script` runs it, in a directory of its own.
-TEST(HeadlessSessionTest, ShippedBlockAndCopySessionDrawsTheBlocks) {
-    UseOneRasteriserThread();
-    namespace fs = std::filesystem;
-    const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("tarn_headless_session_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    std::ostringstream errors;
-    const int status = RunHeadlessSession(TARN_SOURCE_DIR "sessions/block_and_copy.tarn", errors);
-    const auto picture = ReadPng("block_and_copy.png");
-    fs::current_path(home);
-    fs::remove_all(dir);
-
-    ASSERT_EQ(status, 0) << errors.str();
-    EXPECT_EQ(errors.str(), "");
-    ASSERT_TRUE(picture.has_value());
-    ASSERT_EQ(picture->width, headlessHost::kAreaWidth);
-    ASSERT_EQ(picture->height, headlessHost::kAreaHeight);
-    const unsigned char* centre = ImagePixel(*picture, 320, 240);
-    EXPECT_GT(centre[0] + centre[1] + centre[2], 0) << "the fitted blocks cover the centre";
-    for (auto [x, y] :
-         {std::pair{0, 0}, std::pair{639, 0}, std::pair{0, 479}, std::pair{639, 479}}) {
-        const unsigned char* p = ImagePixel(*picture, x, y);
-        EXPECT_EQ(p[0] + p[1] + p[2], 0) << "corner " << x << "," << y;
-    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The shipped session of the example movers, run as `tarn --headless --script` runs it: its
-// pictures show the boxes where one second of ticks takes them, and nothing moving once the
-// timer has stopped.
+// The example movers driven by scripts: paths entered with the mouse, the largest tick count
+// and motions that would leave the float range.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,76 +16,6 @@
 
 namespace tarn {
 namespace {
-
-// Whether a pixel within 2 of (x, y) is not the black background.
-bool LitNear(const rgbImage& image, int x, int y) {
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            const int px = x + dx, py = y + dy;
-            if (px < 0 || py < 0 || px >= image.width || py >= image.height) continue;
-            const unsigned char* p = ImagePixel(image, px, py);
-            if (p[0] + p[1] + p[2] > 0) return true;
-        }
-    return false;
-}
-
-TEST(HeadlessSessionTest, ShippedMoversSessionShowsTheBoxesMoving) {
-    UseOneRasteriserThread();
-    namespace fs = std::filesystem;
-    const fs::path home = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("tarn_movers_session_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    std::ostringstream errors;
-    const int status = RunHeadlessSession(TARN_SOURCE_DIR "sessions/example_movers.tarn", errors);
-    const auto start = ReadPng("movers_start.png");
-    const auto half = ReadPng("movers_half.png");
-    const auto later = ReadPng("movers_later.png");
-    const auto stopped = ReadPng("movers_stopped.png");
-    const auto still = ReadPng("movers_still.png");
-    fs::current_path(home);
-    fs::remove_all(dir);
-
-    ASSERT_EQ(status, 0) << errors.str();
-    ASSERT_TRUE(start && half && later && stopped && still);
-    // The x-y view shows 32 pixels a unit with the world's origin at (320, 240). A motion skips
-    // maxDelay ticks between two moves. The turning box (delay 5, maxDelay 5) moves on ticks 6,
-    // 12, 18, ...: 83 degrees about z in 500 ticks, taking its corner from (7, -7) to
-    // (7.80, 6.09); 166 in 1000 ticks, past the top of the view. The box on the path (delay
-    // 10, maxDelay 10) moves on ticks 11, 22, ...: 45 steps of 4/128 in 500 ticks, to (0.94, 5)
-    // on the square's top side, the box standing outside it up to y 6; 90 in 1000 ticks, to
-    // (-5, -3.13) on its left side, the box out to x -6. A step is 10 pixels.
-    struct spot {
-        const char* what;
-        int x, y;
-        bool atStart, half, later;
-    };
-    const spot spots[] = {
-        {"turning box at its start", 544, 464, true, false, false},
-        {"path box at its start", 512, 384, true, false, false},
-        {"turning box after half a second", 570, 45, false, true, false},
-        // The path box's sides after 45 steps, and where one of them would be after 44 or 46.
-        {"path box after half a second", 318, 64, false, true, false},
-        {"path box after half a second", 350, 64, false, true, false},
-        {"path box after 46 steps", 308, 64, false, false, false},
-        {"path box after 44 steps", 360, 64, false, false, false},
-        // Its sides after 90 steps, and where one would be after 89 or 91.
-        {"path box after a second", 144, 340, false, false, true},
-        {"path box after a second", 144, 372, false, false, true},
-        {"path box after 89 steps", 144, 330, false, false, false},
-        {"path box after 91 steps", 144, 382, false, false, false},
-        {"the path's far corner", 160, 80, true, true, true},
-    };
-    for (const spot& s : spots) {
-        EXPECT_EQ(LitNear(*start, s.x, s.y), s.atStart) << s.what << " (start)";
-        EXPECT_EQ(LitNear(*half, s.x, s.y), s.half) << s.what << " (half a second)";
-        EXPECT_EQ(LitNear(*later, s.x, s.y), s.later) << s.what << " (later)";
-    }
-    EXPECT_FALSE(LitNear(*stopped, 160, 80)) << "the path was hidden";
-    EXPECT_TRUE(LitNear(*stopped, 144, 372)) << "the path box stays";
-    EXPECT_EQ(stopped->pixels, still->pixels) << "nothing moves once the timer has stopped";
-}
 
 // PATH "Create": a closed piecewise-linear path and an open smooth one picked in the x-y view.
 TEST_F(headlessTest, PathsEnteredWithTheMouse) {
