@@ -1,5 +1,5 @@
-// What every parametric-curve evaluator shares: the derivative array `curveDerivs`, the float
-// step of the display walk, and `pointSink`, the caller's buffer that a batch walk fills.
+// What every parametric-curve evaluator shares: the derivative array `curveDerivs`, the
+// parameters of the display walk, and `pointSink`, the caller's buffer that a batch walk fills.
 #pragma once
 
 #include "geometry/frame.h"
@@ -12,15 +12,14 @@ namespace tarn {
 inline constexpr int kMaxCurveDerivs = 4;
 extern vector3 curveDerivs[kMaxCurveDerivs];
 
-// The step of an n-interval walk from a to b: (b - a) / n rounded to a float once. The walk adds
-// it to a running float parameter, so point n lies at a + n step, not exactly at b.
-float DisplayStep(float a, float b, int n);
+// The parameter of point i (0 <= i <= n) of an n-interval walk from a to b: a + (b - a) i / n
+// worked in double and rounded to a float once, so that no point inherits the rounding of the
+// points before it, however many there are. Point 0 is a and point n is b exactly; the
+// parameters never decrease along a walk from a up to b (nor increase from a down to b).
+float WalkParam(float a, float b, int n, int i);
 
-// The next m parameters of a walk: out[i] is the running float parameter t after i additions
-// of step, exactly as repeated `t += step` gives it; t is left at the value after the last.
-// Runs on which every addition rounds by the same amount are filled as t + j s without the
-// serial chain of additions.
-void WalkParams(float& t, float step, float* out, int m);
+// out[j] := WalkParam(a, b, n, first + j) for j = 0..m-1: a run of a walk's parameters.
+void WalkParams(float a, float b, int n, int first, float* out, int m);
 
 // Where a batch walk writes its n + 1 points: point i goes to pts[first + i * stride], mapped by
 // toWorld (points with the full transform) when that is set, else in own coordinates.
@@ -38,15 +37,10 @@ struct pointSink {
 // The contiguous own-coordinate buffer pts[0..n].
 inline pointSink OwnPoints(point3* pts) { return pointSink{pts, 0, 1, nullptr}; }
 
-// The default display walk of a curve: point i = eval(t_i) with t_0 = a, t_{i+1} = t_i + step.
+// The default display walk of a curve: point i = eval(WalkParam(a, b, n, i)), i = 0..n.
 template <class evalFn>
 void StepWalk(float a, float b, int n, const pointSink& out, evalFn eval) {
-    const float step = DisplayStep(a, b, n);
-    float t = a;
-    for (int i = 0; i <= n; ++i) {
-        out.Put(i, eval(t));
-        t += step;
-    }
+    for (int i = 0; i <= n; ++i) out.Put(i, eval(WalkParam(a, b, n, i)));
 }
 
 }  // namespace tarn

@@ -72,17 +72,16 @@ void ellipse::EnterPts(float a0, float b0, int n, point3* points, int first, int
 
 void ellipse::EnterTangents(float a0, float b0, int n, vector3* tangents, int first,
                             int stride) const {
-    const float step = DisplayStep(a0, b0, n);
-    float t = a0;
-    for (int i = 0; i <= n; ++i, t += step)
+    for (int i = 0; i <= n; ++i) {
+        const float t = WalkParam(a0, b0, n, i);
         tangents[first + i * stride] = ApplyToVector(frameOf, EllipseTangent(a, b, t, Reversed()));
+    }
 }
 
 void ellipse::EnterPtsTangents(float a0, float b0, int n, point3* points, vector3* tangents,
                                int first, int stride) const {
-    const float step = DisplayStep(a0, b0, n);
-    float t = a0;
-    for (int i = 0; i <= n; ++i, t += step) {
+    for (int i = 0; i <= n; ++i) {
+        const float t = WalkParam(a0, b0, n, i);
         points[first + i * stride] = ApplyToPoint(frameOf, EllipsePoint(a, b, t));
         tangents[first + i * stride] = ApplyToVector(frameOf, EllipseTangent(a, b, t, Reversed()));
     }

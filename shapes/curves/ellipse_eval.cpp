@@ -25,11 +25,9 @@ void EllipseDerivs(float a, float b, float t, bool reversed, int d, vector3* der
 bool EllipsePts(float a, float b, float t0, float t1, int n, const pointSink& out) {
     if (n < 1 || out.pts == nullptr) return false;
     const bool fullTurn = std::fabs(std::fabs(t1 - t0) - kTwoPi) < 1e-6f;
-    const float step = DisplayStep(t0, t1, n);
-    float t = t0;
     point3 first{};
-    for (int i = 0; i <= n; ++i, t += step) {
-        const point3 p = i == n && fullTurn ? first : EllipsePoint(a, b, t);
+    for (int i = 0; i <= n; ++i) {
+        const point3 p = i == n && fullTurn ? first : EllipsePoint(a, b, WalkParam(t0, t1, n, i));
         if (i == 0) first = p;
         out.Put(i, p);
     }

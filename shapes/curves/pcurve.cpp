@@ -115,11 +115,9 @@ void pcurve::EnterPtsUnit(float sa, float sb, int n, point3* points, int first, 
 
 void pcurve::EnterTangents(float a, float b, int n, vector3* tangents, int first,
                            int stride) const {
-    const float step = DisplayStep(a, b, n);
-    float t = a;
-    for (int i = 0; i <= n; ++i, t += step) {
+    for (int i = 0; i <= n; ++i) {
         vector3 v;
-        Tangent(t, v);
+        Tangent(WalkParam(a, b, n, i), v);
         tangents[first + i * stride] = ApplyToVector(frameOf, v);
     }
 }

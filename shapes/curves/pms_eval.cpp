@@ -124,16 +124,13 @@ bool PmsPts(const pmsData& p, float a, float b, int n, const pointSink& out) {
     if (n < 1 || p.nseg < 1) return false;
     const bool backwards = b < a;
     if (backwards) std::swap(a, b);
-    const float h = DisplayStep(a, b, n);
     const int type = Type(p.ctyp);
     const int last = p.nseg - 1;
     int seg = 0;
-    float u = a;
     for (int i = 0; i <= n; ++i) {
-        const float ui = i == n ? b : u;
+        const float ui = WalkParam(a, b, n, i);
         while (seg < last && p.T[seg + 1] < ui) ++seg;
         out.Put(backwards ? n - i : i, SegmentPoint(p, type, seg, ui - p.T[seg]));
-        u += h;
     }
     return true;
 }

@@ -124,10 +124,8 @@ void pmspline::EnterPtsTangents(float a, float b, int n, point3* points, vector3
                                 int first, int stride) const {
     pmsData loaded;
     if (!LoadPms(loaded)) return;
-    const float step = DisplayStep(a, b, n);
-    float t = a;
-    for (int i = 0; i <= n; ++i, t += step) {
-        NextPmsDerivs(loaded, t, 1, curveDerivs);
+    for (int i = 0; i <= n; ++i) {
+        NextPmsDerivs(loaded, WalkParam(a, b, n, i), 1, curveDerivs);
         points[first + i * stride] = ApplyToPoint(frameOf, curveDerivs[0]);
         tangents[first + i * stride] = ApplyToVector(frameOf, curveDerivs[1]);
     }

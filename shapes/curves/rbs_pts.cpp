@@ -4,9 +4,10 @@
 // lastInterval) when the parameter has left it; on a span change it copies the span's knots,
 // control points and weights into a small window that the basis recurrence and the sum then
 // read. Degrees 1 to 3 have their own instantiations with the window sized at compile time.
-// Points go in blocks of 128: the running parameter fills the block (WalkParams), and a block
+// Points go in blocks of 256: the walk's parameters fill the block, and a block
 // lying on one span (or, for form 6, one segment) is computed lane by lane, which the compiler
-// turns into several points per instruction. The arithmetic per point is that of EvalRbs
+// turns into several points per instruction. Each parameter is worked from its index (see
+// walkRange), so the last of millions of points is as exact as the first. The arithmetic per point is that of EvalRbs
 // (rbs_basis.h), so each point is bitwise the single-point result at the same parameter.
 #include <algorithm>
 #include <cmath>
@@ -33,9 +34,21 @@ void ReportDenominator(walkTexts& texts) {
     texts.denominator = nullptr;
 }
 
+// The parameters of a walk of n intervals from a towards end: point i at a + (end - a) i / n,
+// worked in double and rounded to a float once. end is b - 1e-6, kept in double (as a float it
+// rounds back to b once b passes 32), so the last point is evaluated just inside the knots.
+struct walkRange {
+    double a, end;
+    int n;
+    float At(int i) const {
+        if (i <= 0) return static_cast<float>(a);
+        return static_cast<float>(a + (end - a) * i / n);
+    }
+};
+
 // --- blocks of points ---
-// A walk runs in blocks of consecutive points: the running parameter fills t (a sequential
-// float sum), then the coordinates are computed lane by lane. A block that lies on one span
+// A walk runs in blocks of consecutive points: their parameters fill t, then the coordinates
+// are computed lane by lane. A block that lies on one span
 // is computed with the lane loops below, which perform per point exactly the operations of
 // the scalar evaluators (so the compiler may run several points at once); any other block
 // point by point.
@@ -48,7 +61,9 @@ struct block {
     float x[kBlock], y[kBlock], z[kBlock];
 };
 
-void NextParams(block& b, float& t, float step) { WalkParams(t, step, b.t, b.m); }
+void BlockParams(block& b, const walkRange& w) {
+    for (int l = 0; l < b.m; ++l) b.t[l] = w.At(b.base + l);
+}
 
 void PutBlock(const pointSink& out, const block& b) {
     if (out.toWorld == nullptr && out.stride == 1) {
@@ -194,28 +209,26 @@ private:
 };
 
 template <int kM>
-void FixedDegreeWalk(const rbsData& c, float a, float step, int n, const pointSink& out,
+void FixedDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out,
                      walkTexts& texts) {
     spanWalker<kM> walker(c, texts);
     block b;
-    float t = a;
-    for (b.base = 0; b.base <= n; b.base += kBlock) {
-        b.m = std::min(kBlock, n + 1 - b.base);
-        NextParams(b, t, step);
+    for (b.base = 0; b.base <= w.n; b.base += kBlock) {
+        b.m = std::min(kBlock, w.n + 1 - b.base);
+        BlockParams(b, w);
         walker.Block(b);
         PutBlock(out, b);
     }
 }
 
 // Any degree within the limits, reading the curve's arrays in place.
-void AnyDegreeWalk(const rbsData& c, float a, float step, int n, const pointSink& out,
+void AnyDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out,
                    walkTexts& texts) {
     const int nk = c.K + c.M + 1;
     const bool rational = rbs::IsRational(c);
     int raw = -1;
-    float t = a;
-    for (int i = 0; i <= n; ++i, t += step) {
-        float x = t;
+    for (int i = 0; i <= w.n; ++i) {
+        float x = w.At(i);
         if (raw < 0 || !InSpan(c.kntsP, raw, x)) raw = FindSpan(nk, c.kntsP, x, texts.range);
         const int s = rbs::ClampSpan(c, raw);
         float N[kMaxRbsKnotIndex + 1];
@@ -228,22 +241,21 @@ void AnyDegreeWalk(const rbsData& c, float a, float step, int n, const pointSink
     }
 }
 
-bool GeneralWalk(const rbsData& c, float a, float step, int n, const pointSink& out,
-                 walkTexts& texts) {
+bool GeneralWalk(const rbsData& c, const walkRange& w, const pointSink& out, walkTexts& texts) {
     if (!RbsLimitsOk(c.K, c.M, texts.limits) || !RbsValid(c)) return false;
     lastInterval = 0;
     switch (c.M) {
         case 1:
-            FixedDegreeWalk<1>(c, a, step, n, out, texts);
+            FixedDegreeWalk<1>(c, w, out, texts);
             break;
         case 2:
-            FixedDegreeWalk<2>(c, a, step, n, out, texts);
+            FixedDegreeWalk<2>(c, w, out, texts);
             break;
         case 3:
-            FixedDegreeWalk<3>(c, a, step, n, out, texts);
+            FixedDegreeWalk<3>(c, w, out, texts);
             break;
         default:
-            AnyDegreeWalk(c, a, step, n, out, texts);
+            AnyDegreeWalk(c, w, out, texts);
             break;
     }
     return true;
@@ -274,8 +286,8 @@ void Form6Lanes(const rbsData& c, float e, block& b) {
     }
 }
 
-// Form 6 formulas per point; a point the rounding of the running parameter carries off the
-// segments (or a backward walk below the first) is taken by the general path, whose limits are
+// Form 6 formulas per point; a point off the segments (a backward walk below the first, or
+// the end rounded onto the knot past the last) is taken by the general path, whose limits are
 // checked when it is first needed.
 bool Form6Points(const rbsData& c, block& b, std::optional<spanWalker<3>>& general,
                  walkTexts& texts) {
@@ -300,15 +312,13 @@ bool Form6Points(const rbsData& c, block& b, std::optional<spanWalker<3>>& gener
     return true;
 }
 
-bool Form6Walk(const rbsData& c, float a, float step, int n, const pointSink& out,
-               walkTexts& texts) {
+bool Form6Walk(const rbsData& c, const walkRange& w, const pointSink& out, walkTexts& texts) {
     const float top = float(c.closed == 1 ? c.K + c.M : c.K);
     std::optional<spanWalker<3>> general;
     block b;
-    float t = a;
-    for (b.base = 0; b.base <= n; b.base += kBlock) {
-        b.m = std::min(kBlock, n + 1 - b.base);
-        NextParams(b, t, step);
+    for (b.base = 0; b.base <= w.n; b.base += kBlock) {
+        b.m = std::min(kBlock, w.n + 1 - b.base);
+        BlockParams(b, w);
         const float e = std::floor(b.t[0]);
         // The parameters are monotone: both ends on segment e means every point is.
         if (e >= float(c.M) && e <= top && std::floor(b.t[b.m - 1]) == e) {
@@ -321,9 +331,8 @@ bool Form6Walk(const rbsData& c, float a, float step, int n, const pointSink& ou
     return true;
 }
 
-// The running parameter of a walk may overshoot its end by the rounding of its float additions;
-// such a parameter is clamped onto the knots like any other (the points stay as they are) but
-// is never reported. Only the ends given are checked against the knots, with the walk's texts.
+// A walk's last parameter, b - 1e-6 rounded to a float, may round onto the last knot; such a
+// parameter is clamped onto the knots like any other but is never reported. Only the ends given are checked against the knots, with the walk's texts.
 void ReportEnds(const rbsData& c, float a, float b, walkTexts& texts) {
     if (!RbsValid(c)) return;  // the walk refuses such a curve itself
     const int nk = c.K + c.M + 1;
@@ -334,10 +343,9 @@ void ReportEnds(const rbsData& c, float a, float b, walkTexts& texts) {
 bool Walk(const rbsData& c, float a, float b, int n, const pointSink& out, walkTexts& texts) {
     if (n < 1 || out.pts == nullptr) return false;
     ReportEnds(c, a, b, texts);
-    const float step = static_cast<float>((double(b) - double(a) - 1e-6) / n);
-    const double bEnd = double(b) - 1e-6;
-    if (Form6Walkable(c, a, bEnd)) return Form6Walk(c, a, step, n, out, texts);
-    return GeneralWalk(c, a, step, n, out, texts);
+    const walkRange w{a, double(b) - 1e-6, n};
+    if (Form6Walkable(c, a, w.end)) return Form6Walk(c, w, out, texts);
+    return GeneralWalk(c, w, out, texts);
 }
 
 }  // namespace

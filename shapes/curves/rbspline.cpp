@@ -145,10 +145,8 @@ void rbspline::EnterPts(float a, float b, int n, point3* points, int first, int 
 
 void rbspline::EnterPtsTangents(float a, float b, int n, point3* points, vector3* tangents,
                                 int first, int stride) const {
-    const float step = DisplayStep(a, b, n);
-    float t = a;
-    for (int i = 0; i <= n; ++i, t += step) {
-        Derivs(t, 1);
+    for (int i = 0; i <= n; ++i) {
+        Derivs(WalkParam(a, b, n, i), 1);
         points[first + i * stride] = ApplyToPoint(frameOf, curveDerivs[0]);
         tangents[first + i * stride] = ApplyToVector(frameOf, curveDerivs[1]);
     }

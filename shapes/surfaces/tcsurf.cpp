@@ -123,10 +123,10 @@ void tcsurf::EvalGeom() {
     const int cols = ures + 1;
     point3* row0 = body->points.data();
     curveP->EnterPtsUnit(u0, u1, ures, row0, 0, 1);
-    const vector3 step = Scale(1.0f / static_cast<float>(vres), sweepV);
-    vector3 offset{0, 0, 0};
+    // Row k is row 0 moved by k / vres of the sweep, each row's share worked from k itself so
+    // that no row inherits the rounding of the rows below it; the last row is moved by sweepV.
     for (int k = 1; k <= vres; ++k) {
-        offset = k == vres ? sweepV : Add(offset, step);
+        const vector3 offset = k == vres ? sweepV : Scale(WalkParam(0, 1, vres, k), sweepV);
         point3* row = body->points.data() + static_cast<std::size_t>(k) * cols;
         for (int i = 0; i < cols; ++i) row[i] = Add(row0[i], offset);
     }

@@ -11,49 +11,51 @@
 namespace tarn {
 namespace {
 
-// WalkParams skips the serial chain of additions where it can; the values must still be those
-// of repeated t += step, bit for bit, across binade boundaries, ties and tiny steps.
-TEST(WalkParams, EqualsRepeatedAddition) {
-    std::mt19937 rng(12345);
-    std::uniform_real_distribution<float> start(-40, 40), logStep(-30, 2), unit(0, 1);
-    struct fixed {
-        float t, step;
-    };
-    std::vector<fixed> cases = {{0, 1e-5f},
-                                {3, 3.4e-5f},
-                                {1, std::ldexp(1.0f, -24)},
-                                {1, 3 * std::ldexp(1.0f, -24)},
-                                {0.999f, 1e-4f},
-                                {31.99f, 1e-6f},
-                                {2, 0},
-                                {5, -1e-3f}};
-    for (int i = 0; i < 2000; ++i) {
-        const float sign = unit(rng) < 0.2f ? -1.0f : 1.0f;
-        cases.push_back({start(rng), sign * std::pow(10.0f, logStep(rng))});
-    }
-    for (const fixed& c : cases) {
-        const int m = 300;
-        std::vector<float> fast(m), slow(m);
-        float tf = c.t, ts = c.t;
-        WalkParams(tf, c.step, fast.data(), m);
-        for (int i = 0; i < m; ++i, ts += c.step) slow[i] = ts;
-        ASSERT_EQ(std::memcmp(fast.data(), slow.data(), m * sizeof(float)), 0)
-            << "t " << c.t << " step " << c.step;
-        ASSERT_EQ(std::memcmp(&tf, &ts, sizeof tf), 0) << "t " << c.t << " step " << c.step;
+// The parameters of a walk are worked from their indices: each is the float nearest its exact
+// value a + (b - a) i / n. With a = 0, b = 36 and n = 2^21 that value is 36 i / 2^21, exact in
+// double, so the nearest float is known without the walk's own arithmetic; a running sum of
+// the step would have drifted by thousands of units in the last place by the end.
+TEST(WalkParam, IsTheFloatNearestTheExactParameter) {
+    const int n = 1 << 21;
+    for (int i = 0; i <= n; i += i < n - 4096 ? 997 : 1) {
+        const double x = 36.0 * i / n;
+        const float t = WalkParam(0, 36, n, i);
+        const float below = std::nextafter(t, -1.0f), above = std::nextafter(t, 100.0f);
+        ASSERT_LE(std::fabs(double(t) - x), std::fabs(double(below) - x)) << i;
+        ASSERT_LE(std::fabs(double(t) - x), std::fabs(double(above) - x)) << i;
     }
 }
 
-// A tenth is the float 0x3DCCCCCD, a little above 0.1, and ten float additions of it end one
-// unit in the last place above 1 (1 + 2^-23), not at 1.
-TEST(DisplayStep, RoundsOnceAndAccumulates) {
-    const float step = DisplayStep(0, 1, 10);
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &step, 4);
-    EXPECT_EQ(bits, 0x3DCCCCCDu);
+// The ends are the walk's own ends, exactly; a tenth summed ten times would end at 1 + 2^-23.
+TEST(WalkParam, EndsExactlyAtBothEndsAndNeverTurnsBack) {
+    EXPECT_EQ(WalkParam(0, 1, 10, 0), 0.0f);
+    EXPECT_EQ(WalkParam(0, 1, 10, 10), 1.0f);
+    EXPECT_EQ(WalkParam(6.283185f, 0.2f, 7, 7), 0.2f);
+    EXPECT_EQ(WalkParam(2.5f, 9, 0, 0), 2.5f);  // a walk of no intervals is its start
+    std::mt19937 rng(12345);
+    std::uniform_real_distribution<float> end(-40, 40);
+    std::uniform_int_distribution<int> count(1, 5000);
+    for (int k = 0; k < 200; ++k) {
+        const float a = end(rng), b = end(rng);
+        const int n = count(rng);
+        const float sign = b < a ? -1.0f : 1.0f;
+        std::vector<float> t(n + 1);
+        WalkParams(a, b, n, 0, t.data(), n + 1);
+        for (int i = 1; i <= n; ++i) ASSERT_GE(sign * (t[i] - t[i - 1]), 0) << a << " " << b;
+        ASSERT_EQ(t[n], b);
+    }
+    std::vector<float> part(3);
+    WalkParams(0, 1, 10, 4, part.data(), 3);
+    EXPECT_EQ(part, (std::vector<float>{0.4f, 0.5f, 0.6f}));
+}
+
+// The default walk evaluates at the walk's parameters, its last point at b.
+TEST(StepWalk, EvaluatesAtTheWalksParameters) {
     std::vector<point3> pts(11);
     StepWalk(0, 1, 10, OwnPoints(pts.data()), [](float t) { return point3{t, 0, 0}; });
     EXPECT_EQ(pts[0].x, 0.0f);
-    EXPECT_EQ(pts[10].x, 1.0f + std::ldexp(1.0f, -23));
+    EXPECT_EQ(pts[3].x, 0.3f);
+    EXPECT_EQ(pts[10].x, 1.0f);
 }
 
 }  // namespace

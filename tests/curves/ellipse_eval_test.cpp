@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -16,11 +17,12 @@ TEST(EllipsePts, FullTurnClosesExactly) {
     EXPECT_NEAR(pts[3].y, 1, 1e-6);
 }
 
-TEST(EllipsePts, ArcEndsAtTheAccumulatedAngle) {
+TEST(EllipsePts, ArcEndsAtItsEndAngle) {
     std::vector<point3> pts(13);
     ASSERT_TRUE(EllipsePts(2, 1, 0, 3.141593f, 12, OwnPoints(pts.data())));
-    EXPECT_NEAR(pts[12].x, -2, 1e-5);
-    EXPECT_NEAR(pts[12].y, 0, 1e-5);
+    const point3 end = EllipsePoint(2, 1, 3.141593f);
+    EXPECT_EQ(pts[12].x, end.x);
+    EXPECT_EQ(pts[12].y, end.y);
     EXPECT_NE(std::memcmp(&pts[0], &pts[12], sizeof(point3)), 0);
     std::vector<point3> world(13);
     ASSERT_TRUE(EllipseEnterPts(2, 1, 0, kTwoPi, 12, OwnPoints(world.data())));

@@ -52,12 +52,12 @@ struct unitCircle {
     rbsData Data() const { return {0, 8, 2, 1, 1, 0, knots, weights, cpts}; }
 };
 
-// The parameters of a display walk from a to b with n steps, accumulated as the walk does.
+// The parameters of a display walk from a to b with n steps: the walk ends 1e-6 short of b and
+// works each parameter from its index, a + (b - 1e-6 - a) i / n rounded once.
 inline std::vector<float> WalkParams(float a, float b, int n) {
-    const float step = static_cast<float>((double(b) - double(a) - 1e-6) / n);
     std::vector<float> t(n + 1);
-    float r = a;
-    for (int i = 0; i <= n; ++i, r += step) t[i] = r;
+    for (int i = 0; i <= n; ++i)
+        t[i] = static_cast<float>(double(a) + (double(b) - 1e-6 - double(a)) * i / n);
     return t;
 }
 

@@ -60,9 +60,10 @@ TEST(RbsPts, RationalQuadraticCircleHasRadiusOne) {
     EXPECT_TRUE(dialogue.Log().empty());
 }
 
-// The fixture's parameters of a walk, worked by hand for 0 to 1 in 4 steps: the step is
-// (1 - 1e-6) / 4 rounded to the float 0.25 - 17 u (u = 2^-26); the float sums are 0.5 - 34 u,
-// then 0.75 - 52 u and 1 - 68 u (rounded to the multiples of 4 u that floats in [0.5, 1) are).
+// The fixture's parameters of a walk, worked by hand for 0 to 1 in 4 steps: point i lies at
+// (1 - 1e-6) i / 4 rounded to the nearest float (u = 2^-26, 1e-6 = 67.1 u): 0.25 - 16.8 u
+// rounds to 0.25 - 17 u, 0.5 - 33.6 u to 0.5 - 34 u (floats in [0.25, 0.5) are multiples of
+// 2 u), 0.75 - 50.3 u to 0.75 - 52 u and 1 - 67.1 u to 1 - 68 u (multiples of 4 u).
 TEST(RbsPts, WalkParametersOfTheFixtureAreTheWalksOwn) {
     const float u = std::ldexp(1.0f, -26);
     const std::vector<float> expected = {0, 0.25f - 17 * u, 0.5f - 34 * u, 0.75f - 52 * u,
