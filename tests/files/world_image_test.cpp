@@ -365,6 +365,12 @@ TEST_F(WorldImageTest, ChainOfAnyDepthIsRead) {
     EXPECT_EQ(Saved(again), bytes);
     again.ClearWorld();
     EXPECT_EQ(again.CountShapes(), 0);
+    // Subtree walks and removal of the whole chain.
+    shape* top = w.FindInWorld("n1");
+    top->Hide();
+    EXPECT_FALSE(deepest->visible);
+    EXPECT_EQ(w.RemoveShape(top, true), kRemoved);
+    EXPECT_EQ(w.CountShapes(), 0);
 }
 
 // Images that claim names, descriptions or bodies far larger than anything the program writes,
