@@ -76,7 +76,9 @@ TEST(RbsPts, WalkParametersOfTheFixtureAreTheWalksOwn) {
 }
 
 // The walk shares span data and runs several points at once; every point must still be the
-// single-point evaluation at the walk's parameter, bit for bit.
+// single-point evaluation at the walk's parameter, bit for bit. The lane kernels run on blocks
+// of 256 points that lie on one span (or one form 6 segment): the short curves and the walks of
+// 5000 points give them whole blocks, at every degree from 1 to 3, polynomial and rational.
 TEST(RbsPts, WalkIsBitwiseTheSinglePointEvaluation) {
     scriptedDialogue dialogue;
     const builtSpline clamped = Build(builder::clamped, Wavy(37));
@@ -90,6 +92,15 @@ TEST(RbsPts, WalkIsBitwiseTheSinglePointEvaluation) {
     const std::vector<point3> quarticPts = Wavy(7);
     const rbsData quartic{0, 6, 4, 0, 0, 1, quarticKnots.data(), nullptr, quarticPts.data()};
     const unitCircle circle;
+    const builtSpline oneSpan = Build(builder::clamped, Wavy(4));
+    const builtSpline threeSpans = Build(builder::clamped, Wavy(6));
+    const builtSpline twoSegments = Build(builder::uniform, Wavy(5));
+    const std::vector<float> linearKnots = {0, 0, 1, 2, 3, 4, 4};
+    const std::vector<point3> linearPts = Wavy(5);
+    const rbsData linear{0, 4, 1, 0, 0, 1, linearKnots.data(), nullptr, linearPts.data()};
+    const std::vector<float> linearWeights = {1, 2, 0.5f, 1, 3};
+    const rbsData linearRational{0, 4, 1, 0, 0, 0, linearKnots.data(), linearWeights.data(),
+                                 linearPts.data()};
     struct row {
         const char* name;
         rbsData data;
@@ -104,9 +115,16 @@ TEST(RbsPts, WalkIsBitwiseTheSinglePointEvaluation) {
         {"quartic", quartic, 0, 3},
         {"circle", circle.Data(), 0, 1},
         {"circle arc", circle.Data(), 0.1f, 0.6f},
+        {"cubic, one span", oneSpan.Data(), oneSpan.setup.lb, oneSpan.setup.ub},
+        {"cubic, three spans", threeSpans.Data(), threeSpans.setup.lb, threeSpans.setup.ub},
+        {"uniform, two segments", twoSegments.Data(), twoSegments.setup.lb,
+         twoSegments.setup.ub},
+        {"linear", linear, 0, 4},
+        {"linear backwards", linear, 4, 0},
+        {"linear rational", linearRational, 0.5f, 3.5f},
     };
     for (const row& r : rows) {
-        for (int n : {1, 7, 64, 1000}) {
+        for (int n : {1, 7, 64, 1000, 5000}) {
             const std::vector<point3> pts = Walk(r.data, r.a, r.b, n);
             const std::vector<float> t = WalkParams(r.a, r.b, n);
             for (int i = 0; i <= n; ++i) {
