@@ -459,7 +459,8 @@ bool imageRestorer::Install(world& w, shape& parent, const std::string& name) {
 
 // The whole restore from an open reader; false when anything failed. A shape image goes below
 // parent as name, or under its stored name when name is null. Memory running out while the
-// image is read refuses the image: what was read is freed and the world is as it was.
+// image is read refuses the image: what was read is freed and the world is as it was; running
+// out while the shapes go to the world fails the restore with the shapes added so far.
 bool Restore(world& w, imageReader& in, bool ask, const std::string& path, shape& parent,
              const std::string* name) {
     imageRestorer restorer(in, ask);
@@ -467,11 +468,11 @@ bool Restore(world& w, imageReader& in, bool ask, const std::string& path, shape
         if (!restorer.ReadHeader(w, path) || !restorer.ReadTree()) return false;
         if (restorer.allFlag == kAffixedWorldImageFlag && !restorer.ReadAffixGroups())
             return false;
+        return restorer.Install(w, restorer.allFlag == kShapeImageFlag ? parent : w.Root(),
+                                name ? *name : restorer.RootName());
     } catch (const std::bad_alloc&) {
         return false;
     }
-    return restorer.Install(w, restorer.allFlag == kShapeImageFlag ? parent : w.Root(),
-                            name ? *name : restorer.RootName());
 }
 
 }  // namespace
