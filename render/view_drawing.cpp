@@ -12,6 +12,7 @@
 #include "render/gl_state.h"
 #include "render/lighting.h"
 #include "render/textures.h"
+#include "shapes/curves/ctl_marks.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -57,6 +58,7 @@ void DrawWorld(world& w, renderContext& context) {
 void DrawOverlays(world& w, gdiDevice& device, display& d) {
     for (shape* s : w.labelSets)
         if (s->visible) s->ShowGdi(device, d);
+    MarkShownControlPoints(w, device, d);
     if (gCommandOverlay) gCommandOverlay(device, d);
 }
 

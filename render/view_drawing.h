@@ -23,7 +23,8 @@ void BeginScenePass(display& d, bool depthBuffer);
 // Every visible shape of the world's list in order, and after each the path of its motion when
 // that path is visible.
 void DrawWorld(world& w, renderContext& context);
-// ShowGdi of every visible label set of the world, then the commands' overlay drawing.
+// ShowGdi of every visible label set of the world, the crosses of the control points that
+// visible spline curves show, then the commands' overlay drawing.
 void DrawOverlays(world& w, gdiDevice& device, display& d);
 // A drawing a command adds to the overlay pass of every view while it runs (the rotation
 // dial); null removes it.

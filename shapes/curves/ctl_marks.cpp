@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "shapes/curves/pmspline.h"
+#include "shapes/curves/rbspline.h"
+#include "shapes/world.h"
+
 namespace tarn {
 
 namespace {
@@ -23,6 +27,17 @@ void MarkControlPoints(gdiDevice& device, const display& d, int n, const point3*
         device.LineTo(pixel[0], pixel[1] + kArm);
         device.MoveTo(pixel[0] - kArm, pixel[1]);
         device.LineTo(pixel[0] + kArm, pixel[1]);
+    }
+}
+
+void MarkShownControlPoints(const world& w, gdiDevice& device, display& d) {
+    for (shape* s : w.worldShapes) {
+        if (!s->visible) continue;
+        if (rbspline* spline = s->AsRbspline()) {
+            if (spline->showCtl) spline->DrawCtlPts(device, d);
+        } else if (auto* pms = dynamic_cast<pmspline*>(s); pms != nullptr && pms->showCtl) {
+            pms->DrawCtlPts(device, d);
+        }
     }
 }
 

@@ -217,6 +217,26 @@ TEST_F(splineTest, ControlPointsShownBeforeStayShown) {
     EXPECT_TRUE(dynamic_cast<rbspline*>(Find("s"))->showCtl);
 }
 
+// Crosses mark the control points while they are shown: from the start of Mov Ctrl, where they
+// are dragged to, until it ends; and while Tgl Ctrl shows them.
+TEST_F(splineTest, ShownControlPointsAreMarkedWithCrosses) {
+    ASSERT_EQ(Run(Press("Open") + kFourClicks + "answer s\n"), 0) << runner.Error();
+    EXPECT_FALSE(CrossAt(-1, 2));
+    ASSERT_EQ(Run(Press("Mov Ctrl")), 0) << runner.Error();
+    EXPECT_TRUE(CrossAt(-1, 2));
+    EXPECT_TRUE(CrossAt(1, 2));
+    ASSERT_EQ(Run("click-world -1 2\n" + DragLine(-1, 2, 0, 3)), 0) << runner.Error();
+    EXPECT_TRUE(CrossAt(0, 3)) << "the cross follows its control point";
+    EXPECT_FALSE(CrossAt(-1, 2));
+    ASSERT_EQ(Run("key Escape\n"), 0) << runner.Error();
+    EXPECT_FALSE(CrossAt(0, 3)) << "hidden again, as before the command";
+    ASSERT_EQ(Run(Press("Tgl Ctrl")), 0) << runner.Error();
+    EXPECT_TRUE(CrossAt(0, 3));
+    EXPECT_TRUE(CrossAt(1, 2));
+    ASSERT_EQ(Run(Press("Tgl Ctrl")), 0) << runner.Error();
+    EXPECT_FALSE(CrossAt(1, 2));
+}
+
 // The highlight is the panel's, not the world's: undo steps keep a highlighted spline in its own
 // hue, so leaving the panel after an Undo leaves the spline as it was before it was selected.
 TEST_F(splineTest, UndoKeepsTheSplinesOwnColourAndItsHighlightWhileCurrent) {

@@ -142,6 +142,7 @@ const shippedSession kSessions[] = {
     {"robot_walk", "robot_walk.png", 40, nullptr},
     // A missing cross is 13 pixels: the pictures of crosses allow fewer than that.
     {"point_marks", "point_marks.png", 10, nullptr},
+    {"control_points", "control_points.png", 10, nullptr},
     {"block_and_copy", "block_and_copy.png", 40, CheckBlockAndCopy},
     {"save_and_restore", "restored.png", 40, CheckSaveAndRestore},
     {"example_movers", "movers_still.png", 40, CheckExampleMovers},
