@@ -35,6 +35,13 @@ bool ReadFrame(imageReader& in, frame& f) { return in.Floats(16, f.m); }
 
 bool AngleInBounds(float a) { return std::isfinite(a) && std::fabs(a) <= kMaxJointAngle; }
 
+// A frame with a value that is not a finite number would spread it to every link it places.
+bool FrameFinite(const frame& f) {
+    for (float v : f.m)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // Reads a whole record that must be of the given class.
 template <class kind>
 std::unique_ptr<kind> ReadPart(imageReader& in) {
@@ -121,7 +128,7 @@ bool blockArm::ReadRawImage(imageReader& in) {
     if (!in.Ok()) return false;
     for (int i = 0; i < 4; ++i)
         if (!AngleInBounds(angles[i]) || !AngleInBounds(joints[i].theta) ||
-            !std::isfinite(joints[i].L))
+            !std::isfinite(joints[i].L) || !FrameFinite(offsets[i]) || !FrameFinite(chain[i]))
             return false;
     moved = storedMoved;
     for (int i = 0; i < 4; ++i) {
@@ -195,7 +202,8 @@ bool robot::ReadRawImage(imageReader& in) {
     in.Link(pathFollows);
     if (!in.Ok()) return false;
     const auto amplitudeOk = [](float a) { return a > 0 && a <= kMaxRobotAmplitude; };
-    if (!amplitudeOk(arms) || !amplitudeOk(legs) || steps < 1 || steps > kMaxRobotSteps)
+    if (!amplitudeOk(arms) || !amplitudeOk(legs) || steps < 1 || steps > kMaxRobotSteps ||
+        !FrameFinite(body))
         return false;
     bodyFrame = body;
     armAmp = arms;

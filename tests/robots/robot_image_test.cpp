@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ TEST_F(RobotRecord, ValuesThatWouldNeverFinishAStepAreRefused) {
     } forged[] = {
         {1 + 284, 0, true},       {1 + 284, -3, true},    {1 + 284, 1e6f, true},
         {1 + 280, -30, false},    {1 + 276, 0, false},    {1 + 280, 1e30f, false},
+        {1 + 212 + 4 * 12, std::numeric_limits<float>::quiet_NaN(), false},  // bodyFrame
+        {1 + 212, std::numeric_limits<float>::infinity(), false},
     };
     for (const auto& f : forged) {
         SCOPED_TRACE(::testing::Message() << f.offset << " " << f.value);
@@ -117,6 +120,15 @@ TEST_F(RobotRecord, ValuesThatWouldNeverFinishAStepAreRefused) {
     dialogue_.Clear();
     EXPECT_EQ(test::ReadCoded(arm), nullptr);
     EXPECT_EQ(dialogue_.Messages(), std::vector<std::string>{"Error restoring blockArm!"});
+    // A frame of the arm that is not finite: off1, invOff3, base, after3.
+    for (const std::size_t frameAt : {220, 412, 556, 748}) {
+        SCOPED_TRACE(frameAt);
+        std::string badFrame = test::Record(blockArm(1, 1, 1, 1, 1, 1, angles));
+        PutFloat(badFrame, 1 + frameAt + 4 * 13, std::numeric_limits<float>::quiet_NaN());
+        dialogue_.Clear();
+        EXPECT_EQ(test::ReadCoded(badFrame), nullptr);
+        EXPECT_EQ(dialogue_.Messages(), std::vector<std::string>{"Error restoring blockArm!"});
+    }
 }
 
 TEST_F(RobotRecord, ALinkOfTheWrongKindFailsTheRobot) {
