@@ -39,7 +39,9 @@ bool pwlCurve::ReadRawImage(imageReader& in) {
     if (!polyCurve::ReadRawImage(in)) return false;
     in.Bool(arcLength);
     in.Skip(3);
-    if (!in.I32(resolution)) return false;
+    // A path divides its domain by the resolution on every move: the commands set it to 1 or
+    // more, and a record holding less is refused.
+    if (!in.I32(resolution) || resolution < 1) return false;
     arcLenParam = arcLength;
     res = resolution;
     return true;

@@ -233,6 +233,7 @@ TEST_F(motionRecords, BrokenRecordsAndTheirTexts) {
         return b;
     };
     const std::string bodyOfPath = "Error restoring body of path motion!";
+    ASSERT_EQ(Word(pwl, kCurveAt + 1 + 128), 128) << "the square's path resolution";
     const row rows[] = {
         {"unknown motion code", withByte(framed, kMotionAt, 99), {"Unknown motion code in Restore!"}},
         {"frame motion cut short", framed.substr(0, kMotionAt + 40), {"Error restoring frame motion!"}},
@@ -277,6 +278,10 @@ TEST_F(motionRecords, BrokenRecordsAndTheirTexts) {
          {"Error restoring pwl path!", bodyOfPath}},
         {"curT before the circle's domain", withWord(smooth, kPathAt + 5, FloatWord(-0.5f)),
          {"Error restoring smooth path!", bodyOfPath}},
+        {"pwl path's curve resolution 0", withWord(pwl, kCurveAt + 1 + 128, 0),
+         {"Error restoring body of pwl path!", bodyOfPath}},
+        {"pwl path's curve resolution negative", withWord(pwl, kCurveAt + 1 + 128, -128),
+         {"Error restoring body of pwl path!", bodyOfPath}},
     };
     for (const row& r : rows) {
         dialogue.Clear();
