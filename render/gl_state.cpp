@@ -63,6 +63,14 @@ void ResetPassState() {
     glLineWidth(1);
     glPointSize(1);
     glColor3ub(255, 255, 255);
+    // Materials loaded by an earlier pass stay in the context, and colour material replaces only
+    // their ambient and diffuse parts: every pass starts without highlights or glow, as the
+    // context did at first, so that a view drawn with colour material looks the same whatever
+    // was drawn before it.
+    static const GLfloat kNone[4] = {0, 0, 0, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kNone);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, kNone);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0);
 }
 
 }  // namespace tarn

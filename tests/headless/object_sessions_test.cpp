@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -130,6 +131,45 @@ void CheckExampleMovers(const sessionRun& run) {
     EXPECT_EQ(stopped->pixels, still->pixels) << "nothing moves once the timer has stopped";
 }
 
+// RENDER's switches on a red ball, lit by the point light at (5, 10, 10) of the camera, up and
+// to the right of the view; a green box inside it. The ball spans about x 166 to 467 and y 89
+// to 387 of the picture.
+void CheckRenderPanel(const sessionRun& run) {
+    const rgbImage* lit = run.Picture("render_lit.png");
+    const rgbImage* noLight = run.Picture("render_no_light.png");
+    const rgbImage* material = run.Picture("render_material.png");
+    const rgbImage* localViewer = run.Picture("render_local_viewer.png");
+    const rgbImage* noDepth = run.Picture("render_no_depth.png");
+    const rgbImage* last = run.Picture("render_panel.png");
+    ASSERT_TRUE(lit && noLight && material && localViewer && noDepth && last);
+    const auto at = [](const rgbImage& image, int x, int y) {
+        const unsigned char* p = ImagePixel(image, x, y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const int upperRight[2] = {400, 160}, lowerLeft[2] = {240, 320};
+    // Colour material: the hue alone, brighter on the side towards the light, no highlights.
+    EXPECT_GT(at(*lit, upperRight[0], upperRight[1])[0], at(*lit, lowerLeft[0], lowerLeft[1])[0]);
+    int litGreen = 0, materialGreen = 0;
+    for (int y = 120; y < 360; y += 4)
+        for (int x = 200; x < 440; x += 4) {
+            litGreen = std::max(litGreen, at(*lit, x, y)[1]);
+            materialGreen = std::max(materialGreen, at(*material, x, y)[1]);
+        }
+    EXPECT_EQ(litGreen, 0) << "the box stays inside the ball";
+    // Without the light, the global ambient 0.2 of the red alone: 51 everywhere.
+    for (const auto& p : {upperRight, lowerLeft})
+        EXPECT_EQ(at(*noLight, p[0], p[1]), (std::array<int, 3>{51, 0, 0}));
+    // The shape's material has a white specular part: highlights appear, and a local viewer
+    // moves them.
+    EXPECT_GT(materialGreen, 40);
+    EXPECT_NE(material->pixels, localViewer->pixels);
+    // Without the depth buffer the box, drawn after the ball, covers its middle.
+    EXPECT_EQ(at(*lit, 320, 240)[1], 0);
+    EXPECT_GT(at(*noDepth, 320, 240)[1], 200);
+    EXPECT_EQ(at(*noDepth, 320, 240)[0], 0);
+    EXPECT_EQ(last->pixels, lit->pixels) << "every switch pressed twice comes back";
+}
+
 const shippedSession kSessions[] = {
     {"move_and_rotate", "move_and_rotate.png", 40, nullptr},
     {"colour_hide_show", "colour_hide_show.png", 40, nullptr},
@@ -149,6 +189,7 @@ const shippedSession kSessions[] = {
     // Many small patches: their edges may fall on other pixels with another rasteriser.
     {"spline_surfaces", "spline_surfaces.png", 400, nullptr},
     {"read_shapes", "read_shapes.png", 400, nullptr},
+    {"render_panel", "render_panel.png", 40, CheckRenderPanel},
     {"image_names", "image_names.png", 40, nullptr},
 };
 
