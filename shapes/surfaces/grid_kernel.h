@@ -19,14 +19,32 @@
 
 namespace tarn::grid {
 
-// The row loops are compiled twice, for the baseline instruction set and for AVX2, the copy
-// chosen when the program loads by what the processor has; both give the same bits (no fused
-// multiply-adds are formed: ISO C++ mode keeps every product rounded).
+// The row loops are compiled twice, for the baseline instruction set and for AVX2: each
+// evaluator writes its row loop once as a TARN_GRID_INLINE body and instantiates it in a plain
+// function and in a TARN_GRID_AVX2 one, and runs the copy that GridRowIsa names. Both give the
+// same bits (no fused multiply-adds are formed: ISO C++ mode keeps every product rounded).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define TARN_GRID_CLONES __attribute__((target_clones("avx2", "default")))
+#define TARN_GRID_AVX2 __attribute__((target("avx2")))
+#define TARN_GRID_HAS_AVX2 1
 #else
-#define TARN_GRID_CLONES
+#define TARN_GRID_AVX2
+#define TARN_GRID_HAS_AVX2 0
 #endif
+#if defined(__GNUC__)
+#define TARN_GRID_INLINE inline __attribute__((always_inline))
+#else
+#define TARN_GRID_INLINE inline
+#endif
+
+enum class gridIsa { baseline, avx2 };
+
+// Whether the processor runs the copy compiled for isa (the baseline always).
+bool GridIsaSupported(gridIsa isa);
+// The copy the grid rows run: AVX2 when the processor has it, decided on first use, unless
+// SetGridRowIsa chose another. Tests run each supported copy in turn.
+gridIsa GridRowIsa();
+// Makes the rows run the copy for isa; an unsupported one is refused (false, no change).
+bool SetGridRowIsa(gridIsa isa);
 
 inline constexpr int kMaxColumns = 4097;  // ures + 1 for the largest resolution
 inline constexpr int kMaxTerms = 4;       // degree 3
@@ -66,7 +84,7 @@ struct rowBuffers {
 // Columns [begin, end) of the row from the run's coefficients C[0..D] and CV[0..D]; the values
 // themselves only when kValues is set (the normals of a polynomial surface need none).
 template <int D, bool kRational, bool kValues = true>
-inline void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int begin, int end,
+TARN_GRID_INLINE void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int begin, int end,
                       rowBuffers& b) {
     for (int i = begin; i < end; ++i) {
         float ax = 0, ay = 0, az = 0, aw = 0, ux = 0, uy = 0, uz = 0, uw = 0;
@@ -111,7 +129,7 @@ inline void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int 
 
 // out[3 i], out[3 i + 1], out[3 i + 2] := x[i], y[i], z[i]: the packed point and vector arrays
 // written coordinate by coordinate.
-inline void Interleave(const float* x, const float* y, const float* z, int count, float* out) {
+TARN_GRID_INLINE void Interleave(const float* x, const float* y, const float* z, int count, float* out) {
     static_assert(sizeof(point3) == 3 * sizeof(float) && sizeof(vector3) == 3 * sizeof(float));
     for (int i = 0; i < count; ++i) {
         out[3 * i] = x[i];
@@ -124,7 +142,7 @@ inline void Interleave(const float* x, const float* y, const float* z, int count
 // shorter than 1e-6), S_u negated by sign -1; rational rows divided by their weights first
 // (S = A / W, S_u = (A_u - W_u S) / W, S_v likewise).
 template <bool kRational>
-inline void FinishRow(rowBuffers& b, int count, float sign, point3* points, vector3* normals) {
+TARN_GRID_INLINE void FinishRow(rowBuffers& b, int count, float sign, point3* points, vector3* normals) {
     // First the arithmetic over the buffers in place (points into ax, ay, az, normals into
     // ux, uy, uz), then the copy into the packed arrays.
     for (int i = 0; i < count; ++i) {

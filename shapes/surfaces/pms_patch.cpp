@@ -162,8 +162,9 @@ void PowerColumns(int d, int n, const float* T, float a, float b, int count, boo
 }
 
 template <int D>
-TARN_GRID_CLONES void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign, point3* points,
-               vector3* vertexNormals, vector3* facetNormals) {
+TARN_GRID_INLINE void PatchRowsBody(const pmsurfData& s, float v0, float v1, int vres, float sign,
+                                    point3* points, vector3* vertexNormals,
+                                    vector3* facetNormals) {
     const float dv = (v1 - v0) / static_cast<float>(vres);
     for (int pass = 0; pass < 2; ++pass) {
         const grid::columns& cols = pass == 0 ? patchColumnPoints : patchColumnCentres;
@@ -196,6 +197,28 @@ TARN_GRID_CLONES void PatchRows(const pmsurfData& s, float v0, float v1, int vre
                 grid::FinishRow<false>(patchRow, cols.count, sign, nullptr, facetNormals + at);
         }
     }
+}
+
+// The row loop compiled for each instruction set, and the one GridRowIsa names.
+template <int D>
+void PatchRowsBaseline(const pmsurfData& s, float v0, float v1, int vres, float sign,
+                       point3* points, vector3* vertexNormals, vector3* facetNormals) {
+    PatchRowsBody<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+}
+
+template <int D>
+TARN_GRID_AVX2 void PatchRowsAvx2(const pmsurfData& s, float v0, float v1, int vres, float sign,
+                                  point3* points, vector3* vertexNormals, vector3* facetNormals) {
+    PatchRowsBody<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+}
+
+template <int D>
+void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign, point3* points,
+               vector3* vertexNormals, vector3* facetNormals) {
+    if (grid::GridRowIsa() == grid::gridIsa::avx2)
+        PatchRowsAvx2<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+    else
+        PatchRowsBaseline<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
 }
 
 }  // namespace

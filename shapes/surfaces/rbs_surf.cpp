@@ -225,8 +225,9 @@ void CollapseRow(const rbsurfData& s, int span, float v) {
 }
 
 template <int D, bool kRational>
-TARN_GRID_CLONES void GridRows(const rbsurfData& s, float v0, float v1, int vres, float sign, point3* points,
-              vector3* vertexNormals, vector3* facetNormals) {
+TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int vres, float sign,
+                                   point3* points, vector3* vertexNormals,
+                                   vector3* facetNormals) {
     const float dv = (v1 - v0) / static_cast<float>(vres);
     for (int pass = 0; pass < 2; ++pass) {
         const grid::columns& cols = pass == 0 ? columnPoints : columnCentres;
@@ -255,6 +256,28 @@ TARN_GRID_CLONES void GridRows(const rbsurfData& s, float v0, float v1, int vres
                 grid::FinishRow<kRational>(rowValues, cols.count, sign, nullptr, facetNormals + at);
         }
     }
+}
+
+// The row loop compiled for each instruction set, and the one GridRowIsa names.
+template <int D, bool kRational>
+void GridRowsBaseline(const rbsurfData& s, float v0, float v1, int vres, float sign,
+                      point3* points, vector3* vertexNormals, vector3* facetNormals) {
+    GridRowsBody<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+}
+
+template <int D, bool kRational>
+TARN_GRID_AVX2 void GridRowsAvx2(const rbsurfData& s, float v0, float v1, int vres, float sign,
+                                 point3* points, vector3* vertexNormals, vector3* facetNormals) {
+    GridRowsBody<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+}
+
+template <int D, bool kRational>
+void GridRows(const rbsurfData& s, float v0, float v1, int vres, float sign, point3* points,
+              vector3* vertexNormals, vector3* facetNormals) {
+    if (grid::GridRowIsa() == grid::gridIsa::avx2)
+        GridRowsAvx2<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+    else
+        GridRowsBaseline<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
 }
 
 template <int D>

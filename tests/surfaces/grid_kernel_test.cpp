@@ -1,0 +1,155 @@
+// The row kernels of the spline and B-spline surface grids, in each instruction-set copy the
+// processor can run, against the surfaces' single-point evaluators at the grid parameters:
+// every degree, one and several patches or knot spans, polynomial and rational, grids from a
+// single cell to rows long enough for whole vector lanes and their remainders.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shapes/surfaces/grid_kernel.h"
+#include "shapes/surfaces/pmsurf.h"
+#include "shapes/surfaces/rbsurf.h"
+#include "tests/support/scripted_dialogue.h"
+
+namespace tarn {
+namespace {
+
+using grid::gridIsa;
+
+float Next(std::uint32_t& state, float lo, float hi) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(state >> 8) / 16777216.0f;
+}
+
+// M x N random patches of type ctyp on uneven break points.
+std::unique_ptr<psurface> Patches(int ctyp, int M, int N) {
+    std::uint32_t state = 99;
+    std::vector<float> TU = {0}, TV = {-1}, c[3];
+    for (int i = 0; i < M; ++i) TU.push_back(TU.back() + Next(state, 0.3f, 1.2f));
+    for (int j = 0; j < N; ++j) TV.push_back(TV.back() + Next(state, 0.3f, 1.2f));
+    for (auto& a : c)
+        for (int k = 0; k < 16 * M * N; ++k) a.push_back(Next(state, -1, 1));
+    return PmsurfP(ctyp, 0, M, N, TU, TV, c[0], c[1], c[2]);
+}
+
+// Clamped knots 0 (M + 1 times), interior knots, 1 (M + 1 times) for K + 1 control points.
+std::vector<float> Clamped(int K, int M, std::uint32_t& state) {
+    std::vector<float> T(M + 1, 0.0f);
+    float t = 0;
+    for (int k = 0; k < K - M; ++k) T.push_back(t += Next(state, 0.1f, 1));
+    for (float& x : T) x /= t + Next(state, 0.1f, 1);
+    T.resize(K + M + 2, 1.0f);
+    return T;
+}
+
+// A random net of (K1 + 1) x (K2 + 1) points with degrees M1, M2.
+std::unique_ptr<psurface> Net(int K1, int K2, int M1, int M2, bool rational) {
+    std::uint32_t state = 7;
+    std::vector<float> U = Clamped(K1, M1, state), V = Clamped(K2, M2, state), W;
+    std::vector<point3> P;
+    for (int k = 0; k < (K1 + 1) * (K2 + 1); ++k) {
+        P.push_back({Next(state, -2, 2), Next(state, -2, 2), Next(state, -2, 2)});
+        W.push_back(Next(state, 0.5f, 2));
+    }
+    rbsurfFlags f;
+    f.polynomial = rational ? 0 : 1;
+    return RbsurfP(f, K1, K2, M1, M2, U, V, W, P);
+}
+
+void ExpectNear(const vector3& got, const vector3& want, float tol, const char* what, int k) {
+    ASSERT_NEAR(got.x, want.x, tol) << what << " " << k;
+    ASSERT_NEAR(got.y, want.y, tol) << what << " " << k;
+    ASSERT_NEAR(got.z, want.z, tol) << what << " " << k;
+}
+
+// The body's points and normals against Eval and NormalAt at the grid's parameters (its points
+// and its cell centres, as the grid walks them).
+void ExpectGridOfTheEvaluators(psurface& s, int ures, int vres, bool reversed) {
+    if (reversed) s.SetDomain2d(s.u1, s.u0, s.v0, s.v1);
+    s.SetRes2d(ures, vres);
+    s.MakeBody();
+    const psfBody& b = *s.bodyP;
+    std::vector<float> us(ures + 1), vs(vres + 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        const int cols = pass == 0 ? ures + 1 : ures, rows = pass == 0 ? vres + 1 : vres;
+        if (pass == 0) {
+            GridParams(s.u0, s.u1, ures, us.data());
+            GridParams(s.v0, s.v1, vres, vs.data());
+        } else {
+            GridCentres(s.u0, s.u1, ures, us.data());
+            GridCentres(s.v0, s.v1, vres, vs.data());
+        }
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < cols; ++i) {
+                vector3 n;
+                s.NormalAt(us[i], vs[j], n);
+                if (pass == 1) {
+                    ExpectNear(b.facetNormals[b.Cell(j, i)], n, 1e-4f, "cell", b.Cell(j, i));
+                    continue;
+                }
+                point3 p;
+                s.Eval(us[i], vs[j], p);
+                ExpectNear(b.points[b.Point(j, i)], p, 1e-5f, "point", b.Point(j, i));
+                ExpectNear(b.vertexNormals[b.Point(j, i)], n, 1e-4f, "normal", b.Point(j, i));
+            }
+        }
+    }
+}
+
+struct gridCase {
+    const char* name;
+    std::function<std::unique_ptr<psurface>()> make;
+};
+
+TEST(GridKernels, EveryCopyGivesTheSinglePointValuesAtTheGridParameters) {
+    scriptedDialogue dialogue;
+    const gridCase cases[] = {
+        {"bilinear patch", [] { return Patches(1, 1, 1); }},
+        {"biquadratic 3 x 2 patches", [] { return Patches(2, 3, 2); }},
+        {"bicubic patch", [] { return Patches(3, 1, 1); }},
+        {"bicubic 4 x 3 patches", [] { return Patches(3, 4, 3); }},
+        {"B-spline degrees 1 x 1, one span", [] { return Net(1, 1, 1, 1, false); }},
+        {"B-spline degrees 1 x 2, spans 4 x 2", [] { return Net(4, 3, 1, 2, false); }},
+        {"B-spline degrees 2 x 3, spans 3 x 1", [] { return Net(4, 3, 2, 3, true); }},
+        {"B-spline degrees 3 x 3, one span", [] { return Net(3, 3, 3, 3, false); }},
+        {"B-spline degrees 3 x 3, spans 5 x 3", [] { return Net(7, 5, 3, 3, true); }},
+    };
+    const struct {
+        int ures, vres;
+        bool reversed;
+    } sizes[] = {{1, 1, false}, {13, 7, false}, {13, 7, true}, {333, 3, false}, {1000, 2, true}};
+    int copies = 0;
+    for (gridIsa isa : {gridIsa::baseline, gridIsa::avx2}) {
+        if (!grid::SetGridRowIsa(isa)) continue;
+        ++copies;
+        for (const gridCase& c : cases) {
+            for (const auto& size : sizes) {
+                SCOPED_TRACE(std::string(isa == gridIsa::avx2 ? "AVX2, " : "baseline, ") + c.name +
+                             ", " + std::to_string(size.ures) + " x " + std::to_string(size.vres) +
+                             (size.reversed ? " reversed" : ""));
+                std::unique_ptr<psurface> s = c.make();
+                ASSERT_NE(s, nullptr);
+                ExpectGridOfTheEvaluators(*s, size.ures, size.vres, size.reversed);
+            }
+        }
+    }
+    grid::SetGridRowIsa(grid::GridIsaSupported(gridIsa::avx2) ? gridIsa::avx2 : gridIsa::baseline);
+    EXPECT_GE(copies, 1);
+    EXPECT_TRUE(dialogue.Messages().empty());
+}
+
+TEST(GridKernels, TheBaselineCopyIsAlwaysThereAndAnUnsupportedOneIsRefused) {
+    const gridIsa before = grid::GridRowIsa();
+    EXPECT_TRUE(grid::GridIsaSupported(gridIsa::baseline));
+    EXPECT_TRUE(grid::SetGridRowIsa(gridIsa::baseline));
+    EXPECT_EQ(grid::GridRowIsa(), gridIsa::baseline);
+    EXPECT_EQ(grid::SetGridRowIsa(gridIsa::avx2), grid::GridIsaSupported(gridIsa::avx2));
+    grid::SetGridRowIsa(before);
+}
+
+}  // namespace
+}  // namespace tarn
