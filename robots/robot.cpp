@@ -1,5 +1,7 @@
 #include "robots/robot.h"
 
+#include "robots/walk_stepper.h"
+
 #include <cmath>
 
 #include "shapes/curves/pcurve.h"
@@ -148,10 +150,8 @@ void robot::Translate(const vector3& v) {
 // --- walking ---
 
 void robot::Walk(int n) {
-    for (int i = 0; i < n; i += 2) {
-        HalfStep(1);
-        if (i + 1 < n) HalfStep(-1);
-    }
+    walkStepper walk(*this, n);
+    while (!walk.Done()) walk.Step();
 }
 
 void robot::HalfStep(int side) {

@@ -7,6 +7,7 @@
 #include "animation/animate_commands.h"
 #include "display/view_area.h"
 #include "robots/robot.h"
+#include "robots/walk_stepper.h"
 #include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "shell/command_ids.h"
@@ -100,10 +101,14 @@ void WalkRobot(world& w) {
     robot* r = RobotOr(w);
     if (r == nullptr) return;
     int steps = 2;
-    if (!Insist([&] { return AskWholeNumber("Enter number of steps: ", steps); },
-                [] { return true; }))
+    const auto inBounds = [&] {
+        if (steps >= 0 && steps <= kMaxWalkSteps) return true;
+        Message("The number of steps must be from 0 to " + std::to_string(kMaxWalkSteps) + "!");
+        return false;
+    };
+    if (!Insist([&] { return AskWholeNumber("Enter number of steps: ", steps); }, inBounds))
         return;
-    r->Walk(steps);
+    RunWalk(std::make_unique<walkStepper>(*r, steps));
 }
 
 void SetRobotSpeed(world& w) {

@@ -2,8 +2,9 @@
 // commands act on, walking it, its speed, its path and its reset.
 //
 // The selected robot is one for the whole program; it stays selected until it leaves the
-// world. Walking is synchronous: "Walk" runs all its increments at once, the views refreshed
-// after each.
+// world. "Walk" hands its half strides to the walk runner (walk_stepper.h): at once without
+// one, the views refreshed after each increment; the window takes them from its event loop,
+// and Escape stops the walk between two of them.
 #pragma once
 
 namespace tarn {
@@ -23,7 +24,7 @@ void BindRobotCommands(commandTree& tree, viewArea& area);
 // --- the commands ---
 // "Create": a name, a size (6.0 offered), then the new robot joins the world, selected.
 void CreateRobot(world& w);
-// "Walk": a number of half strides (2 offered).
+// "Walk": a number of half strides (2 offered), from 0 to kMaxWalkSteps.
 void WalkRobot(world& w);
 // "Speed": 1 to 30, the robot's increments per half stride being 33 - speed.
 void SetRobotSpeed(world& w);

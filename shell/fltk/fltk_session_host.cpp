@@ -63,10 +63,13 @@ void fltkSessionHost::RunAll() {
     if (status_ != 0 || runner.Quitted()) window_.hide();
 }
 
-void fltkSessionHost::Pace() {
+void fltkSessionHost::Pace(bool waitForWalk) {
     using clock = std::chrono::steady_clock;
     Fl::flush();
     Fl::check();
+    // A walk runs from the event loop in the window; the next line acts once it has ended, as
+    // it does headless, except an Escape, which may stop it.
+    while (waitForWalk && WindowWalks().Running() && window_.shown()) Fl::wait(0.01);
     const auto end = clock::now() + std::chrono::duration<double>(pace_);
     for (;;) {
         const double left = std::chrono::duration<double>(end - clock::now()).count();
@@ -98,7 +101,7 @@ bool fltkSessionHost::AnswerOpenInput(sessionVerb verb, const std::string& text)
 }
 
 void fltkSessionHost::Key(sessionKey key) {
-    Pace();
+    Pace(key != sessionKey::escape);
     window_.ScriptKey(key);
 }
 

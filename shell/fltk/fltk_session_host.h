@@ -82,8 +82,9 @@ public:
 private:
     static void OnStart(void* data);
     void RunAll();
-    // Lets the window paint and the pace pass before a line acts.
-    void Pace();
+    // Lets the window paint and the pace pass before a line acts, after a robot's walk has
+    // ended unless waitForWalk is false.
+    void Pace(bool waitForWalk = true);
     // The view a pointer line names, or -1 when it is not shown.
     int ShownView(int view);
     // One mouse event into view v's handler: button 0 for moves.

@@ -3,6 +3,8 @@
 #include <FL/Fl.H>
 
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace tarn {
 
@@ -47,6 +49,28 @@ void fltkTimer::OnTimeout(void* data) {
     Fl::repeat_timeout(e->period, OnTimeout, e);
     const int due = e->pacer.Due(SteadySeconds());
     if (due > 0) e->owner->tick_(e->id, due);
+}
+
+// --- the window's walks ---
+
+fltkWalkRunner::fltkWalkRunner() {
+    SetWalkRunner([this](std::unique_ptr<walkStepper> walk) {
+        WindowWalks().Start(std::move(walk));
+        if (!Fl::has_idle(OnTurn, this)) Fl::add_idle(OnTurn, this);
+    });
+}
+
+fltkWalkRunner::~fltkWalkRunner() {
+    Fl::remove_idle(OnTurn, this);
+    SetWalkRunner(nullptr);
+    WindowWalks().Forget();
+}
+
+// One half stride at each turn of the event loop (an idle callback runs once a turn, unlike a
+// timeout of no delay, which would run again and again within the same turn): the loop draws
+// where the robot now stands and hears Escape before the next.
+void fltkWalkRunner::OnTurn(void* data) {
+    if (!WindowWalks().Run([] { return false; })) Fl::remove_idle(OnTurn, data);
 }
 
 }  // namespace tarn

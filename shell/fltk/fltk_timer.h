@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "robots/walk_stepper.h"
 #include "shapes/motion_timer.h"
 
 namespace tarn {
@@ -34,6 +35,21 @@ private:
 
     std::function<void(int id, int ticks)> tick_;
     std::map<int, entry*> running_;
+};
+
+// The window's walk runner: a robot's "Walk" runs from the event loop, one half stride at each
+// turn, so that the window draws every half stride and answers between them; Escape stops it
+// (WindowWalks().Stop()). Installed while the runner lives.
+
+class fltkWalkRunner {
+public:
+    fltkWalkRunner();
+    ~fltkWalkRunner();
+    fltkWalkRunner(const fltkWalkRunner&) = delete;
+    fltkWalkRunner& operator=(const fltkWalkRunner&) = delete;
+
+private:
+    static void OnTurn(void* data);
 };
 
 }  // namespace tarn

@@ -143,6 +143,7 @@ private:
     Fl_Box* statusBar_ = nullptr;
     selectionList* list_ = nullptr;
     fltkTimer timer_;
+    fltkWalkRunner walks_;  // a robot's walk runs from the event loop
     std::string statusText_, objectText_, frameTextShown_;
     int captureView_ = -1;
     viewEventSink* sink_ = nullptr;

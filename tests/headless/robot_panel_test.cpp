@@ -110,6 +110,7 @@ TEST_F(headlessTest, RobotQuestionsCannotBeCancelled) {
                   "cancel\n"
                   "answer abc\n"
                   "answer-empty\n"
+                  "answer 10001\n"
                   "answer 1\n"),
               0)
         << runner.Error();
