@@ -21,10 +21,11 @@
 // the shapes of the restored tree.
 //
 // Reading is reading untrusted input: counts are checked against the bytes left before
-// anything is made, the tree is read without recursion at any depth (an image holds as many
-// levels as it holds nodes, and each node costs its bytes), and everything is read into a tree
-// of its own; the world changes only once the whole image
-// has been read and its names settled, so a restore that fails leaves the world as it was.
+// anything is made, texts and arrays are held to the most the program writes (image_io.h), the
+// tree is read without recursion at any depth (an image holds as many levels as it holds nodes,
+// and each node costs its bytes), memory running out refuses the image, and everything is read
+// into a tree of its own; the world changes only once the whole image has been read and its
+// names settled, so a restore that fails leaves the world as it was.
 #pragma once
 
 #include <cstdint>
