@@ -7,6 +7,7 @@
 #include "display/view_area.h"
 #include "render/render_commands.h"
 #include "render/textures.h"
+#include "shapes/discrete/dsphere.h"
 #include "tests/render/gl_fixture.h"
 
 namespace tarn {
@@ -176,6 +177,89 @@ TEST_F(lightingTest, DiagnosticsReportBitPlanesAndStatus) {
     const std::string noError = reinterpret_cast<const char*>(gluErrorString(GL_NO_ERROR));
     EXPECT_EQ(dialogue.Messages(),
               (std::vector<std::string>{noError, "Double buffering, Num Aux buffers:  no, 0"}));
+}
+
+// Lights placed by a frame and carried through another, here the standard view's matrix: what
+// OpenGL holds, read back, is the frame's origin and y axis in camera coordinates. The standard
+// camera has its eye at (10, 10, 10) and the axes x = (-1, 1, 0) / sqrt 2, y = (-1, -1, 2) /
+// sqrt 6, z = (1, 1, 1) / sqrt 3. The frame stands at (0, 10, 0) with its y axis pointing down
+// the world z axis: from the eye that point lies at d = (-10, 0, -10), in camera coordinates at
+// (x.d, y.d, z.d) = (10 / sqrt 2, -10 / sqrt 6, -20 / sqrt 3), and the direction (0, 0, -1)
+// becomes (0, -2 / sqrt 6, -1 / sqrt 3).
+TEST_F(lightingTest, LightsArePlacedByOneFrameAndCarriedThroughAnother) {
+    frame placement;
+    placement[0] = 1, placement[1] = 0, placement[2] = 0;    // x axis
+    placement[4] = 0, placement[5] = 0, placement[6] = -1;   // y axis, down
+    placement[8] = 0, placement[9] = 1, placement[10] = 0;   // z axis
+    SetOrigin(placement, {0, 10, 0});
+    const frame& view = StandardCamera().view;
+    const float kPosition[4] = {7.0710678f, -4.0824829f, -11.547005f, 1};
+    const float kDirection[3] = {0, -0.8164966f, -0.5773503f};
+    const auto expectNear = [](const float* got, const float* want, int n, const char* what) {
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(got[i], want[i], 1e-4f) << what << " " << i;
+    };
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (const int index : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "light " << index);
+        std::unique_ptr<light> l = PrototypeLight(index)->Clone();
+        l->PlaceLight(placement);
+        l->TransformLight(view);
+        l->Apply();
+        float position[4] = {0, 0, 0, 0}, direction[3] = {0, 0, 0}, cutoff = 0;
+        glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+        glGetLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, direction);
+        glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &cutoff);
+        if (index == 1) {
+            const float towards[4] = {kDirection[0], kDirection[1], kDirection[2], 0};
+            expectNear(position, towards, 4, "direction as a position at infinity");
+        } else {
+            expectNear(position, kPosition, 4, "position");
+        }
+        if (index == 2) {
+            expectNear(direction, kDirection, 3, "spot direction");
+            EXPECT_EQ(cutoff, 10);
+        } else {
+            EXPECT_EQ(cutoff, 180);
+        }
+    }
+}
+
+// A point light placed at a world point lights the side of a ball at the origin that faces
+// it. The views carry their view matrix in the projection, so the coordinates the lighting
+// works in are the world's. Seen from the standard camera, (0, 10, 0) lies from the ball's
+// centre along (0, 1, 0), that is (1 / sqrt 2, -1 / sqrt 6, 1 / sqrt 3) in camera axes: to the
+// right, below and in front, so the ball is brighter to the lower right; a light at the eye
+// lights the middle of the ball most.
+TEST_F(lightingTest, APlacedPointLightLightsTheSideOfTheBallFacingIt) {
+    camera cam = StandardCamera();
+    cam.focal = 8;  // the ball's radius is about 15 pixels, its centre near (32, 32)
+    tarnVuport& v = PerspView(cam);
+    display& d = v.Display();
+    d.shadingMode = 2;
+    auto ball = std::make_unique<dsphere>(1.0f, 16);
+    ball->SetHue(MakeColour(255, 255, 255));
+    Add(std::move(ball), "ball");
+    const auto lightAt = [&](const point3& p) {
+        frame placement;
+        SetOrigin(placement, p);
+        auto l = PrototypeLight(0)->Clone();
+        l->PlaceLight(placement);
+        d.lightP = HoldLight(std::move(l));
+        return Draw();
+    };
+    const auto brightness = [](const rgbImage& image, int x, int y) {
+        const unsigned char* p = ImagePixel(image, x, y);
+        return p[0] + p[1] + p[2];
+    };
+    const rgbImage side = lightAt({0, 10, 0});
+    const int lowerRight = brightness(side, 40, 38), upperLeft = brightness(side, 24, 26);
+    EXPECT_GT(lowerRight, upperLeft + 300);
+    EXPECT_GT(lowerRight, brightness(side, 24, 38));
+    EXPECT_GT(lowerRight, brightness(side, 40, 26));
+    const rgbImage front = lightAt({10, 10, 10});
+    EXPECT_GT(brightness(front, 32, 32), brightness(front, 40, 38));
+    EXPECT_GT(brightness(front, 32, 32), brightness(front, 24, 26));
 }
 
 TEST(renderCommandTest, LightKindAndShadingAreAskedAgainAfterBadAnswers) {
