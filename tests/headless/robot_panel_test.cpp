@@ -1,6 +1,11 @@
 // The ROBOTS panel driven as a user drives it: the texts without a robot, the speed bounds,
 // the list of robots and a path given to the robot.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "robots/robot.h"
 #include "robots/robot_commands.h"
@@ -122,6 +127,48 @@ TEST_F(headlessTest, RobotQuestionsCannotBeCancelled) {
     // One half stride of speed 30: from hip 0, increments of 20 degrees to 20, then 40 > 30:
     // one stride of Reach(leg) 30 / 45 / 3, Reach = 0.84 + 0.84 + 0.4 = 2.08 for size 4.
     EXPECT_NEAR(Origin(r->frameOf).x, 2.08f * 30 / 45 / 3, 1e-4f);
+}
+
+// A robot walking a climbing B-spline read from a shape file stays upright and whole: its
+// frame turns about the vertical only, and Reset stands it at the curve's start facing along
+// the curve's horizontal direction there (+x).
+TEST_F(headlessTest, RobotClimbingASplineStaysUpright) {
+    namespace fs = std::filesystem;
+    const fs::path dat =
+        fs::temp_directory_path() / ("tarn_climb_" + std::to_string(::getpid()) + ".dat");
+    std::ofstream(dat) << "BSPLINE\nclimb\n255 255 255\n*\n4 0\n"
+                          "0 0 0\n4 0 2\n8 4 4\n8 8 8\n";
+    const int status = Run("open " + dat.string() + "\n"
+                           "press MAIN/Robots\n"
+                           "press MAIN/Robots/Create\n"
+                           "answer walker\n"
+                           "answer 2\n"
+                           "press MAIN/Robots/Path\n"
+                           "press MAIN/Robots/Path/Select\n"
+                           "answer S\n"
+                           "choose climb\n"
+                           "press MAIN/Robots/Walk\n"
+                           "answer 6\n");
+    fs::remove(dat);
+    ASSERT_EQ(status, 0) << runner.Error();
+    robot* r = SelectedRobot(host.Area().world);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->path, nullptr);
+    const frame& f = r->frameOf;
+    EXPECT_GT(Origin(f).z, 0.2f) << "it has climbed";
+    const vector3 x = XAxis(f), y = YAxis(f), z = ZAxis(f);
+    EXPECT_NEAR(Length(x), 1, 1e-5f);
+    EXPECT_NEAR(Length(y), 1, 1e-5f);
+    EXPECT_NEAR(z.x, 0, 1e-5f);
+    EXPECT_NEAR(z.y, 0, 1e-5f);
+    EXPECT_NEAR(z.z, 1, 1e-5f);
+    EXPECT_NEAR(Dot(x, y), 0, 1e-5f);
+    ASSERT_EQ(Run("press MAIN/Robots/Reset\n"), 0) << runner.Error();
+    EXPECT_NEAR(Origin(r->frameOf).x, 0, 1e-4f);
+    EXPECT_NEAR(Origin(r->frameOf).z, 0, 1e-4f);
+    EXPECT_NEAR(XAxis(r->frameOf).x, 1, 1e-5f);
+    EXPECT_NEAR(ZAxis(r->frameOf).z, 1, 1e-5f);
+    EXPECT_NEAR(Origin(r->head->frameOf).z, 1.6f, 1e-4f) << "0.8 of the size, upright";
 }
 
 }  // namespace
