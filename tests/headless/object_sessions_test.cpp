@@ -131,6 +131,18 @@ void CheckExampleMovers(const sessionRun& run) {
     EXPECT_EQ(stopped->pixels, still->pixels) << "nothing moves once the timer has stopped";
 }
 
+// SAVE "Object": both files written, and the restored crate and post drawn where they were.
+void CheckSaveObject(const sessionRun& run) {
+    for (const char* file : {"crate.ima", "spare.ima"})
+        EXPECT_NE(std::find(run.otherFiles.begin(), run.otherFiles.end(), file),
+                  run.otherFiles.end())
+            << file;
+    const rgbImage* saved = run.Picture("save_object_saved.png");
+    const rgbImage* restored = run.Picture("save_object.png");
+    ASSERT_TRUE(saved && restored);
+    EXPECT_EQ(saved->pixels, restored->pixels);
+}
+
 // RENDER's switches on a red ball, lit by the point light at (5, 10, 10) of the camera, up and
 // to the right of the view; a green box inside it. The ball spans about x 166 to 467 and y 89
 // to 387 of the picture.
@@ -190,6 +202,7 @@ const shippedSession kSessions[] = {
     {"spline_surfaces", "spline_surfaces.png", 400, nullptr},
     {"read_shapes", "read_shapes.png", 400, nullptr},
     {"render_panel", "render_panel.png", 40, CheckRenderPanel},
+    {"save_object", "save_object.png", 40, CheckSaveObject},
     {"image_names", "image_names.png", 40, nullptr},
 };
 
