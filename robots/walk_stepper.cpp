@@ -37,17 +37,32 @@ void walkDriver::Start(std::unique_ptr<walkStepper> walk) {
     walk_ = std::move(walk);
 }
 
+// A half stride that shows a message waits in a nested event loop, which turns again: the
+// walk does not step from inside its own step, and a Stop asked for there (Escape on the
+// message) takes effect once that step is over.
 bool walkDriver::Run(const std::function<bool()>& more) {
-    while (walk_ && !walk_->Done()) {
+    if (stepping_) return walk_ != nullptr;
+    stepping_ = true;
+    while (walk_ && !walk_->Done() && !stopAfterStep_) {
         walk_->Step();
         if (!more()) break;
     }
-    if (walk_ && walk_->Done()) walk_.reset();
+    stepping_ = false;
+    if (stopAfterStep_) {
+        stopAfterStep_ = false;
+        Stop();
+    } else if (walk_ && walk_->Done()) {
+        walk_.reset();
+    }
     return walk_ != nullptr;
 }
 
 bool walkDriver::Stop() {
     if (!walk_) return false;
+    if (stepping_) {
+        stopAfterStep_ = true;
+        return true;
+    }
     walk_.reset();
     SetStatusMessage("Walk stopped!");
     return true;

@@ -93,6 +93,28 @@ TEST(WalkDriver, RunsInSlicesAndStopsBetweenHalfStrides) {
     EXPECT_EQ(Pose(short_), WalkedPose(3));
 }
 
+// A turn of the event loop nested in a half stride (a message waiting for its OK) takes no half
+// stride of its own, and Escape there stops the walk once the half stride is over.
+TEST(WalkDriver, NestedTurnsDoNotStepAndAStopWaitsForTheHalfStride) {
+    scriptedDialogue dialogue;
+    walkDriver driver;
+    robot r(4);
+    driver.Start(std::make_unique<walkStepper>(r, 1000));
+    bool nestedRan = true, stopTaken = false;
+    EXPECT_FALSE(driver.Run([&] {
+        nestedRan = driver.Run([] { return true; });  // still running, but no step taken
+        EXPECT_EQ(Pose(r), WalkedPose(1));
+        stopTaken = driver.Stop();
+        EXPECT_TRUE(driver.Running()) << "the stop waits for the half stride to end";
+        return true;
+    }));
+    EXPECT_TRUE(nestedRan);
+    EXPECT_TRUE(stopTaken);
+    EXPECT_FALSE(driver.Running());
+    EXPECT_EQ(Pose(r), WalkedPose(1));
+    EXPECT_EQ(dialogue.LastStatus(), "Walk stopped!");
+}
+
 // "Walk" takes from 0 to kMaxWalkSteps half strides and says so to a number beyond them.
 TEST(WalkStepper, WalkTakesABoundedNumberOfSteps) {
     scriptedDialogue dialogue;
