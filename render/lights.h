@@ -1,8 +1,9 @@
 // The light of a view (OpenGL light 0): a point, directional or spot light, the three prototype
 // lights new lights are cloned from, and the choice of a display's light kind.
 //
-// Positions and directions are given in camera coordinates: Apply runs while the model-view
-// matrix is the identity.
+// Apply runs while the model-view matrix is the identity. The views carry their view matrix in
+// the projection, so the coordinates OpenGL lights in, and a light's position and direction,
+// are the world's: a light placed at a world point stays there as the camera moves.
 #pragma once
 
 #include <memory>
