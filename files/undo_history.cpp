@@ -87,7 +87,15 @@ void undoHistory::BeforeCommand(const std::string& label, const std::string& obj
 
 void undoHistory::Settle() { SettleOpen(); }
 
+// The command settled by an Undo or Redo may still be running: its mouse mode or chooser can
+// finish it after the step is taken back. It goes on from the world the Undo or Redo left,
+// under its own name, and a change it makes from here is a step like any other.
+void undoHistory::Reopen(std::optional<std::string> image) {
+    if (settledOpen_) open_ = Take(std::move(image));
+}
+
 std::optional<std::string> undoHistory::SettleOpen() {
+    settledOpen_ = open_.has_value();
     if (!open_) return std::nullopt;
     std::optional<snapshot> before = std::move(open_);
     open_.reset();
@@ -107,6 +115,7 @@ bool undoHistory::Undo() {
     if (undo_.empty()) {
         DialoguePort().Beep();
         SetStatusMessage("Nothing to undo");
+        Reopen(std::move(image));
         return false;
     }
     std::optional<snapshot> now = Take(std::move(image));
@@ -115,10 +124,12 @@ bool undoHistory::Undo() {
     bytes_ -= last.world.image.size();
     if (!now || !Apply(last.world)) {
         DialoguePort().Beep();
+        Reopen();
         return false;
     }
     SetStatusMessage("Undone: " + last.label);
     Push(redo_, {std::move(*now), std::move(last.label)});
+    Reopen();
     return true;
 }
 
@@ -127,6 +138,7 @@ bool undoHistory::Redo() {
     if (redo_.empty()) {
         DialoguePort().Beep();
         SetStatusMessage("Nothing to redo");
+        Reopen(std::move(image));
         return false;
     }
     std::optional<snapshot> now = Take(std::move(image));
@@ -135,15 +147,18 @@ bool undoHistory::Redo() {
     bytes_ -= next.world.image.size();
     if (!now || !Apply(next.world)) {
         DialoguePort().Beep();
+        Reopen();
         return false;
     }
     SetStatusMessage("Redone: " + next.label);
     Push(undo_, {std::move(*now), std::move(next.label)});
+    Reopen();
     return true;
 }
 
 void undoHistory::Clear() {
     open_.reset();
+    settledOpen_ = false;
     undo_.clear();
     redo_.clear();
     bytes_ = 0;

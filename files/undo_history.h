@@ -6,7 +6,8 @@
 // undo step named after the command and its object, as the user gave them: the first name
 // typed, chosen from a list or given as a file while the command ran ("Block box", "ReadShp
 // sugar", "Teapot"). So every command that changes the world is undoable,
-// also those that finish later through a mouse mode or a chooser, and commands that only look
+// also those that finish later through a mouse mode or a chooser (after an Undo or Redo too:
+// the command settled by them goes on from the world they leave), and commands that only look
 // at the world leave no step. The history keeps at most maxSteps steps and maxBytes bytes of
 // images; the oldest steps go first.
 #pragma once
@@ -87,6 +88,9 @@ private:
     // Settle, handing back the image of the world taken to settle it (none when no command
     // was open or the image failed).
     std::optional<std::string> SettleOpen();
+    // Opens the command that the last Undo or Redo settled again, on the world as it is now
+    // (image when one was just taken).
+    void Reopen(std::optional<std::string> image = std::nullopt);
     bool Apply(const snapshot& s);
     void Push(std::deque<step>& steps, step s);
     void Trim();
@@ -97,6 +101,7 @@ private:
     std::optional<snapshot> open_;
     std::string openLabel_;
     std::string openObject_;
+    bool settledOpen_ = false;  // the last SettleOpen found a command open
     std::deque<step> undo_, redo_;
     std::size_t bytes_ = 0;
 };

@@ -235,6 +235,39 @@ TEST_F(undoTest, StepsAreNamedByTheCommandAndTheFirstNameGiven) {
     EXPECT_EQ(dialogue_.LastStatus(), "Undone: Block");
 }
 
+// A command whose mouse mode is still waiting when Undo or Redo is pressed (Circle before its
+// click) finishes later: its change is a step of its own, named by the answer given after.
+TEST_F(undoTest, ACommandFinishedAfterUndoOrRedoIsAStepOfItsOwn) {
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "after Redo" : "after Undo");
+        area_.world.ClearWorld();
+        undoHistory history(area_);
+        const std::string empty = Image();
+        history.BeforeCommand("Block");
+        AddBlock("box");
+        const std::string withBox = Image();
+        if (redo) {
+            ASSERT_TRUE(history.Undo());
+        }
+        history.BeforeCommand("Circle");
+        ASSERT_TRUE(redo ? history.Redo() : history.Undo());
+        const std::string between = redo ? withBox : empty;
+        ASSERT_EQ(Image(), between);
+        dialogue_.Answer("c1");
+        AskedBlock();
+        const std::string finished = Image();
+
+        ASSERT_TRUE(history.Undo());
+        EXPECT_EQ(dialogue_.LastStatus(), "Undone: Circle c1");
+        EXPECT_EQ(Image(), between);
+        EXPECT_EQ(history.Undo(), redo);
+        EXPECT_EQ(Image(), empty);
+        while (history.Redo()) {
+        }
+        EXPECT_EQ(Image(), finished);
+    }
+}
+
 TEST_F(undoTest, NothingToUndoOrRedoIsToldWithABeep) {
     undoHistory history(area_);
     EXPECT_FALSE(history.Undo());
