@@ -1,7 +1,7 @@
 #include "files/listing_file.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "files/atomic_file.h"
@@ -40,15 +40,16 @@ void WriteShp(const shape& s, const std::string& name) {
         }
         path = ListingPath(answer);
     }
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
-    if (!out) {
+    // Written whole or not at all: a failing write keeps an earlier listing as it was.
+    atomicFile file(path);
+    if (!file.Open()) {
         SetStatusMessage("Could not open " + path + "!");
         return;
     }
     SetStatusMessage("Writing shape ...");
+    std::ostringstream out;
     s.Print(out);
-    out.close();
-    if (!out)
+    if (!file.Commit(out.str()))
         Message("Unable to close file " + path + "!");
     else
         SetStatusMessage("File " + path + " was written");

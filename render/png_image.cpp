@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "shapes/whole_file.h"
+
 namespace tarn {
 namespace {
 
@@ -220,8 +222,7 @@ bool WritePng(std::ostream& out, const rgbImage& image) {
 }
 
 bool WritePng(const std::string& path, const rgbImage& image) {
-    std::ofstream out(path, std::ios::binary);
-    return out && WritePng(out, image) && out.flush();
+    return WriteWholeFile(path, [&image](std::ostream& out) { return WritePng(out, image); });
 }
 
 std::optional<rgbImage> ReadPng(std::istream& in) {

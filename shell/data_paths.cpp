@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "shapes/whole_file.h"
+
 namespace tarn {
 
 namespace fs = std::filesystem;
@@ -98,25 +100,11 @@ bool preferences::Save(const std::string& path) const {
     std::error_code ec;
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out) return false;
+    return WriteWholeFile(path, [this](std::ostream& out) {
         out << "# Tarn preferences\n";
         for (const auto& [key, value] : values_) out << key << " = " << value << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+        return static_cast<bool>(out);
+    });
 }
 
 std::string preferences::Get(const std::string& key, const std::string& fallback) const {

@@ -1,8 +1,9 @@
 #include "shell/picture_export.h"
 
-#include <cstdio>
+#include <ostream>
 
 #include "display/view_area.h"
+#include "shapes/whole_file.h"
 #include "shell/command_tree.h"
 
 namespace tarn {
@@ -13,9 +14,8 @@ bool ExportPicture(viewArea& area, commandTree& tree, const std::function<rgbIma
     area.ActivateView(0);
     area.RestoreStandardView();
     tree.RunCommand(commandId::viewAll);
-    const std::string temporary = path + ".part";
-    if (!WritePng(temporary, picture()) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    const rgbImage image = picture();
+    if (!WriteWholeFile(path, [&image](std::ostream& out) { return WritePng(out, image); })) {
         why = "cannot write " + path;
         return false;
     }

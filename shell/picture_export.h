@@ -12,8 +12,9 @@ class commandTree;
 class viewArea;
 
 // Shows the standard perspective view alone in the area, fitted to the whole world ("VwAll"),
-// and writes picture() of it to path as a PNG, through path + ".part" renamed when complete.
-// False, with why "cannot write PATH" and no file left behind, when it could not be written.
+// and writes picture() of it to path as a PNG, whole or not at all (shapes/whole_file.h).
+// False, with why "cannot write PATH", any earlier file as it was and no temporary left behind,
+// when it could not be written.
 bool ExportPicture(viewArea& area, commandTree& tree, const std::function<rgbImage()>& picture,
                    const std::string& path, std::string& why);
 

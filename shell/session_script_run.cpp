@@ -6,10 +6,10 @@
 // So answers are consumed from inside the host calls, and the main walk only ever meets the
 // answers that no question took.
 #include <cstdlib>
-#include <fstream>
 #include <istream>
 #include <optional>
 
+#include "shapes/whole_file.h"
 #include "shell/session_script.h"
 
 namespace tarn {
@@ -293,10 +293,7 @@ bool sessionRecorder::WriteTo(const std::string& path) const {
                 " would hold a line break!");
         return false;
     }
-    std::ofstream out(path, std::ios::binary);
-    out << WriteSessionScript(actions_);
-    out.close();
-    if (out) return true;
+    if (WriteWholeFile(path, WriteSessionScript(actions_))) return true;
     Message("Cannot write session script " + path + "!");
     return false;
 }

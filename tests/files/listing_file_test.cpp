@@ -4,13 +4,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <string>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "shapes/discrete/block.h"
 #include "shapes/world.h"
@@ -95,6 +99,40 @@ TEST_F(listingTest, PathSeparatorsInTheNameStayInTheDirectory) {
     WriteShp(cube, "/tmp/x");
     EXPECT_TRUE(fs::exists("_tmp_x.prn"));
     EXPECT_EQ(dialogue.LastStatus(), "File _tmp_x.prn was written");
+}
+
+// A listing is written whole or not at all: a folder in the way cannot be opened, and a full
+// disk (a file size limit, its signal ignored) keeps the earlier listing; neither leaves a
+// temporary file.
+TEST_F(listingTest, FailedWritesKeepWhatWasThere) {
+    auto entries = [] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    fs::create_directory("cube.prn");
+    dialogue.Yes();
+    WriteShp(cube, "cube");
+    EXPECT_EQ(dialogue.LastStatus(), "Could not open cube.prn!");
+    EXPECT_TRUE(fs::is_directory("cube.prn"));
+
+    std::ofstream("big.prn") << "earlier";
+    dialogue.Clear();
+    dialogue.Yes();
+    block big(1, 1, 1);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 16;  // fewer bytes than a block's listing
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    WriteShp(big, "big");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_THAT(dialogue.Messages(), ElementsAre("Unable to close file big.prn!"));
+    EXPECT_EQ(Contents("big.prn"), "earlier");
+    EXPECT_THAT(entries(), ElementsAre("big.prn", "cube.prn"));
 }
 
 TEST_F(listingTest, CommandListsTheShapeChosenFromTheObjects) {

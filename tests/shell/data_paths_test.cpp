@@ -118,6 +118,20 @@ TEST_F(dataPathsTest, PreferencesSaveCreatesTheDirectoryAndReadsBack) {
     EXPECT_EQ(files, 1);
 }
 
+// A save that cannot be written keeps what was there: a folder in the way stays a folder, and
+// nothing else appears beside it.
+TEST_F(dataPathsTest, PreferencesSaveOntoAFolderFailsAndLeavesItAlone) {
+    const fs::path file = root_ / "cfg" / "tarn.conf";
+    fs::create_directories(file / "inside");
+    preferences p;
+    p.Set("pace", "0.5");
+    EXPECT_FALSE(p.Save(file.string()));
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
 TEST_F(dataPathsTest, DefaultPathFollowsXdgThenHome) {
     const char* xdg = getenv("XDG_CONFIG_HOME");
     const std::string savedXdg = xdg ? xdg : "";
