@@ -66,11 +66,7 @@ fitted=$(lit_share fitted $((cx - 20)) $((cy - 20)) 40 40)
 # The window is the user's now. Closing asks first with objects in the world; the pointer
 # waits on YES.
 "$send_close" "$win" || fail "cannot send the close request"
-for _ in $(seq 50); do
-    pointer
-    [ "$Y" -gt $((H - 60)) ] && break
-    sleep 0.1
-done
+wait_question_pointer 50
 kill -0 "$pid" 2>/dev/null || fail "the window closed without asking"
 [ "$Y" -gt $((H - 60)) ] || fail "the exit question does not hold the pointer (y $Y)"
 xdo click 1

@@ -28,12 +28,7 @@ shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
 # "Create"; then "ReadShp", the sixteenth button of CREATE. The keys queue behind the clicks,
 # so each goes to the chooser open when it is read.
 xdo mousemove $MENU_X 25 click 1
-for _ in $(seq 50); do
-    pointer
-    [ "$X" != $MENU_X ] && break
-    sleep 0.1
-done
-[ "$X" != $MENU_X ] || fail "CREATE did not open (the pointer stays on Create)"
+wait_pointer_leaves $MENU_X 25 || fail "CREATE did not open (the pointer stays on Create)"
 xdo mousemove $MENU_X $((15 * 17 + 8)) click 1
 xdo type data/stage
 xdo key Return
@@ -46,12 +41,7 @@ xdo key Return
 
 xdo mousemove 400 300
 "$send_close" "$win" || fail "cannot send the close request"
-for _ in $(seq 100); do
-    pointer
-    [ "$Y" -gt $((H - 60)) ] && break
-    sleep 0.1
-done
-[ "$Y" -gt $((H - 60)) ] || fail "the exit question did not come"
+wait_question_pointer 100 || fail "the exit question did not come"
 xdo key Return
 wait_exit 100 || fail "Return on the exit question did not end the program"
 wait "$pid"

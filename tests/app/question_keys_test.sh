@@ -17,12 +17,8 @@ rm -f keys.tarn
 
 # Waits until a question holds the pointer on its buttons (in the prompt line at the bottom).
 wait_question() {
-    for _ in $(seq 100); do
-        pointer
-        [ "$Y" -gt $((H - 60)) ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "tarn ended while a question was awaited"
-        sleep 0.1
-    done
+    wait_question_pointer 100 && return 0
+    kill -0 "$pid" 2>/dev/null || fail "tarn ended while a question was awaited"
     fail "$1: no question holds the pointer (y $Y)"
 }
 # Waits until the question has given the pointer back to where it was (400, 300).
@@ -52,12 +48,7 @@ shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
 # "Create", then "Cone" (the tenth button of CREATE): the keys queue behind the click, so each
 # goes to the question open when it is read.
 xdo mousemove $MENU_X 25 click 1
-for _ in $(seq 50); do
-    pointer
-    [ "$X" != $MENU_X ] && break
-    sleep 0.1
-done
-[ "$X" != $MENU_X ] || fail "CREATE did not open (the pointer stays on Create)"
+wait_pointer_leaves $MENU_X 25 || fail "CREATE did not open (the pointer stays on Create)"
 xdo mousemove $MENU_X 161 click 1
 xdo key Return Return
 wait_question "Create a solid cone? "

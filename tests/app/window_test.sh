@@ -59,11 +59,7 @@ expect_pixel two_views 400 600 0,0,0 "the orthographic view is not black"
 xdo mousemove $((W - 40)) 192 click 1
 sleep 0.5
 xdo mousemove $((W - 40)) 75 click 1
-for _ in $(seq 50); do
-    pointer
-    [ "$Y" -gt $((H - 60)) ] && break
-    sleep 0.1
-done
+wait_question_pointer 50
 shot message
 [ "$Y" -gt $((H - 60)) ] && [ "$Y" -lt $((H - 22)) ] || fail "the pointer is not on OK (y $Y)"
 xdo mousemove $((W - 40)) 75

@@ -1,7 +1,8 @@
 # Helpers of the whole-program tests, sourced by them: a failure that stops tarn, waiting for a
 # window, screenshots and their pixels, the pointer's place. Every X call has a time limit, so
 # a dead server or a hung program fails the test instead of stalling it.
-# The sourcing script sets tarn, out and pid (empty until tarn runs).
+# The sourcing script sets tarn, out and pid (empty until tarn runs), and H, the screen's
+# height, before it waits for a question.
 
 fail() {
     echo "FAIL: $*"
@@ -118,6 +119,16 @@ wait_pointer_leaves() {
     for _ in $(seq 50); do
         pointer
         [ "$X" != "$1" ] || [ "$Y" != "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Waits up to $1 tenths of a second for a question to hold the pointer on its buttons, in the
+# prompt line at the bottom of the screen; false when it does not come.
+wait_question_pointer() {
+    for _ in $(seq "$1"); do
+        pointer
+        [ "$Y" -gt $((H - 60)) ] && return 0
         sleep 0.1
     done
     return 1
