@@ -22,15 +22,20 @@
 namespace tarn {
 namespace {
 
+using shapeList = std::vector<std::unique_ptr<shape>>;
+
 // Both displays give exact pixels for these points, so the tied distances are equal to the bit.
 // The polyhedron display: pixel (100 x, 400 - 100 y). The curve display: pixel (10 x, 100 - 10 y).
+enum class onDisplay { body, curve };
+
 struct tieCase {
     const char* name;
     int mode;
     int pixelX, pixelY;
-    std::function<void(display& body, display& curve, std::vector<std::unique_ptr<shape>>&)> pick;
-    int shapeIndex;  // which of the shapes made keeps the pick
-    int index;       // the point index recorded
+    onDisplay where;
+    std::function<shapeList()> make;  // the shapes, in the order the pick runs over them
+    int shapeIndex;                   // which of the shapes made keeps the pick
+    int index;                        // the point index recorded
 };
 
 // The unit square facet (0,0) (1,0) (1,1) (0,1), facing from both sides.
@@ -47,80 +52,54 @@ std::unique_ptr<shape> Corner() {
         std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 2.5f, 0}, {7.5f, 7.5f, 0}});
 }
 
-// Picks each shape in turn, as the world's pick runs over its list.
-void PickAll(display& d, std::vector<std::unique_ptr<shape>>& made) {
-    for (auto& s : made) s->Pick(d);
+// A list of the shapes given, in order (move-only pointers cannot be brace-initialised).
+template <typename... Made>
+shapeList Shapes(std::unique_ptr<Made>... made) {
+    shapeList list;
+    (list.push_back(std::move(made)), ...);
+    return list;
+}
+
+std::unique_ptr<shape> Segment(point3 a, point3 b) {
+    return std::make_unique<pwlCurve>(std::vector<point3>{a, b});
 }
 
 TEST(PickTies, TheFirstOfEquallyNearPointsWins) {
     const tieCase kCases[] = {
         // Polyhedra: the middle of the edge from point 1 to point 2, and of the closing edge
         // from point 3 to point 0 (the lower index wins, not the edge's first end).
-        {"facet vertex, edge 1-2", kPickVertex, 100, 350,
-         [](display& d, display&, auto& made) {
-             made.push_back(Square());
-             PickAll(d, made);
-         },
-         0, 1},
-        {"facet vertex, edge 3-0", kPickVertex, 0, 350,
-         [](display& d, display&, auto& made) {
-             made.push_back(Square());
-             PickAll(d, made);
-         },
-         0, 0},
-        {"facet edge pick's nearest point", kPickSegment, 100, 350,
-         [](display& d, display&, auto& made) {
-             made.push_back(Square());
-             PickAll(d, made);
-         },
-         0, 1},
+        {"facet vertex, edge 1-2", kPickVertex, 100, 350, onDisplay::body,
+         [] { return Shapes(Square()); }, 0, 1},
+        {"facet vertex, edge 3-0", kPickVertex, 0, 350, onDisplay::body,
+         [] { return Shapes(Square()); }, 0, 0},
+        {"facet edge pick's nearest point", kPickSegment, 100, 350, onDisplay::body,
+         [] { return Shapes(Square()); }, 0, 1},
         {"two facets on one another: the first picked keeps it", kPickVertex, 100, 350,
-         [](display& d, display&, auto& made) {
-             made.push_back(Square());
-             made.push_back(Square());
-             PickAll(d, made);
-         },
-         0, 1},
+         onDisplay::body, [] { return Shapes(Square(), Square()); }, 0, 1},
         // Curves and point sets: the middle of the segment from point 1 to point 2.
-        {"curve vertex", kPickVertex, 75, 50,
-         [](display&, display& d, auto& made) {
-             made.push_back(Corner());
-             PickAll(d, made);
-         },
-         0, 1},
-        {"curve segment pick's nearest end", kPickSegment, 75, 50,
-         [](display&, display& d, auto& made) {
-             made.push_back(Corner());
-             PickAll(d, made);
-         },
-         0, 1},
-        {"curve segment pick, the middle of segment 0-1", kPickSegment, 50, 75,
-         [](display&, display& d, auto& made) {
-             made.push_back(Corner());
-             PickAll(d, made);
-         },
-         0, 0},
-        {"multi-curve segment pick's nearest end", kPickSegment, 75, 50,
-         [](display&, display& d, auto& made) {
-             made.push_back(std::make_unique<multiCurve>(
+        {"curve vertex", kPickVertex, 75, 50, onDisplay::curve, [] { return Shapes(Corner()); }, 0,
+         1},
+        {"curve segment pick's nearest end", kPickSegment, 75, 50, onDisplay::curve,
+         [] { return Shapes(Corner()); }, 0, 1},
+        {"curve segment pick, the middle of segment 0-1", kPickSegment, 50, 75, onDisplay::curve,
+         [] { return Shapes(Corner()); }, 0, 0},
+        {"multi-curve segment pick's nearest end", kPickSegment, 75, 50, onDisplay::curve,
+         [] {
+             return Shapes(std::make_unique<multiCurve>(
                  std::vector<point3>{{7.5f, 2.5f, 0}, {7.5f, 7.5f, 0}}));
-             PickAll(d, made);
          },
          0, 0},
-        {"point set", kPickVertex, 75, 50,
-         [](display&, display& d, auto& made) {
-             made.push_back(std::make_unique<dpoints>(
+        {"point set", kPickVertex, 75, 50, onDisplay::curve,
+         [] {
+             return Shapes(std::make_unique<dpoints>(
                  std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 7.5f, 0}, {7.5f, 2.5f, 0}}));
-             PickAll(d, made);
          },
          0, 1},
         {"two curves equally near: the first picked keeps it", kPickVertex, 50, 50,
-         [](display&, display& d, auto& made) {
-             made.push_back(
-                 std::make_unique<pwlCurve>(std::vector<point3>{{2.5f, 2.5f, 0}, {7.5f, 2.5f, 0}}));
-             made.push_back(
-                 std::make_unique<pwlCurve>(std::vector<point3>{{2.5f, 7.5f, 0}, {7.5f, 7.5f, 0}}));
-             PickAll(d, made);
+         onDisplay::curve,
+         [] {
+             return Shapes(Segment({2.5f, 2.5f, 0}, {7.5f, 2.5f, 0}),
+                           Segment({2.5f, 7.5f, 0}, {7.5f, 7.5f, 0}));
          },
          0, 0},
     };
@@ -132,8 +111,11 @@ TEST(PickTies, TheFirstOfEquallyNearPointsWins) {
         PickRecord().pixelY = c.pixelY;
         testing::fakeBodyDisplay bodyDisplay;
         test::linearDisplay curveDisplay;
-        std::vector<std::unique_ptr<shape>> made;
-        c.pick(bodyDisplay, curveDisplay, made);
+        display& d = c.where == onDisplay::body ? static_cast<display&>(bodyDisplay)
+                                                : static_cast<display&>(curveDisplay);
+        shapeList made = c.make();
+        // Each shape in turn, as the world's pick runs over its list.
+        for (auto& s : made) s->Pick(d);
         ASSERT_LT(static_cast<size_t>(c.shapeIndex), made.size());
         EXPECT_EQ(PickRecord().shapeP, made[static_cast<size_t>(c.shapeIndex)].get());
         EXPECT_EQ(PickRecord().index, c.index);

@@ -243,17 +243,26 @@ TEST(GridBody, PicksTheFacingCellUnderTheCursorAndItsNearestDrawnPoint) {
 // and 5.6, its rows at y = 2, 4 and 6; the cursor is at (0, 4).
 TEST(GridBody, PicksOnlyPointsAndEdgesInTheView) {
     scriptedDialogue dialogue;
-    mapSurface plane({[](float u, float v) { return point3{u, v, 0}; },
-                      [](float, float) { return vector3{1, 0, 0}; },
-                      [](float, float) { return vector3{0, 1, 0}; }},
+    mapSurface plane({[](float u, float v) {
+                          return point3{u, v, 0};
+                      },
+                      [](float, float) {
+                          return vector3{1, 0, 0};
+                      },
+                      [](float, float) {
+                          return vector3{0, 1, 0};
+                      }},
                      -0.4f, 5.6f, 2, 6, 3, 2);
     fakeDisplay d;
     pickRecord& pick = PickRecord();
-    ResetPickRecord();
-    pick.mode = kPickVertex;
-    pick.pixelX = 0;
-    pick.pixelY = 288;
-    plane.Pick(d);
+    auto pickAtCursor = [&](int mode) {
+        ResetPickRecord();
+        pick.mode = mode;
+        pick.pixelX = 0;
+        pick.pixelY = 288;
+        plane.Pick(d);
+    };
+    pickAtCursor(kPickVertex);
     ASSERT_EQ(pick.shapeP, &plane);
     EXPECT_EQ(pick.vertexRow, 1);
     EXPECT_EQ(pick.vertexCol, 1);
@@ -261,11 +270,7 @@ TEST(GridBody, PicksOnlyPointsAndEdgesInTheView) {
 
     // The row edge through the cursor has its left end off the view; the nearest edge wholly
     // in it is the next one along row 1 (the first tested of those 1.6 away).
-    ResetPickRecord();
-    pick.mode = kPickSegment;
-    pick.pixelX = 0;
-    pick.pixelY = 288;
-    plane.Pick(d);
+    pickAtCursor(kPickSegment);
     ASSERT_EQ(pick.shapeP, &plane);
     EXPECT_EQ(pick.edgeRow[0], 1);
     EXPECT_EQ(pick.edgeCol[0], 1);
@@ -279,11 +284,7 @@ TEST(GridBody, PicksOnlyPointsAndEdgesInTheView) {
         SetOrigin(f, {0.4f, 0, 0});
         return f;
     }());
-    ResetPickRecord();
-    pick.mode = kPickVertex;
-    pick.pixelX = 0;
-    pick.pixelY = 288;
-    plane.Pick(d);
+    pickAtCursor(kPickVertex);
     ASSERT_EQ(pick.shapeP, &plane);
     EXPECT_EQ(pick.vertexCol, 0);
     EXPECT_TRUE(dialogue.Messages().empty());
@@ -297,7 +298,8 @@ TEST(Psurface, ResolutionChangesAreBoundedAndReplaceTheBody) {
                      std::pair{kMaxSurfaceRes, kMaxSurfaceRes}}) {
         dialogue.Clear();
         s.SetRes2d(bad.first, bad.second);
-        EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Invalid resolution for psurface."});
+        EXPECT_EQ(dialogue.Messages(),
+                  std::vector<std::string>{"Invalid resolution for psurface."});
         EXPECT_EQ(s.bodyP->numCols, 4);
         EXPECT_EQ(s.bodyP->numRows, 3);
     }
@@ -335,7 +337,8 @@ TEST(Psurface, DomainChangeRefillsTheBodyUnlessTrimmed) {
     std::unique_ptr<shape> copy = s.Copy();
     EXPECT_EQ(copy->AsPsurface()->trimP, nullptr);
     s.trimP.reset();
-    EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Cannot copy trim data in psurface yet!"});
+    EXPECT_EQ(dialogue.Messages(),
+              std::vector<std::string>{"Cannot copy trim data in psurface yet!"});
 }
 
 TEST(Psurface, CopyHasItsOwnBodyWithoutVisibility) {
@@ -435,10 +438,10 @@ TEST(Psurface, CommonRecordPartSitsAtItsOffsetsAndRestoresWithoutBody) {
     std::istringstream in3(trimmed.substr(1) + std::string(15, '\0'));
     imageReader reader3(in3);
     EXPECT_FALSE(back.Restore(reader3));
-    EXPECT_EQ(dialogue.Messages(),
-              (std::vector<std::string>{"Cannot read trim data in psurface yet!",
-                                        "Error restoring trimData!",
-                                        "Error restoring body in test!"}));
+    EXPECT_EQ(
+        dialogue.Messages(),
+        (std::vector<std::string>{"Cannot read trim data in psurface yet!",
+                                  "Error restoring trimData!", "Error restoring body in test!"}));
 
     // A resolution beyond the bound is refused with the raw image.
     std::string huge = bytes;
