@@ -370,19 +370,20 @@ TEST_F(CreateCommandsTest, RadiiAndHeightsOfZeroOrBelowAreAskedAgain) {
         {"zero height", "1 0", "1.000,0.000"},
         {"negative radius", "-1 2", "-1.000,2.000"},
         {"negative height", "1,-3", "1.000,-3.000"},
-        // The height keeps its default.
-        {"radius alone, zero", "0", "0.000,2.000"},
+        // The height keeps the kind's default.
+        {"radius alone, zero", "0", nullptr},
     };
     world& w = World();
     const struct {
         const char* kind;
         std::function<void(scriptedDialogue&)> rest;
         std::function<void()> create;
+        const char* radiusAloneOffered;  // a zero radius with the kind's default height
     } kKinds[] = {
         {"cylinder", [](scriptedDialogue& d) { d.Answer("post").Answer("D").KeepDefault().No(); },
-         [&w] { CreateCylinder(w, {}); }},
+         [&w] { CreateCylinder(w, {}); }, "0.000,2.000"},
         {"cone", [](scriptedDialogue& d) { d.KeepDefault().No().Answer("post"); },
-         [&w] { CreateCone(w); }},
+         [&w] { CreateCone(w); }, "0.000,1.000"},
     };
     for (const auto& kind : kKinds) {
         for (const sizeCase& c : kPairCases) {
@@ -398,11 +399,8 @@ TEST_F(CreateCommandsTest, RadiiAndHeightsOfZeroOrBelowAreAskedAgain) {
             EXPECT_EQ(made->params.h, 4.0f);
             EXPECT_THAT(dialogue.Messages(), ElementsAre("Invalid input!"));
             ASSERT_GE(dialogue.Defaults().size(), 2u);
-            // The cone's height keeps its own default of 1.
-            std::string offered = c.offeredAgain;
-            if (std::string(kind.kind) == "cone" && std::string(c.refusedAnswer) == "0")
-                offered = "0.000,1.000";
-            EXPECT_EQ(dialogue.Defaults()[1], offered);
+            EXPECT_EQ(dialogue.Defaults()[1],
+                      c.offeredAgain ? c.offeredAgain : kind.radiusAloneOffered);
         }
     }
 

@@ -20,9 +20,12 @@ TEST(EllipsePts, FullTurnClosesExactly) {
 TEST(EllipsePts, ArcEndsAtItsEndAngle) {
     std::vector<point3> pts(13);
     ASSERT_TRUE(EllipsePts(2, 1, 0, 3.141593f, 12, OwnPoints(pts.data())));
+    // The last point is the single-point evaluation at the end angle, near (-2, 0).
     const point3 end = EllipsePoint(2, 1, 3.141593f);
     EXPECT_EQ(pts[12].x, end.x);
     EXPECT_EQ(pts[12].y, end.y);
+    EXPECT_NEAR(pts[12].x, -2, 1e-5);
+    EXPECT_NEAR(pts[12].y, 0, 1e-5);
     EXPECT_NE(std::memcmp(&pts[0], &pts[12], sizeof(point3)), 0);
     std::vector<point3> world(13);
     ASSERT_TRUE(EllipseEnterPts(2, 1, 0, kTwoPi, 12, OwnPoints(world.data())));

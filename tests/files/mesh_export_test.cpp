@@ -222,11 +222,6 @@ double SignedVolume(const std::vector<triangle>& triangles) {
     return v;
 }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 float F32At(const std::string& bytes, std::size_t at) {
     std::uint32_t raw = 0;
     for (int i = 0; i < 4; ++i)
@@ -282,25 +277,11 @@ std::vector<triangle> ParseObj(const std::string& text) {
     return out;
 }
 
-class mirroredBlockTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tarn_mirrored_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
-};
-
 // Each block, turned and moved off the origin, exports as a closed box of volume 6 wound
 // outward: in STL and OBJ the triangles enclose +6, every normal (the OBJ's 36 vertex normals
 // and the STL's facet normals) agrees with its triangle's winding, and points away from the
 // box's centre.
-TEST_F(mirroredBlockTest, ExportedMeshesOfEverySignCombinationWindOutward) {
+TEST_F(meshExportTest, BlocksOfEverySignCombinationExportWoundOutward) {
     frame placement;
     FrameFromRpy(0.4f, -0.3f, 1.1f, 5, -2, 1, placement);
     for (const signCase& s : kSigns) {
@@ -319,8 +300,8 @@ TEST_F(mirroredBlockTest, ExportedMeshesOfEverySignCombinationWindOutward) {
         const struct {
             const char* format;
             std::vector<triangle> triangles;
-        } kFiles[] = {{"STL", ParseStl(ReadFile(dir_ / "box.stl"))},
-                      {"OBJ", ParseObj(ReadFile(dir_ / "box.obj"))}};
+        } kFiles[] = {{"STL", ParseStl(ReadAll(dir_ / "box.stl"))},
+                      {"OBJ", ParseObj(ReadAll(dir_ / "box.obj"))}};
         for (const auto& file : kFiles) {
             SCOPED_TRACE(file.format);
             ASSERT_EQ(file.triangles.size(), 12u);
