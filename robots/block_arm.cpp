@@ -52,6 +52,7 @@ blockArm::blockArm(const blockArm& source)
         initAngle[i] = source.initAngle[i];
         joint[i] = source.joint[i];
     }
+    UpdateLinks();
 }
 
 std::unique_ptr<shape> blockArm::Copy() const {
@@ -60,10 +61,13 @@ std::unique_ptr<shape> blockArm::Copy() const {
 
 std::vector<shape*> blockArm::Links() const { return {link1.get(), link2.get(), link3.get()}; }
 
+// A moved arm recomputes its whole chain at once: every cached product hangs off its frame,
+// and the links must stand where the arm puts them before the world is saved or drawn, so
+// that drawing never changes the world.
 void blockArm::SetReproject(bool on) {
-    robotBase::SetReproject(on);
-    // A moved arm recomputes its whole chain: every cached product hangs off its frame.
     if (on) joint[0].changed = true;
+    robotBase::SetReproject(on);
+    if (on) UpdateLinks();
 }
 
 bool blockArm::SetJoint(int i, float degrees) {
@@ -76,6 +80,7 @@ bool blockArm::SetJoint(int i, float degrees) {
     if (i <= 1) link1->SetReproject(true);
     if (i <= 2) link2->SetReproject(true);
     link3->SetReproject(true);
+    UpdateLinks();
     return true;
 }
 
@@ -89,6 +94,7 @@ bool blockArm::SetJointAngle(int i, double degrees) {
     if (i <= 1) link1->SetReproject(true);
     if (i <= 2) link2->SetReproject(true);
     link3->SetReproject(true);
+    UpdateLinks();
     return true;
 }
 

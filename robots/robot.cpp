@@ -100,6 +100,7 @@ robot::robot(float b)
     head->Translate({0, -0.1f * b, 0.8f * b});
     torso->Translate({0, -0.15f * b, 0.4f * b});
     SetOrigin(bodyFrame, {0.05f * b, 0, 0.6f * b});
+    UpdateLinks();
 }
 
 robot::robot(const robot& source)
@@ -114,12 +115,21 @@ robot::robot(const robot& source)
       armAmp(source.armAmp),
       legAmp(source.legAmp),
       nSteps(source.nSteps),
-      path(source.path ? source.path->Copy() : nullptr) {}
+      path(source.path ? source.path->Copy() : nullptr) {
+    UpdateLinks();
+}
 
 std::unique_ptr<shape> robot::Copy() const { return std::unique_ptr<shape>(new robot(*this)); }
 
 std::vector<shape*> robot::Links() const {
     return {head.get(), torso.get(), arm1.get(), arm2.get(), leg1.get(), leg2.get()};
+}
+
+// A moved robot places its limbs at once, so that the world holds no out-of-date link to be
+// brought up to date while it is drawn.
+void robot::SetReproject(bool on) {
+    robotBase::SetReproject(on);
+    if (on) UpdateLinks();
 }
 
 void robot::UpdateLinks() {

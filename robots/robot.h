@@ -30,6 +30,8 @@ public:
     robot* AsRobot() override { return this; }
     std::vector<shape*> Links() const override;
     void UpdateLinks() override;
+    // Marks the links for re-projection and brings their frames up to date.
+    void SetReproject(bool on) override;
     // The links and the path's curve when it is shown.
     void Draw(renderContext& context) override;
 

@@ -158,6 +158,8 @@ bool blockArm::RestoreParts(imageReader& in) {
     link1 = std::move(l1);
     link2 = std::move(l2);
     link3 = std::move(l3);
+    // An arm stored as moved places its links now, not when it is first drawn.
+    UpdateLinks();
     return true;
 }
 
@@ -234,6 +236,7 @@ bool robot::RestoreParts(imageReader& in) {
     leg1 = std::move(l1);
     leg2 = std::move(l2);
     path = std::move(p);
+    UpdateLinks();
     return true;
 }
 

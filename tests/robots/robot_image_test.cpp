@@ -2,7 +2,10 @@
 // nested links and paths byte for byte, and the values a file must not hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -34,6 +37,15 @@ std::unique_ptr<robot> WalkedRobot() {
     return r;
 }
 
+// Where two records first differ (kSame when they do not), so a failure names the offset.
+constexpr std::size_t kSame = std::string::npos;
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return i;
+    return a.size() == b.size() ? kSame : n;
+}
+
 class RobotRecord : public ::testing::Test {
 protected:
     void SetUp() override { RegisterEveryRecordKind(); }
@@ -51,7 +63,7 @@ TEST_F(RobotRecord, ArmFieldsLieAtTheirOffsets) {
     EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 220 + 48), 0.25f);               // off1 origin x
     EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 476 + 20), 3 - 0.25f - 0.2f);    // joint[1].L
     EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 476 + 40 + 12), 13 * 0.017453f); // joint[2].theta
-    EXPECT_EQ(bytes[1 + 476 + 40 + 16], 1);                                 // joint[2].changed
+    EXPECT_EQ(bytes[1 + 476 + 40 + 16], 0);  // joint[2].changed: its links are placed at once
     // After the raw image: the description (none), the three link records.
     EXPECT_EQ(test::Word(bytes, 1 + 812), -1);
     EXPECT_EQ(std::uint8_t(bytes[1 + 812 + 4]), 100);
@@ -86,6 +98,57 @@ TEST_F(RobotRecord, NestedLinksAndPathsReadBackToTheSameBytes) {
         EXPECT_FLOAT_EQ(restored->leg2->link3->frameOf[i], r->leg2->link3->frameOf[i]);
     }
     EXPECT_TRUE(dialogue_.Messages().empty());
+}
+
+// Whatever changed a robot brings its links up to date itself: drawing it or fitting a view to
+// it (which update the links first) leaves its record as it was, byte for byte.
+TEST_F(RobotRecord, DrawingFindsTheLinksUpToDate) {
+    const std::function<void(robot&)> changes[] = {
+        [](robot&) {},
+        [](robot& r) { r.Walk(3); },
+        [](robot& r) { r.Translate({1, 2, 3}); },
+        [](robot& r) {
+            frame turn;
+            const float rows[12] = {0, -1, 0, 1, 1, 0, 0, 2, 0, 0, 1, 3};
+            FrameFromRows(rows, turn);
+            r.Transform(turn);
+        },
+        [](robot& r) {
+            r.Walk(2);
+            r.ResetRobot();
+        },
+        [](robot& r) { r.leg1->SetJoint(2, 15); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        std::unique_ptr<robot> r = WalkedRobot();
+        changes[i](*r);
+        const std::string bytes = test::Record(*r);
+        r->UpdateLinks();
+        r->AddToViewBox();
+        EXPECT_EQ(FirstDifference(test::Record(*r), bytes), kSame);
+        std::unique_ptr<shape> copy = r->Copy();
+        const std::string copied = test::Record(*copy);
+        copy->AsRobot()->UpdateLinks();
+        EXPECT_EQ(FirstDifference(test::Record(*copy), copied), kSame);
+    }
+}
+
+// An arm stored as moved, with its chain out of date, is placed as it is read.
+TEST_F(RobotRecord, AnArmStoredAsMovedIsPlacedWhenRead) {
+    const float angles[4] = {0, 10, 20, 30};
+    blockArm arm(0.5f, 3, 0.4f, 2, 0.3f, 1, angles);
+    std::string bytes = test::Record(arm);
+    bytes[1 + 200] = 1;                       // moved
+    PutFloat(bytes, 1 + 556 + 48, 99.0f);     // base origin x, stale
+    std::unique_ptr<shape> back = test::ReadCoded(bytes);
+    ASSERT_NE(back, nullptr);
+    const std::string read = test::Record(*back);
+    EXPECT_EQ(FirstDifference(read, test::Record(arm)), kSame);
+    auto* restored = dynamic_cast<blockArm*>(back.get());
+    ASSERT_NE(restored, nullptr);
+    restored->UpdateLinks();
+    EXPECT_EQ(FirstDifference(test::Record(*restored), read), kSame);
 }
 
 // Values no robot of the program holds, which would keep a walk from ending (a step count
