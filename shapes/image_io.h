@@ -62,6 +62,11 @@ public:
     }
 
     bool Ok() const { return ok_; }
+    // Fails the writing, as a failed write does: for a value the reader would refuse.
+    bool Refuse() {
+        ok_ = false;
+        return false;
+    }
 
 private:
     bool StreamBytes(const void* data, std::size_t n);

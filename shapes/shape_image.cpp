@@ -7,6 +7,9 @@
 //   88 flags, 92 afxdP, 96 boundP, 100 descriptionP, 104 motionP.
 // Reference words are written 1 when set and 0 when null; on reading only boundP and motionP
 // mean anything: they say that a bounding shape record or a motion record follows.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <ostream>
 
 #include "shapes/image_io.h"
@@ -21,7 +24,14 @@ const char* TrueText(bool on) { return on ? "TRUE" : "FALSE"; }
 
 // --- raw image ---
 
+// A frame the program can work with: every entry a finite number.
+static bool FiniteFrame(const frame& f) {
+    return std::all_of(std::begin(f.m), std::end(f.m), [](float v) { return std::isfinite(v); });
+}
+
+// A shape whose frame is not finite is not written: the reader would refuse its record.
 bool shape::WriteShapeImage(imageWriter& out, std::uint32_t identity) const {
+    if (!FiniteFrame(frameOf)) return out.Refuse();
     out.U32(identity);
     out.Link(nodeP != nullptr);
     out.Floats(16, frameOf.m);
@@ -58,7 +68,7 @@ bool shape::ReadShapeImage(imageReader& in) {
     in.Skip(3 + 4 + 4);  // reserved, flags, afxdP
     in.Link(links.bound);
     in.Link(unused);  // descriptionP: the description record is always there
-    if (!in.Link(links.motion)) return false;
+    if (!in.Link(links.motion) || !FiniteFrame(f)) return false;
     frameOf = f;
     renormalizeCount = count;
     visible = shown;
