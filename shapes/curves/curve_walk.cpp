@@ -12,8 +12,4 @@ float WalkParam(float a, float b, int n, int i) {
     return static_cast<float>(double(a) + (double(b) - double(a)) * i / n);
 }
 
-void WalkParams(float a, float b, int n, int first, float* out, int m) {
-    for (int j = 0; j < m; ++j) out[j] = WalkParam(a, b, n, first + j);
-}
-
 }  // namespace tarn

@@ -18,9 +18,6 @@ extern vector3 curveDerivs[kMaxCurveDerivs];
 // parameters never decrease along a walk from a up to b (nor increase from a down to b).
 float WalkParam(float a, float b, int n, int i);
 
-// out[j] := WalkParam(a, b, n, first + j) for j = 0..m-1: a run of a walk's parameters.
-void WalkParams(float a, float b, int n, int first, float* out, int m);
-
 // Where a batch walk writes its n + 1 points: point i goes to pts[first + i * stride], mapped by
 // toWorld (points with the full transform) when that is set, else in own coordinates.
 struct pointSink {

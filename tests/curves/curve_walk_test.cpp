@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -39,14 +37,15 @@ TEST(WalkParam, EndsExactlyAtBothEndsAndNeverTurnsBack) {
         const float a = end(rng), b = end(rng);
         const int n = count(rng);
         const float sign = b < a ? -1.0f : 1.0f;
-        std::vector<float> t(n + 1);
-        WalkParams(a, b, n, 0, t.data(), n + 1);
-        for (int i = 1; i <= n; ++i) ASSERT_GE(sign * (t[i] - t[i - 1]), 0) << a << " " << b;
-        ASSERT_EQ(t[n], b);
+        for (int i = 1; i <= n; ++i)
+            ASSERT_GE(sign * (WalkParam(a, b, n, i) - WalkParam(a, b, n, i - 1)), 0)
+                << a << " " << b << " " << i;
+        ASSERT_EQ(WalkParam(a, b, n, n), b);
     }
-    std::vector<float> part(3);
-    WalkParams(0, 1, 10, 4, part.data(), 3);
-    EXPECT_EQ(part, (std::vector<float>{0.4f, 0.5f, 0.6f}));
+    // Inside, the floats nearest the tenths.
+    EXPECT_EQ(WalkParam(0, 1, 10, 4), 0.4f);
+    EXPECT_EQ(WalkParam(0, 1, 10, 7), 0.7f);
+    EXPECT_EQ(WalkParam(1, 0, 10, 3), 0.7f);
 }
 
 // The default walk evaluates at the walk's parameters, its last point at b.
