@@ -8,12 +8,12 @@
 // with no window at all: FLTK is not asked for a display then, and each status text and
 // message goes to standard output ("status: ..." / "message: ...") unless --quiet is given.
 #include <FL/Fl.H>
+#include <strings.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -85,9 +85,8 @@ bool TakeValue(int argc, char** argv, int& i, const char* name, std::string& val
 
 constexpr int kMinPictureSide = 16;
 constexpr int kMaxPictureSide = 8192;
-const std::string kSizeRule = "the size is WxH, each side from " +
-                              std::to_string(kMinPictureSide) + " to " +
-                              std::to_string(kMaxPictureSide) + " pixels";
+const std::string kSizeRule = "the size is WxH, each side from " + std::to_string(kMinPictureSide) +
+                              " to " + std::to_string(kMaxPictureSide) + " pixels";
 constexpr const char* kExportFormats =
     " (--export-png writes a PNG picture, --export-stl a binary STL mesh, --export-obj an OBJ"
     " mesh)";
@@ -95,9 +94,9 @@ constexpr const char* kExportFormats =
 // "WxH" with both from kMinPictureSide to kMaxPictureSide.
 bool ParseSize(const std::string& text, int& w, int& h) {
     char x = 0, rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
-           w >= kMinPictureSide && h >= kMinPictureSide && w <= kMaxPictureSide &&
-           h <= kMaxPictureSide;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 &&
+           (x == 'x' || x == 'X') && w >= kMinPictureSide && h >= kMinPictureSide &&
+           w <= kMaxPictureSide && h <= kMaxPictureSide;
 }
 
 bool EndsWithNoCase(const std::string& text, const std::string& end) {
@@ -119,10 +118,9 @@ int ProgramOption(int argc, char** argv, int& i) {
     if (argv[i][0] != '-') {
         gOptions.files.push_back(argv[i]);
         ++i;
-    } else if (const char* option = argv[i];
-               TakeValue(argc, argv, i, "--export-png", value) ||
-               TakeValue(argc, argv, i, "--export-stl", value) ||
-               TakeValue(argc, argv, i, "--export-obj", value)) {
+    } else if (const char* option = argv[i]; TakeValue(argc, argv, i, "--export-png", value) ||
+                                             TakeValue(argc, argv, i, "--export-stl", value) ||
+                                             TakeValue(argc, argv, i, "--export-obj", value)) {
         // The format is the option's: a name of another extension is refused rather than
         // written under a name the user did not give.
         const std::string want = std::string(".") + (option + std::strlen("--export-"));
@@ -176,15 +174,16 @@ const char* BadCombination() {
 
 int Usage(const char* why) {
     if (why) std::fprintf(stderr, "tarn: %s\n", why);
-    std::fprintf(stderr,
-                 "usage: tarn [--no-splash] [--no-pointer-warp] [--script FILE [--pace SECONDS]"
-                 " | --record FILE] [FILE.ima|FILE.dat]...\n"
-                 "       tarn --headless [--quiet] [--script FILE] [FILE.ima|FILE.dat]...\n"
-                 "            [--export-png OUT.png] [--export-stl OUT.stl] [--export-obj OUT.obj]\n"
-                 "            [--size WxH] [--shading wire|flat|smooth]\n"
-                 "            (--size: each side from %d to %d pixels, 640x480 by default)\n"
-                 "FLTK options:\n%s\n",
-                 kMinPictureSide, kMaxPictureSide, Fl::help);
+    std::fprintf(
+        stderr,
+        "usage: tarn [--no-splash] [--no-pointer-warp] [--script FILE [--pace SECONDS]"
+        " | --record FILE] [FILE.ima|FILE.dat]...\n"
+        "       tarn --headless [--quiet] [--script FILE] [FILE.ima|FILE.dat]...\n"
+        "            [--export-png OUT.png] [--export-stl OUT.stl] [--export-obj OUT.obj]\n"
+        "            [--size WxH] [--shading wire|flat|smooth]\n"
+        "            (--size: each side from %d to %d pixels, 640x480 by default)\n"
+        "FLTK options:\n%s\n",
+        kMinPictureSide, kMaxPictureSide, Fl::help);
     return kUsageExitCode;
 }
 
@@ -194,9 +193,9 @@ int Usage(const char* why) {
 void ReportFirstFrame() {
     if (!std::getenv("TARN_REPORT_FIRST_FRAME")) return;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first frame: %lld\n",
-                 static_cast<long long>(
-                     std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fprintf(
+        stderr, "first frame: %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stderr);
 }
 
@@ -298,11 +297,10 @@ int main(int argc, char** argv) {
         return Usage(why.c_str());
     }
     if (gOptions.bad) {
-        const std::string why =
-            !gOptions.badWhy.empty() ? gOptions.badWhy
-            : gOptions.badOption.empty()
-                ? std::string("an option lacks its value or has a wrong one")
-                : gOptions.badOption + " lacks its value or has a wrong one";
+        const std::string why = !gOptions.badWhy.empty() ? gOptions.badWhy
+                                : gOptions.badOption.empty()
+                                    ? std::string("an option lacks its value or has a wrong one")
+                                    : gOptions.badOption + " lacks its value or has a wrong one";
         return Usage(why.c_str());
     }
     if (const char* why = BadCombination()) return Usage(why);

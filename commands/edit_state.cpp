@@ -19,9 +19,7 @@ bool InWorld(const world& w, const shape* s) {
 
 }  // namespace
 
-colour HighlightColour(const viewArea& area) {
-    return area.views[area.active]->highlight;
-}
+colour HighlightColour(const viewArea& area) { return area.views[area.active]->highlight; }
 
 editState& EditState() { return theState; }
 

@@ -30,7 +30,7 @@ inline constexpr int kClosedSpline = 2;
 
 struct editState {
     shape* currentPolygon = nullptr;  // a polyCurve or pwlCurve of the world, or none
-    shape* currentSpline = nullptr;  // an rbspline of the world, or none
+    shape* currentSpline = nullptr;   // an rbspline of the world, or none
     bool closed = false;
     int splineKind = kOpenSpline;
     // The points as they were before the drags of one Move Pts or Mov Ctrl, to go back to.

@@ -4,11 +4,11 @@
 // lastInterval) when the parameter has left it; on a span change it copies the span's knots,
 // control points and weights into a small window that the basis recurrence and the sum then
 // read. Degrees 1 to 3 have their own instantiations with the window sized at compile time.
-// Points go in blocks of 256: the walk's parameters fill the block, and a block
-// lying on one span (or, for form 6, one segment) is computed lane by lane, which the compiler
-// turns into several points per instruction. Each parameter is worked from its index (see
-// walkRange), so the last of millions of points is as exact as the first. The arithmetic per point is that of EvalRbs
-// (rbs_basis.h), so each point is bitwise the single-point result at the same parameter.
+// Points go in blocks of 256: the walk's parameters fill the block, and a block lying on one
+// span (or, for form 6, one segment) is computed lane by lane, which the compiler turns into
+// several points per instruction. Each parameter is worked from its index (see walkRange), so
+// the last of millions of points is as exact as the first. The arithmetic per point is that of
+// EvalRbs (rbs_basis.h), so each point is bitwise the single-point result at the same parameter.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -48,10 +48,9 @@ struct walkRange {
 
 // --- blocks of points ---
 // A walk runs in blocks of consecutive points: their parameters fill t, then the coordinates
-// are computed lane by lane. A block that lies on one span
-// is computed with the lane loops below, which perform per point exactly the operations of
-// the scalar evaluators (so the compiler may run several points at once); any other block
-// point by point.
+// are computed lane by lane. A block that lies on one span is computed with the lane loops
+// below, which perform per point exactly the operations of the scalar evaluators (so the
+// compiler may run several points at once); any other block point by point.
 constexpr int kBlock = 256;
 
 struct block {
@@ -209,8 +208,7 @@ private:
 };
 
 template <int kM>
-void FixedDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out,
-                     walkTexts& texts) {
+void FixedDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out, walkTexts& texts) {
     spanWalker<kM> walker(c, texts);
     block b;
     for (b.base = 0; b.base <= w.n; b.base += kBlock) {
@@ -222,8 +220,7 @@ void FixedDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out,
 }
 
 // Any degree within the limits, reading the curve's arrays in place.
-void AnyDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out,
-                   walkTexts& texts) {
+void AnyDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out, walkTexts& texts) {
     const int nk = c.K + c.M + 1;
     const bool rational = rbs::IsRational(c);
     int raw = -1;
@@ -332,7 +329,8 @@ bool Form6Walk(const rbsData& c, const walkRange& w, const pointSink& out, walkT
 }
 
 // A walk's last parameter, b - 1e-6 rounded to a float, may round onto the last knot; such a
-// parameter is clamped onto the knots like any other but is never reported. Only the ends given are checked against the knots, with the walk's texts.
+// parameter is clamped onto the knots like any other but is never reported. Only the ends
+// given are checked against the knots, with the walk's texts.
 void ReportEnds(const rbsData& c, float a, float b, walkTexts& texts) {
     if (!RbsValid(c)) return;  // the walk refuses such a curve itself
     const int nk = c.K + c.M + 1;

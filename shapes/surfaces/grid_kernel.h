@@ -84,8 +84,8 @@ struct rowBuffers {
 // Columns [begin, end) of the row from the run's coefficients C[0..D] and CV[0..D]; the values
 // themselves only when kValues is set (the normals of a polynomial surface need none).
 template <int D, bool kRational, bool kValues = true>
-TARN_GRID_INLINE void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int begin, int end,
-                      rowBuffers& b) {
+TARN_GRID_INLINE void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int begin,
+                                int end, rowBuffers& b) {
     for (int i = begin; i < end; ++i) {
         float ax = 0, ay = 0, az = 0, aw = 0, ux = 0, uy = 0, uz = 0, uw = 0;
         float vx = 0, vy = 0, vz = 0, vw = 0;
@@ -129,7 +129,8 @@ TARN_GRID_INLINE void RunValues(const hcoef* C, const hcoef* CV, const columns& 
 
 // out[3 i], out[3 i + 1], out[3 i + 2] := x[i], y[i], z[i]: the packed point and vector arrays
 // written coordinate by coordinate.
-TARN_GRID_INLINE void Interleave(const float* x, const float* y, const float* z, int count, float* out) {
+TARN_GRID_INLINE void Interleave(const float* x, const float* y, const float* z, int count,
+                                 float* out) {
     static_assert(sizeof(point3) == 3 * sizeof(float) && sizeof(vector3) == 3 * sizeof(float));
     for (int i = 0; i < count; ++i) {
         out[3 * i] = x[i];
@@ -142,7 +143,8 @@ TARN_GRID_INLINE void Interleave(const float* x, const float* y, const float* z,
 // shorter than 1e-6), S_u negated by sign -1; rational rows divided by their weights first
 // (S = A / W, S_u = (A_u - W_u S) / W, S_v likewise).
 template <bool kRational>
-TARN_GRID_INLINE void FinishRow(rowBuffers& b, int count, float sign, point3* points, vector3* normals) {
+TARN_GRID_INLINE void FinishRow(rowBuffers& b, int count, float sign, point3* points,
+                                vector3* normals) {
     // First the arithmetic over the buffers in place (points into ax, ay, az, normals into
     // ux, uy, uz), then the copy into the packed arrays.
     for (int i = 0; i < count; ++i) {

@@ -87,7 +87,8 @@ int Locate(int n, const float* T, float& x, const char* name, const char* variab
     lastInterval = 0;
     const int i = FindInterval(n, T, x);
     if (i == -2) {
-        if (name) SetStatusMessage(std::string(variable) + " was to left of interval in " + name + "!");
+        if (name)
+            SetStatusMessage(std::string(variable) + " was to left of interval in " + name + "!");
         x = T[0];
         return 0;
     }
@@ -163,8 +164,7 @@ void PowerColumns(int d, int n, const float* T, float a, float b, int count, boo
 
 template <int D>
 TARN_GRID_INLINE void PatchRowsBody(const pmsurfData& s, float v0, float v1, int vres, float sign,
-                                    point3* points, vector3* vertexNormals,
-                                    vector3* facetNormals) {
+                                    point3* points, vector3* vertexNormals, vector3* facetNormals) {
     const float dv = (v1 - v0) / static_cast<float>(vres);
     for (int pass = 0; pass < 2; ++pass) {
         const grid::columns& cols = pass == 0 ? patchColumnPoints : patchColumnCentres;

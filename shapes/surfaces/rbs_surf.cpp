@@ -226,8 +226,7 @@ void CollapseRow(const rbsurfData& s, int span, float v) {
 
 template <int D, bool kRational>
 TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int vres, float sign,
-                                   point3* points, vector3* vertexNormals,
-                                   vector3* facetNormals) {
+                                   point3* points, vector3* vertexNormals, vector3* facetNormals) {
     const float dv = (v1 - v0) / static_cast<float>(vres);
     for (int pass = 0; pass < 2; ++pass) {
         const grid::columns& cols = pass == 0 ? columnPoints : columnCentres;
@@ -240,9 +239,9 @@ TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int 
             for (int k = 0; k < cols.runs; ++k) {
                 const int first = cols.runKey[k];
                 if (pass == 0)
-                    grid::RunValues<D, kRational, true>(collapsed + first, collapsedV + first,
-                                                        cols, cols.runStart[k],
-                                                        cols.runStart[k + 1], rowValues);
+                    grid::RunValues<D, kRational, true>(collapsed + first, collapsedV + first, cols,
+                                                        cols.runStart[k], cols.runStart[k + 1],
+                                                        rowValues);
                 else
                     grid::RunValues<D, kRational, false>(collapsed + first, collapsedV + first,
                                                          cols, cols.runStart[k],
@@ -260,8 +259,8 @@ TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int 
 
 // The row loop compiled for each instruction set, and the one GridRowIsa names.
 template <int D, bool kRational>
-void GridRowsBaseline(const rbsurfData& s, float v0, float v1, int vres, float sign,
-                      point3* points, vector3* vertexNormals, vector3* facetNormals) {
+void GridRowsBaseline(const rbsurfData& s, float v0, float v1, int vres, float sign, point3* points,
+                      vector3* vertexNormals, vector3* facetNormals) {
     GridRowsBody<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
 }
 
@@ -281,8 +280,8 @@ void GridRows(const rbsurfData& s, float v0, float v1, int vres, float sign, poi
 }
 
 template <int D>
-void GridRowsOfDegree(const rbsurfData& s, bool rational, float v0, float v1, int vres,
-                      float sign, point3* points, vector3* vertexNormals, vector3* facetNormals) {
+void GridRowsOfDegree(const rbsurfData& s, bool rational, float v0, float v1, int vres, float sign,
+                      point3* points, vector3* vertexNormals, vector3* facetNormals) {
     if (rational)
         GridRows<D, true>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
     else

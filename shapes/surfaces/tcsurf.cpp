@@ -217,10 +217,11 @@ std::unique_ptr<shape> ReadTcsurfRecord(imageReader& in) {
 
 // --- cylinder ---
 
-cylinder::cylinder(float r, float h)
-    : tcsurf(0, 0, h, std::make_unique<circle>(r)), r(r), h(h) {}
+cylinder::cylinder(float r, float h) : tcsurf(0, 0, h, std::make_unique<circle>(r)), r(r), h(h) {}
 
-std::unique_ptr<shape> cylinder::Copy() const { return std::unique_ptr<shape>(new cylinder(*this)); }
+std::unique_ptr<shape> cylinder::Copy() const {
+    return std::unique_ptr<shape>(new cylinder(*this));
+}
 
 void cylinder::Print(std::ostream& out) const {
     out << "Shape type:  cylinder\n";

@@ -365,7 +365,8 @@ bool promptWindows::TypeIntoOpenInput(int key) {
     if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return false;
     const auto first = static_cast<unsigned char>(Fl::event_length() > 0 ? Fl::event_text()[0] : 0);
     const bool character = first >= 0x20 && first != 0x7f;
-    const bool editing = key == FL_BackSpace || key == FL_Delete || key == FL_Left || key == FL_Right;
+    const bool editing =
+        key == FL_BackSpace || key == FL_Delete || key == FL_Left || key == FL_Right;
     if (!character && !editing) return false;
     StartModelessTyping();
     input_->handle(FL_KEYBOARD);

@@ -93,7 +93,7 @@ TEST_F(createSessionTest, PolygonsLieOnTheirPicks) {
 TEST_F(createSessionTest, FacetAndCircleLieOnTheirPicks) {
     RunSession("facet_and_circle");
     ExpectLit({{-5, -3}, {-2, 0}, {-5, 2}, {-8, 0}});  // the facet's four sides
-    ExpectLit({{7, 0}, {1, 0}});                        // the circle about (4, 0), radius 3
+    ExpectLit({{7, 0}, {1, 0}});                       // the circle about (4, 0), radius 3
     ExpectDark({{-5, 0}, {4, 0}});
 }
 

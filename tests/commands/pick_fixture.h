@@ -59,7 +59,8 @@ protected:
         };
         for (auto [dx, dy] : {std::pair{2, 0}, std::pair{-2, 0}, std::pair{0, 2}, std::pair{0, -2}})
             if (!white(px + dx, py + dy)) return false;
-        for (auto [dx, dy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}})
+        for (auto [dx, dy] :
+             {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}})
             if (white(px + dx, py + dy)) return false;
         return true;
     }
@@ -68,7 +69,8 @@ protected:
     static std::string Clicks(const std::vector<float>& xy) {
         std::string lines;
         for (size_t i = 0; i + 1 < xy.size(); i += 2)
-            lines += "click-world " + std::to_string(xy[i]) + " " + std::to_string(xy[i + 1]) + "\n";
+            lines +=
+                "click-world " + std::to_string(xy[i]) + " " + std::to_string(xy[i + 1]) + "\n";
         return lines;
     }
 

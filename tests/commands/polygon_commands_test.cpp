@@ -35,11 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
                      kPolygon + "no\nkey Escape\nexpect-status No points were selected!\n", 0},
         dialogueCase{"ClosedPolygonWithoutPoints",
                      kPolygon + "yes\nkey Escape\nexpect-status No polygon was selected!\n", 0},
-        dialogueCase{"PolygonAborted", kPolygon + "no\nclick-world 0 0\nkey Escape\nyes\n"
-                                                  "expect-status No points were selected!\n",
+        dialogueCase{"PolygonAborted",
+                     kPolygon + "no\nclick-world 0 0\nkey Escape\nyes\n"
+                                "expect-status No points were selected!\n",
                      0},
-        dialogueCase{"AbortDeclined", kPolygon + "no\nclick-world 0 0\nkey Escape\nno\n"
-                                                 "click-world 1 1\nkey Insert\nanswer p\n",
+        dialogueCase{"AbortDeclined",
+                     kPolygon + "no\nclick-world 0 0\nkey Escape\nno\n"
+                                "click-world 1 1\nkey Insert\nanswer p\n",
                      1},
         dialogueCase{"NameAskedUntilGiven",
                      kPolygon + "no\n" + kTriangle + "cancel\nanswer-empty\nanswer p\n", 1},
@@ -62,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "press MAIN/Create/Polygon\npress MAIN/Create/Polygon/Select\n"
                      "expect-message There are no appropriate shapes in the world!\n",
                      0},
-        dialogueCase{"SelectNothing", kPolygon + "no\n" + kTriangle +
-                                          "answer p\npress MAIN/Create/Polygon/Select\nchoose\n"
-                                          "expect-status No polygonal curve was selected!\n",
+        dialogueCase{"SelectNothing",
+                     kPolygon + "no\n" + kTriangle +
+                         "answer p\npress MAIN/Create/Polygon/Select\nchoose\n"
+                         "expect-status No polygonal curve was selected!\n",
                      1},
         dialogueCase{"MoveWithoutPolygon",
                      "press MAIN/Create/Polygon\npress MAIN/Create/Polygon/Move Pts\n"
@@ -169,9 +172,8 @@ protected:
 };
 
 TEST_F(movePointsTest, DraggedFirstPointMovesItsTwinAndStaysAfterThePicksEnd) {
-    ASSERT_EQ(Run(MoveFirstTo(-1, -1) + "click-world 2 0\n" + DragLine(2, 0, 3, 1) +
-                  "key Escape\n"),
-              0)
+    ASSERT_EQ(
+        Run(MoveFirstTo(-1, -1) + "click-world 2 0\n" + DragLine(2, 0, 3, 1) + "key Escape\n"), 0)
         << runner.Error();
     EXPECT_TRUE(Near(Points()[0], Landing(-1, -1)));
     EXPECT_TRUE(Near(Points()[3], Landing(-1, -1)));
@@ -184,8 +186,7 @@ TEST_F(movePointsTest, DraggedFirstPointMovesItsTwinAndStaysAfterThePicksEnd) {
 TEST_F(movePointsTest, CancelledDragPutsEveryPointBackOnlyWhenConfirmed) {
     // The second drag is cancelled at once: NO goes on picking (the first change stays), YES
     // puts back the points the command started with and ends it.
-    ASSERT_EQ(Run(MoveFirstTo(-1, -1) + "click-world 2 0\nkey Escape\nno\n"), 0)
-        << runner.Error();
+    ASSERT_EQ(Run(MoveFirstTo(-1, -1) + "click-world 2 0\nkey Escape\nno\n"), 0) << runner.Error();
     EXPECT_TRUE(Near(Points()[0], Landing(-1, -1)));
     EXPECT_TRUE(Interaction()->InMode(1)) << "back to picking";
     ASSERT_EQ(Run("click-world 2 0\nkey Escape\nyes\n"), 0) << runner.Error();
@@ -267,9 +268,8 @@ TEST_F(pickTest, CircleIsCentredOnThePickAndItsCancelGivesTheViewsBack) {
 }
 
 TEST_F(pickTest, FacetTakesThePickedPointsAndClearsTheCurrentPolygon) {
-    ASSERT_EQ(Run(kPolygon + "yes\n" + kTriangle + "answer tri\n" + kFacet + kTriangle +
-                  "answer f\n"),
-              0)
+    ASSERT_EQ(
+        Run(kPolygon + "yes\n" + kTriangle + "answer tri\n" + kFacet + kTriangle + "answer f\n"), 0)
         << runner.Error();
     auto* f = dynamic_cast<facet*>(Find("f"));
     ASSERT_NE(f, nullptr);

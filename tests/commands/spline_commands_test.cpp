@@ -18,7 +18,9 @@ constexpr colour kBlue = MakeColour(0, 0, 255);
 
 // An item of the SPLINES panel, which the scripts enter first (entering it anew would leave
 // no current spline).
-std::string Press(const char* item) { return "press MAIN/Create/Splines/" + std::string(item) + "\n"; }
+std::string Press(const char* item) {
+    return "press MAIN/Create/Splines/" + std::string(item) + "\n";
+}
 
 // n clicks along a row from x = -3 in steps of 0.15.
 std::string Row(int n) {
@@ -51,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, splineDialogue,
     ::testing::Values(
         dialogueCase{"Open", Press("Open") + kFourClicks + "answer s\n", 1},
-        dialogueCase{"OpenOfThreePoints",
-                     Press("Open") + kThreeClicks +
-                         "expect-message A spline must have at least 4 points!\n",
-                     0},
+        dialogueCase{
+            "OpenOfThreePoints",
+            Press("Open") + kThreeClicks + "expect-message A spline must have at least 4 points!\n",
+            0},
         dialogueCase{"PeriodicOfThreePoints",
                      Press("Periodic") + kThreeClicks +
                          "expect-message A spline must have at least 4 points!\n",
@@ -64,21 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                      Press("Closed") + "key Escape\nexpect-status No spline was defined!\n", 0},
         // The 37th point ends the picking: the next line answers the name.
         dialogueCase{"OpenStopsAtThe37thPoint", Press("Open") + Row(37) + "answer s\n", 1},
-        dialogueCase{"PeriodicBeyondTheCurveLimits",
-                     Press("Periodic") + Row(38) +
-                         "key Insert\nexpect-message Rbspline arrays too small!\n",
-                     0},
+        dialogueCase{
+            "PeriodicBeyondTheCurveLimits",
+            Press("Periodic") + Row(38) + "key Insert\nexpect-message Rbspline arrays too small!\n",
+            0},
         dialogueCase{"NameAskedUntilGiven",
                      Press("Open") + kFourClicks + "answer-empty\ncancel\nanswer s\n", 1},
         dialogueCase{"NameClashDeclined",
                      Press("Open") + kFourClicks + "answer s\n" + Press("Open") + kFourClicks +
                          "answer s\nno\nexpect-status Error adding rational B-spline!\n",
                      1},
-        dialogueCase{"SelectWithoutSplines",
-                     Press("Select") + "expect-message There are no appropriate shapes in the world!\n",
-                     0},
-        dialogueCase{"SelectNothing", Press("Open") + kFourClicks + "answer s\n" + Press("Select") +
-                                          "choose\nexpect-status No spline was selected!\n",
+        dialogueCase{
+            "SelectWithoutSplines",
+            Press("Select") + "expect-message There are no appropriate shapes in the world!\n", 0},
+        dialogueCase{"SelectNothing",
+                     Press("Open") + kFourClicks + "answer s\n" + Press("Select") +
+                         "choose\nexpect-status No spline was selected!\n",
                      1},
         dialogueCase{"EditResWithoutSpline",
                      Press("Edit Res") + "expect-status No spline to edit!\n", 0},
@@ -86,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Press("Mov Ctrl") + "expect-status No spline to modify!\n", 0},
         dialogueCase{"ToggleWithoutSpline",
                      Press("Tgl Ctrl") + "expect-status No control points to show!\n", 0},
-        dialogueCase{"NewControlPoint",
-                     Press("New Ctrl") +
-                         "expect-message Inserting control points not yet implemented!\n",
-                     0}),
+        dialogueCase{
+            "NewControlPoint",
+            Press("New Ctrl") + "expect-message Inserting control points not yet implemented!\n",
+            0}),
     CaseName);
 
 TEST_F(splineTest, SplinesOfEachKindAreCurrentHighlightedAndInTheXYPlane) {
@@ -100,9 +103,9 @@ TEST_F(splineTest, SplinesOfEachKindAreCurrentHighlightedAndInTheXYPlane) {
         bool closed;
         const char* name;
     };
-    for (const kindCase& k : {kindCase{"Open", 4, 0, false, "open"},
-                              kindCase{"Periodic", 4, 1, false, "periodic"},
-                              kindCase{"Closed", 5, 1, true, "closed"}}) {
+    for (const kindCase& k :
+         {kindCase{"Open", 4, 0, false, "open"}, kindCase{"Periodic", 4, 1, false, "periodic"},
+          kindCase{"Closed", 5, 1, true, "closed"}}) {
         ASSERT_EQ(Run(Press(k.item) + kFourClicks + "answer " + k.name + "\n"), 0)
             << runner.Error();
         auto* s = dynamic_cast<rbspline*>(Find(k.name));
@@ -144,7 +147,8 @@ TEST_F(splineTest, SelectTakesOnlyCubicSplinesOfTheXYPlane) {
                         "Spline does not lie in x-y plane!"});
     std::unique_ptr<rbspline> closedClamped = planar(ClampedBsplineP(square, 8));
     closedClamped->closed = true;  // as its record says
-    refusals.push_back({std::move(closedClamped), "Closed NONperiodic spline not yet implemented!"});
+    refusals.push_back(
+        {std::move(closedClamped), "Closed NONperiodic spline not yet implemented!"});
     for (refusal& r : refusals) {
         ASSERT_NE(r.spline, nullptr) << r.text;
         std::unique_ptr<shape> s = std::move(r.spline);
@@ -249,14 +253,16 @@ TEST_F(splineTest, UndoKeepsTheSplinesOwnColourAndItsHighlightWhileCurrent) {
     };
     const editCase edits[] = {
         {"Edit Res", Press("Edit Res") + "answer 20\n"},
-        {"Mov Ctrl", Press("Mov Ctrl") + "click-world -1 2\n" + DragLine(-1, 2, 0, 3) + "key Insert\n"},
+        {"Mov Ctrl",
+         Press("Mov Ctrl") + "click-world -1 2\n" + DragLine(-1, 2, 0, 3) + "key Insert\n"},
     };
     for (const editCase& c : edits) {
         const std::vector<point3> points = dynamic_cast<rbspline*>(Find("s"))->cptsP;
         // Selecting alone changes nothing that Undo takes back.
         host.History()->Settle();
         const std::size_t steps = host.History()->UndoSteps();
-        ASSERT_EQ(Run(select + "press MAIN/Create/Splines/Select\nchoose s\n"), 0) << runner.Error();
+        ASSERT_EQ(Run(select + "press MAIN/Create/Splines/Select\nchoose s\n"), 0)
+            << runner.Error();
         host.History()->Settle();
         EXPECT_EQ(host.History()->UndoSteps(), steps) << c.name;
         ASSERT_EQ(Run(c.edit + leave + "key Undo\nexpect-status Undone: " + c.name + "\n"), 0)

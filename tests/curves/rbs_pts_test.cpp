@@ -99,8 +99,8 @@ TEST(RbsPts, WalkIsBitwiseTheSinglePointEvaluation) {
     const std::vector<point3> linearPts = Wavy(5);
     const rbsData linear{0, 4, 1, 0, 0, 1, linearKnots.data(), nullptr, linearPts.data()};
     const std::vector<float> linearWeights = {1, 2, 0.5f, 1, 3};
-    const rbsData linearRational{0, 4, 1, 0, 0, 0, linearKnots.data(), linearWeights.data(),
-                                 linearPts.data()};
+    const rbsData linearRational{
+        0, 4, 1, 0, 0, 0, linearKnots.data(), linearWeights.data(), linearPts.data()};
     struct row {
         const char* name;
         rbsData data;
@@ -117,8 +117,7 @@ TEST(RbsPts, WalkIsBitwiseTheSinglePointEvaluation) {
         {"circle arc", circle.Data(), 0.1f, 0.6f},
         {"cubic, one span", oneSpan.Data(), oneSpan.setup.lb, oneSpan.setup.ub},
         {"cubic, three spans", threeSpans.Data(), threeSpans.setup.lb, threeSpans.setup.ub},
-        {"uniform, two segments", twoSegments.Data(), twoSegments.setup.lb,
-         twoSegments.setup.ub},
+        {"uniform, two segments", twoSegments.Data(), twoSegments.setup.lb, twoSegments.setup.ub},
         {"linear", linear, 0, 4},
         {"linear backwards", linear, 4, 0},
         {"linear rational", linearRational, 0.5f, 3.5f},

@@ -55,8 +55,8 @@ std::unique_ptr<pcurve> CubicSpline() {
         Y.insert(Y.end(), {0, 0.1f, -0.05f, -0.05f});
         Z.insert(Z.end(), {0, 0, 0, 0});
     }
-    std::unique_ptr<pmspline> s = PmsplineP(3, 0, 3, std::move(T), std::move(X), std::move(Y),
-                                            std::move(Z));
+    std::unique_ptr<pmspline> s =
+        PmsplineP(3, 0, 3, std::move(T), std::move(X), std::move(Y), std::move(Z));
     if (s) s->SetDomain(0, 36);
     return s;
 }

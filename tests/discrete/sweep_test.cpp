@@ -343,26 +343,27 @@ TEST(Revolution, PartialTurnsFaceOutwardWhicheverWayTheyTurn) {
     const struct {
         float start, end;
     } kTurns[] = {{0, kHalfTurn}, {0, -kHalfTurn}, {1.5f, -1.5f}, {1, 0.5f}, {-0.5f, 2}};
-    for (const auto& t : kTurns) for (const polyCurve& band : bands) {
-        SCOPED_TRACE(std::to_string(t.start) + " to " + std::to_string(t.end) + " from x " +
-                     std::to_string(SweepPoints(band).front().x));
-        std::unique_ptr<shape> s = RevolvePolyline(band, kIdentityFrame, t.start, t.end);
-        const dsfBody& b = BodyOf(s);
-        for (const dsfFacet& f : b.facets) {
-            vector3 centre, newell;
-            const int n = f.endvx - f.begvx + 1;
-            for (int k = 0; k < n; ++k) {
-                const point3& p = b.FacetPoint(f, k);
-                const point3& q = b.FacetPoint(f, (k + 1) % n);
-                centre = Add(centre, {p.x / n, p.y / n, p.z / n});
-                newell = Add(newell, {(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
-                                      (p.x - q.x) * (p.y + q.y)});
+    for (const auto& t : kTurns)
+        for (const polyCurve& band : bands) {
+            SCOPED_TRACE(std::to_string(t.start) + " to " + std::to_string(t.end) + " from x " +
+                         std::to_string(SweepPoints(band).front().x));
+            std::unique_ptr<shape> s = RevolvePolyline(band, kIdentityFrame, t.start, t.end);
+            const dsfBody& b = BodyOf(s);
+            for (const dsfFacet& f : b.facets) {
+                vector3 centre, newell;
+                const int n = f.endvx - f.begvx + 1;
+                for (int k = 0; k < n; ++k) {
+                    const point3& p = b.FacetPoint(f, k);
+                    const point3& q = b.FacetPoint(f, (k + 1) % n);
+                    centre = Add(centre, {p.x / n, p.y / n, p.z / n});
+                    newell = Add(newell, {(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
+                                          (p.x - q.x) * (p.y + q.y)});
+                }
+                const vector3 radial{0, centre.y, centre.z};
+                EXPECT_GT(Dot(b.normals[f.normx], radial), 0.9f);
+                EXPECT_GT(Dot(newell, b.normals[f.normx]), 0);
             }
-            const vector3 radial{0, centre.y, centre.z};
-            EXPECT_GT(Dot(b.normals[f.normx], radial), 0.9f);
-            EXPECT_GT(Dot(newell, b.normals[f.normx]), 0);
         }
-    }
 }
 
 // Signed volume enclosed by the body's facets, each fanned from its first corner: positive when
@@ -413,8 +414,7 @@ TEST(Revolution, FullTurnsFaceOutwardWhicheverWayTheProfileRuns) {
             if (backwards) std::reverse(pts.begin(), pts.end());
             const polyCurve curve(pts);
             const std::unique_ptr<shape> bodies[] = {
-                RevolvePolyline(curve, kIdentityFrame, 0, kTwoPi),
-                curve.RevolvedShapeP(0, kTwoPi)};
+                RevolvePolyline(curve, kIdentityFrame, 0, kTwoPi), curve.RevolvedShapeP(0, kTwoPi)};
             for (const std::unique_ptr<shape>& s : bodies) {
                 SCOPED_TRACE(std::string(c.name) + (backwards ? ", drawn backwards" : "") +
                              (&s == &bodies[0] ? ", about x" : ", about its own axis"));

@@ -158,9 +158,8 @@ TEST_F(meshExportTest, ObjParsesBackToTheSameObjectsAndFaces) {
         if (line.rfind("f ", 0) == 0) {
             ++faces;
             int a, na, b, nb, c, nc;
-            ASSERT_EQ(std::sscanf(line.c_str(), "f %d//%d %d//%d %d//%d", &a, &na, &b, &nb, &c,
-                                  &nc),
-                      6);
+            ASSERT_EQ(
+                std::sscanf(line.c_str(), "f %d//%d %d//%d %d//%d", &a, &na, &b, &nb, &c, &nc), 6);
             EXPECT_GE(a, 1);
             EXPECT_LE(c, 72);
         }

@@ -86,7 +86,7 @@ TEST(EnterRpyFrameTest, ReadsDegreesAndAPosition) {
     // (1, 2, 3).
     const double p = 90 * double(0.017453f);
     const float expected[16] = {float(std::cos(p)), 0, float(-std::sin(p)), 0, 0, 1, 0, 0,
-                                float(std::sin(p)), 0, float(std::cos(p)), 0, 1, 2, 3, 1};
+                                float(std::sin(p)), 0, float(std::cos(p)),  0, 1, 2, 3, 1};
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(expected[i], f[i], 1e-6) << "index " << i;
     EXPECT_GT(f[0], 1e-5f);  // not quite a right angle
     EXPECT_EQ((texts{"New r-p-y frame (angles in degrees): "}), dialogue.Questions());

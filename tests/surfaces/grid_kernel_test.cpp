@@ -2,6 +2,8 @@
 // processor can run, against the surfaces' single-point evaluators at the grid parameters:
 // every degree, one and several patches or knot spans, polynomial and rational, grids from a
 // single cell to rows long enough for whole vector lanes and their remainders.
+#include "shapes/surfaces/grid_kernel.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "shapes/surfaces/grid_kernel.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
 #include "tests/support/scripted_dialogue.h"

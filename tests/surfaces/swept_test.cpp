@@ -9,8 +9,8 @@
 
 #include "shapes/curves/curve_kinds.h"
 #include "shapes/curves/ellipse.h"
-#include "shapes/discrete/discrete_kinds.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/discrete_kinds.h"
 #include "shapes/image_io.h"
 #include "shapes/surfaces/rvsurf.h"
 #include "shapes/surfaces/swept_kinds.h"
@@ -199,8 +199,8 @@ void ExpectNormalsAgreeWithTheWinding(const psfBody& b) {
                                           Subtract(b.points[b.Point(j + 1, i)], p));
             const vector3& n = b.facetNormals[b.Cell(j, i)];
             EXPECT_GT(Dot(n, winding), 0) << "cell " << j << "," << i;
-            for (int corner : {b.Point(j, i), b.Point(j, i + 1), b.Point(j + 1, i),
-                               b.Point(j + 1, i + 1)})
+            for (int corner :
+                 {b.Point(j, i), b.Point(j, i + 1), b.Point(j + 1, i), b.Point(j + 1, i + 1)})
                 EXPECT_GT(Dot(n, b.vertexNormals[corner]), 0.5f) << "cell " << j << "," << i;
         }
     }
@@ -209,7 +209,7 @@ void ExpectNormalsAgreeWithTheWinding(const psfBody& b) {
 TEST_F(sweptTest, FacetAndVertexNormalsAgreeOnEveryDomainDirection) {
     struct directionCase {
         const char* name;
-        float lb, ub;  // the curve's domain
+        float lb, ub;   // the curve's domain
         bool reverseU;  // the surface's u domain runs backwards
     };
     const directionCase cases[] = {
@@ -334,7 +334,8 @@ TEST_F(sweptTest, SurfaceKindTellsCylindersFromRevolutions) {
          1},
         {"cylinder", [] { return std::unique_ptr<shape>(new cylinder(2, 3)); }, 1},
         {"rvsurf",
-         [] { return std::unique_ptr<shape>(new rvsurf(std::make_unique<ellipse>(2.0f, 1.0f))); }, 2},
+         [] { return std::unique_ptr<shape>(new rvsurf(std::make_unique<ellipse>(2.0f, 1.0f))); },
+         2},
         {"sphere", [] { return std::unique_ptr<shape>(new sphere(1)); }, 2},
     };
     for (const kindCase& c : cases) {
@@ -354,7 +355,8 @@ TEST_F(sweptTest, ARecordWhoseCurveIsNotParametricIsRefused) {
     // Replace the nested circle record by a block's.
     block b(1, 1, 1);
     const std::string circleRecord = test::Record(*c.Curve());
-    const std::string forged = bytes.substr(0, bytes.size() - circleRecord.size()) + test::Record(b);
+    const std::string forged =
+        bytes.substr(0, bytes.size() - circleRecord.size()) + test::Record(b);
     EXPECT_EQ(test::ReadCoded(forged), nullptr);
 }
 
