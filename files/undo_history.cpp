@@ -87,6 +87,29 @@ void undoHistory::BeforeCommand(const std::string& label, const std::string& obj
 
 void undoHistory::Settle() { SettleOpen(); }
 
+void undoHistory::MotionTicks(int ticks) {
+    world& w = area_.world;
+    if (!open_ || openChanged_) {
+        w.MotionTick(ticks);
+        return;
+    }
+    const std::optional<std::string> now = Image();
+    w.MotionTick(ticks);
+    if (!now || *now != open_->image) {
+        openChanged_ = true;
+        return;
+    }
+    if (std::optional<std::string> after = Image()) open_->image = std::move(*after);
+}
+
+void RunMotionTicks(world& w, int ticks) {
+    if (gListening != nullptr && &gListening->Area().world == &w) {
+        gListening->MotionTicks(ticks);
+    } else {
+        w.MotionTick(ticks);
+    }
+}
+
 // The command settled by an Undo or Redo may still be running: its mouse mode or chooser can
 // finish it after the step is taken back. It goes on from the world the Undo or Redo left,
 // under its own name, and a change it makes from here is a step like any other.
@@ -96,6 +119,7 @@ void undoHistory::Reopen(std::optional<std::string> image) {
 
 std::optional<std::string> undoHistory::SettleOpen() {
     settledOpen_ = open_.has_value();
+    openChanged_ = false;
     if (!open_) return std::nullopt;
     std::optional<snapshot> before = std::move(open_);
     open_.reset();
@@ -159,6 +183,7 @@ bool undoHistory::Redo() {
 void undoHistory::Clear() {
     open_.reset();
     settledOpen_ = false;
+    openChanged_ = false;
     undo_.clear();
     redo_.clear();
     bytes_ = 0;

@@ -23,6 +23,7 @@ namespace tarn {
 
 class commandTree;
 class viewArea;
+class world;
 
 class undoHistory {
 public:
@@ -45,6 +46,12 @@ public:
     void BeforeCommand(const std::string& label, const std::string& object = std::string());
     // Turns the open command into an undo step when it changed the world.
     void Settle();
+    // Runs ticks ticks of the motion timer. Ticks are no command and make no step: while the
+    // open command has changed nothing, the world the ticks leave becomes the world before
+    // it, so a view-only command during an animation leaves no step and a change it finishes
+    // with later takes back none of the moves made before. Costs two world images a batch
+    // while an open command has changed nothing, none otherwise.
+    void MotionTicks(int ticks);
 
     // The world before the last step, with "Undone: " + its name on the status line; a beep
     // and "Nothing to undo" when there is nothing to undo, false then (and a beep when the
@@ -58,6 +65,8 @@ public:
 
     std::size_t UndoSteps() const { return undo_.size(); }
     std::size_t RedoSteps() const { return redo_.size(); }
+    // The view area whose world it keeps.
+    viewArea& Area() const { return area_; }
     // Bytes of the images kept.
     std::size_t Bytes() const { return bytes_; }
 
@@ -102,8 +111,14 @@ private:
     std::string openLabel_;
     std::string openObject_;
     bool settledOpen_ = false;  // the last SettleOpen found a command open
+    bool openChanged_ = false;  // a tick batch found the open command's change
     std::deque<step> undo_, redo_;
     std::size_t bytes_ = 0;
 };
+
+// Runs ticks ticks of w's motion timer through the newest undo history of w
+// (undoHistory::MotionTicks), or straight on when no history watches w: how the hosts
+// deliver the timer's ticks.
+void RunMotionTicks(world& w, int ticks);
 
 }  // namespace tarn

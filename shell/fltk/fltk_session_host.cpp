@@ -232,7 +232,7 @@ bool fltkSessionHost::Quit() {
 // The window's own timer goes on ticking by real time besides.
 bool fltkSessionHost::Tick(int ticks) {
     Pace();
-    if (area_.world.TimerRunning() && ticks > 0) area_.world.MotionTick(ticks);
+    if (area_.world.TimerRunning() && ticks > 0) RunMotionTicks(area_.world, ticks);
     return true;
 }
 std::string fltkSessionHost::StatusLine() const { return window_.StatusLine(); }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "files/undo_history.h"
 #include "shell/fixed_controls.h"
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/fltk_keys.h"
@@ -60,7 +61,7 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
       tree_(tree),
       area_(area),
       timer_([&area](int id, int ticks) {
-          if (id == kMotionTimerId) area.world.MotionTick(ticks);
+          if (id == kMotionTimerId) RunMotionTicks(area.world, ticks);
       }) {
     color(FL_BACKGROUND_COLOR);
     BuildObjectStrip();

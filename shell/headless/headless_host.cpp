@@ -222,7 +222,7 @@ bool headlessHost::Screenshot(const std::string& path) { return WritePng(path, P
 bool headlessHost::Quit() { return MayExit(area_.world.CountShapes() > 0); }
 
 bool headlessHost::Tick(int ticks) {
-    if (area_.world.TimerRunning() && ticks > 0) area_.world.MotionTick(ticks);
+    if (area_.world.TimerRunning() && ticks > 0) RunMotionTicks(area_.world, ticks);
     return true;
 }
 

@@ -10,9 +10,11 @@
 #include "display/view_area.h"
 #include "files/world_image.h"
 #include "shapes/discrete/block.h"
+#include "shapes/shape.h"
 #include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/headless/record_kinds.h"
+#include "tests/headless/headless_fixture.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -276,6 +278,65 @@ TEST_F(undoTest, NothingToUndoOrRedoIsToldWithABeep) {
     EXPECT_FALSE(history.Redo());
     EXPECT_EQ(dialogue_.LastStatus(), "Nothing to redo");
     EXPECT_EQ(Beeps(), 2);
+}
+
+// The ticks of a running motion are no command: a view-only command during the animation
+// leaves no step, and a real one is taken back alone.
+TEST_F(headlessTest, TicksOfAMotionMakeNoUndoStep) {
+    ASSERT_EQ(Run("press MAIN/Tests/FrMotion\n"
+                  "tick 100\n"
+                  "press VwAll\n"
+                  "tick 100\n"
+                  "press MAIN/Create/Block\n"
+                  "answer 1 1 1\n"
+                  "answer box\n"
+                  "tick 100\n"
+                  "press StdVw\n"
+                  "tick 100\n"
+                  "key Undo\n"
+                  "expect-status Undone: Block box\n"),
+              0)
+        << runner.Error();
+    world& w = host.Area().world;
+    EXPECT_EQ(w.FindInWorld("box"), nullptr);
+    shape* mover = w.FindInWorld("movFrBox");
+    ASSERT_NE(mover, nullptr);
+    EXPECT_NE(mover->motionP, nullptr);
+    EXPECT_TRUE(w.TimerRunning());
+    ASSERT_EQ(Run("tick 100\n"
+                  "key Undo\n"
+                  "expect-status Undone: FrMotion\n"
+                  "key Undo\n"
+                  "expect-status Nothing to undo\n"),
+              0)
+        << runner.Error();
+    EXPECT_EQ(w.FindInWorld("movFrBox"), nullptr);
+}
+
+// A command still waiting for its click while the motion runs starts from the world the
+// ticks leave: taking back what it made keeps the moves made before the click.
+TEST_F(headlessTest, UndoKeepsTheMovesMadeBeforeAWaitingCommandFinished) {
+    ASSERT_EQ(Run("press MAIN/Tests/FrMotion\n"
+                  "press MAIN/Create/Circle\n"),
+              0)
+        << runner.Error();
+    shape* mover = host.Area().world.FindInWorld("movFrBox");
+    ASSERT_NE(mover, nullptr);
+    const frame start = mover->frameOf;
+    ASSERT_EQ(Run("tick 300\n"), 0) << runner.Error();
+    const frame moved = mover->frameOf;
+    ASSERT_NE(XAxis(moved).x, XAxis(start).x) << "the box turns as the ticks pass";
+    ASSERT_EQ(Run("click 550 140 view 1\n"
+                  "answer 2.000000\n"
+                  "answer c1\n"
+                  "key Undo\n"
+                  "expect-status Undone: Circle c1\n"),
+              0)
+        << runner.Error();
+    mover = host.Area().world.FindInWorld("movFrBox");
+    ASSERT_NE(mover, nullptr);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(mover->frameOf.m[i], moved.m[i]) << i;
+    EXPECT_EQ(host.Area().world.FindInWorld("c1"), nullptr);
 }
 
 }  // namespace
