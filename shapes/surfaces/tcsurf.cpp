@@ -124,9 +124,10 @@ void tcsurf::EvalGeom() {
     point3* row0 = body->points.data();
     curveP->EnterPtsUnit(u0, u1, ures, row0, 0, 1);
     // Row k is row 0 moved by k / vres of the sweep, each row's share worked from k itself so
-    // that no row inherits the rounding of the rows below it; the last row is moved by sweepV.
+    // that no row inherits the rounding of the rows below it; the last row is moved by sweepV
+    // itself, as its share is exactly 1.
     for (int k = 1; k <= vres; ++k) {
-        const vector3 offset = k == vres ? sweepV : Scale(WalkParam(0, 1, vres, k), sweepV);
+        const vector3 offset = Scale(WalkParam(0, 1, vres, k), sweepV);
         point3* row = body->points.data() + static_cast<std::size_t>(k) * cols;
         for (int i = 0; i < cols; ++i) row[i] = Add(row0[i], offset);
     }
