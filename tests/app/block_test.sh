@@ -71,8 +71,5 @@ kill -0 "$pid" 2>/dev/null || fail "the window closed without asking"
 [ "$Y" -gt $((H - 60)) ] || fail "the exit question does not hold the pointer (y $Y)"
 xdo click 1
 wait_exit 100 || fail "YES did not end the program"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
-grep -q -e AddressSanitizer -e "runtime error" "$out/tarn.log" && fail "sanitizer report"
+expect_clean_exit
 echo "PASS"

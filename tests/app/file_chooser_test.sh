@@ -20,10 +20,7 @@ mkdir data
 cp "$source/data/table.dat" .
 cp "$source/data/stage.dat" data/
 
-"$tarn" --no-splash --record "$out/chooser.tarn" >"$out/tarn.log" 2>&1 &
-pid=$!
-win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
-shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
+start_recording "$out/chooser.tarn"
 
 # "Create"; then "ReadShp", the sixteenth button of CREATE. The keys queue behind the clicks,
 # so each goes to the chooser open when it is read.
@@ -44,10 +41,7 @@ xdo mousemove 400 300
 wait_question_pointer 100 || fail "the exit question did not come"
 xdo key Return
 wait_exit 100 || fail "Return on the exit question did not end the program"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
-grep -q -e AddressSanitizer -e "runtime error" "$out/tarn.log" && fail "sanitizer report"
+expect_clean_exit
 
 expected="press MAIN/Create
 press MAIN/Create/ReadShp

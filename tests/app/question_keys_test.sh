@@ -40,10 +40,7 @@ exit_question_keys() {
     xdo key "$@"
 }
 
-"$tarn" --no-splash --record "$out/keys.tarn" >"$out/tarn.log" 2>&1 &
-pid=$!
-win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
-shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
+start_recording "$out/keys.tarn"
 
 # "Create", then "Cone" (the tenth button of CREATE): the keys queue behind the click, so each
 # goes to the question open when it is read.
@@ -65,10 +62,7 @@ wait_answered "Return on NO"
 kill -0 "$pid" 2>/dev/null || fail "the program ended on a NO"
 exit_question_keys "Return" Return
 wait_exit 100 || fail "Return on YES did not end the program"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
-grep -q -e AddressSanitizer -e "runtime error" "$out/tarn.log" && fail "sanitizer report"
+expect_clean_exit
 
 expected="press MAIN/Create
 press MAIN/Create/Cone

@@ -15,10 +15,7 @@ MENU_X=$((W - 40))
 cd "$out" || exit 1
 rm -f recorded.tarn replay.tarn replay.png reference.png
 
-"$tarn" --no-splash --record "$out/recorded.tarn" >"$out/tarn.log" 2>&1 &
-pid=$!
-win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
-shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
+start_recording "$out/recorded.tarn"
 # Keys and clicks queue behind each other, so each goes to what is open when tarn reads it; the
 # test waits only where tarn moves the pointer (a panel shown, the exit question) or where a
 # prompt line must be gone before the next click. The prompt line is white at (600, H - 42).

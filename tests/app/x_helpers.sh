@@ -1,6 +1,7 @@
 # Helpers of the whole-program tests, sourced by them: a failure that stops tarn, waiting for a
-# window, screenshots and their pixels, the pointer's place. Every X call has a time limit, so
-# a dead server or a hung program fails the test instead of stalling it.
+# window, screenshots and their pixels, the pointer's place, a recorded session's start and its
+# clean end. Every X call has a time limit, so a dead server or a hung program fails the test
+# instead of stalling it.
 # The sourcing script sets tarn, out and pid (empty until tarn runs), and H, the screen's
 # height, before it waits for a question.
 
@@ -132,4 +133,21 @@ wait_question_pointer() {
         sleep 0.1
     done
     return 1
+}
+# Starts tarn in the window recording the session to $1 (its output in $out/tarn.log); sets pid
+# and win, and waits until the view is drawn.
+start_recording() {
+    "$tarn" --no-splash --record "$1" >"$out/tarn.log" 2>&1 &
+    pid=$!
+    win=$(wait_window 200 '^Tarn$') || fail "the window Tarn did not show"
+    shot_until_pixel ready 400 38 0,0,128 || fail "the view was not drawn"
+}
+# Waits for tarn to have ended: fails unless its exit status is 0 and its output holds no
+# sanitizer report.
+expect_clean_exit() {
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    grep -q -e AddressSanitizer -e "runtime error" "$out/tarn.log" && fail "sanitizer report"
+    return 0
 }
