@@ -237,7 +237,10 @@ int RunWindow() {
     const bool remember = gOptions.script.empty();
     tarn::preferences prefs;
     const std::string prefsPath = tarn::preferences::DefaultPath();
-    if (remember && prefs.Load(prefsPath)) {
+    // A file that cannot be read as preferences (too big, not a regular file) is told once, at
+    // start, and left as it is at the end.
+    const bool prefsLoaded = remember && prefs.Load(prefsPath);
+    if (prefsLoaded) {
         if (prefs.Has("last-file")) tarn::SetLastFileName(prefs.Get("last-file"));
         if (prefs.Has("image-dir")) tarn::SetImageDirectory(prefs.Get("image-dir"));
     }
@@ -246,7 +249,7 @@ int RunWindow() {
     host.SetHistory(&wiring.History());
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
-    if (remember && (tarn::LastFileName() != prefs.Get("last-file") ||
+    if (prefsLoaded && (tarn::LastFileName() != prefs.Get("last-file") ||
                      tarn::ImageDirectory() != prefs.Get("image-dir"))) {
         prefs.Set("last-file", tarn::LastFileName());
         prefs.Set("image-dir", tarn::ImageDirectory());
@@ -263,7 +266,10 @@ int RunWindow() {
 // Preferences of the user's configuration file: defaults that the command line overrides.
 void ApplyPreferences() {
     tarn::preferences prefs;
-    if (!prefs.Load(tarn::preferences::DefaultPath())) return;
+    if (!prefs.Load(tarn::preferences::DefaultPath())) {
+        if (!prefs.LoadError().empty()) std::cerr << prefs.LoadError() << '\n';
+        return;
+    }
     if (!prefs.GetBool("pointer-warp", true)) gOptions.noPointerWarp = true;
     gOptions.pace = prefs.GetNumber("pace", gOptions.pace, 0, 60);
 }

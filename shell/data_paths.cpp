@@ -1,7 +1,11 @@
 #include "shell/data_paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -76,12 +80,108 @@ std::string preferences::DefaultPath() {
     return "";
 }
 
+textFileStatus ReadTextFile(const std::string& path, std::size_t maxBytes, std::size_t maxLine,
+                            std::string& text, int* longLine) {
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT ? textFileStatus::missing : textFileStatus::unreadable;
+    struct closer {
+        int fd;
+        ~closer() { ::close(fd); }
+    } closeAtEnd{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return textFileStatus::unreadable;
+    if (S_ISDIR(st.st_mode)) return textFileStatus::directory;
+    if (!S_ISREG(st.st_mode)) return textFileStatus::notRegular;
+    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return textFileStatus::tooBig;
+    // The file may grow while it is read: one byte beyond the bound tells.
+    text.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == text.size()) {
+            if (got > maxBytes) break;
+            text.resize(std::min(maxBytes + 1, text.size() * 2 + 4096));
+        }
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            text.clear();
+            return textFileStatus::unreadable;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    if (got > maxBytes) {
+        text.clear();
+        return textFileStatus::tooBig;
+    }
+    int line = 1;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end - start > maxLine) {
+            if (longLine) *longLine = line;
+            text.clear();
+            return textFileStatus::lineTooLong;
+        }
+        start = end + 1;
+    }
+    return textFileStatus::read;
+}
+
+namespace {
+
+// what with its first letter in lower case, for the middle of a sentence.
+std::string Lowered(std::string what) {
+    if (!what.empty()) what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+    return what;
+}
+
+// "64 MB", "1 MB", "64 KB", or a count of bytes.
+std::string SizeText(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= (std::size_t{1} << 10) && bytes % (std::size_t{1} << 10) == 0)
+        return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+std::string TextFileProblem(textFileStatus status, const std::string& what,
+                            const std::string& path, std::size_t maxBytes, std::size_t maxLine,
+                            int longLine) {
+    switch (status) {
+        case textFileStatus::read: return "";
+        case textFileStatus::directory: return what + " " + path + " is a directory, not a file!";
+        case textFileStatus::notRegular: return what + " " + path + " is not a regular file!";
+        case textFileStatus::tooBig:
+            return what + " " + path + " is larger than " + SizeText(maxBytes) + "!";
+        case textFileStatus::lineTooLong:
+            return what + " " + path + ": line " + std::to_string(longLine) +
+                   " is longer than " + SizeText(maxLine) + "!";
+        case textFileStatus::missing:
+        case textFileStatus::unreadable: break;
+    }
+    return "Cannot read " + Lowered(what) + " " + path + "!";
+}
+
 bool preferences::Load(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || !fs::exists(path, ec)) return true;
-    if (fs::is_directory(path, ec)) return false;
-    std::ifstream in(path);
-    if (!in) return false;
+    loadError_.clear();
+    if (path.empty()) return true;
+    std::string text;
+    int longLine = 0;
+    const textFileStatus status =
+        ReadTextFile(path, kMaxPreferencesBytes, kMaxTextLineBytes, text, &longLine);
+    if (status == textFileStatus::missing) return true;
+    if (status != textFileStatus::read) {
+        loadError_ = TextFileProblem(status, "Preferences file", path, kMaxPreferencesBytes,
+                                     kMaxTextLineBytes, longLine);
+        return false;
+    }
+    std::istringstream in(text);
     std::string line;
     // A preferences file is small; a huge one is not ours and is read no further.
     for (int n = 0; n < 10000 && std::getline(in, line); ++n) {
@@ -92,7 +192,7 @@ bool preferences::Load(const std::string& path) {
         const std::string key = Trim(t.substr(0, eq));
         if (IsKey(key)) values_[key] = Trim(t.substr(eq + 1));
     }
-    return !in.bad();
+    return true;
 }
 
 bool preferences::Save(const std::string& path) const {

@@ -6,11 +6,43 @@
 // with its files.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace tarn {
+
+// --- text files the user names: bounded, and never waiting ---
+
+// Bounds well above any real file: a preferences file holds a few short lines, a session
+// script a few thousand.
+inline constexpr std::size_t kMaxPreferencesBytes = std::size_t{1} << 20;  // 1 MB
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;      // 64 MB
+inline constexpr std::size_t kMaxTextLineBytes = std::size_t{64} << 10;    // 64 KB
+
+enum class textFileStatus {
+    read,
+    missing,      // no such file
+    directory,    // a folder stands at the path
+    notRegular,   // a device, a FIFO, a socket (a link is followed to what it names)
+    tooBig,       // more than maxBytes bytes
+    lineTooLong,  // a line of more than maxLine bytes (its number in longLine)
+    unreadable,   // it cannot be opened or read
+};
+
+// Reads the whole file at path into text. Only a regular file is read: it is opened without
+// waiting (a FIFO never blocks the program), checked, and read up to maxBytes bytes, so
+// neither a device nor a huge file is taken into memory. longLine, when given, gets the
+// number (from 1) of the first line longer than maxLine bytes.
+textFileStatus ReadTextFile(const std::string& path, std::size_t maxBytes, std::size_t maxLine,
+                            std::string& text, int* longLine = nullptr);
+
+// The message for a file that could not be read: what (e.g. "Preferences file"), the path and
+// the bound it broke ("Session script x.tarn is larger than 64 MB!"); empty for read.
+std::string TextFileProblem(textFileStatus status, const std::string& what,
+                            const std::string& path, std::size_t maxBytes, std::size_t maxLine,
+                            int longLine);
 
 // The directories to try, in order, for a program whose executable is exePath, installed with
 // its data in installedDataDir (may be empty), started in workingDir.
@@ -40,8 +72,10 @@ public:
     static std::string DefaultPath();
 
     // Reads path; a missing file gives no values and is not an error. False when the file
-    // exists but cannot be read.
+    // exists but cannot be read, is not a regular file, is larger than kMaxPreferencesBytes or
+    // has a line longer than kMaxTextLineBytes; then no value is taken and LoadError says why.
     bool Load(const std::string& path);
+    const std::string& LoadError() const { return loadError_; }
     // Writes every value to path through a temporary file renamed over it, creating the
     // directory. False when it cannot be written.
     bool Save(const std::string& path) const;
@@ -56,6 +90,7 @@ public:
 
 private:
     std::map<std::string, std::string> values_;
+    std::string loadError_;
 };
 
 }  // namespace tarn

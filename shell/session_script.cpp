@@ -9,6 +9,8 @@
 #include <istream>
 #include <sstream>
 
+#include "shell/data_paths.h"
+
 namespace tarn {
 
 namespace {
@@ -259,22 +261,20 @@ bool ScriptCanHold(const sessionAction& action) {
     return action.text.find_first_of("\r\n") == std::string::npos;
 }
 
+// A script need not be what its name says: only a regular file of at most kMaxScriptBytes,
+// with no line longer than kMaxTextLineBytes, is read, and a FIFO is not waited for.
 bool ReadSessionScriptFile(const std::string& path, parsedScript& script, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "Session script " + path + " is a directory, not a file!";
+    std::string text;
+    int longLine = 0;
+    const textFileStatus status =
+        ReadTextFile(path, kMaxScriptBytes, kMaxTextLineBytes, text, &longLine);
+    if (status != textFileStatus::read) {
+        error = TextFileProblem(status, "Session script", path, kMaxScriptBytes,
+                                kMaxTextLineBytes, longLine);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "Cannot read session script " + path + "!";
-        return false;
-    }
+    std::istringstream in(std::move(text));
     script = ParseSessionScript(in);
-    if (in.bad()) {
-        error = "Cannot read session script " + path + "!";
-        return false;
-    }
     error = script.error;
     return script.Ok();
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+
+#include "shell/session_script.h"
 
 namespace tarn {
 namespace {
@@ -99,6 +104,85 @@ TEST_F(dataPathsTest, PreferencesMissingFileIsEmptyAndADirectoryIsAnError) {
     EXPECT_TRUE(p.Load((root_ / "absent.conf").string()));
     EXPECT_FALSE(p.Has("pace"));
     EXPECT_FALSE(p.Load(root_.string()));
+}
+
+// What stands at a preferences or script path need not be a small text file: a FIFO (which
+// must not block), a link to /dev/zero (which never ends), a line or a file beyond the bounds
+// (a sparse file, so the test writes nothing). Each is refused with its message, unread.
+struct unfitFile {
+    const char* name;
+    std::function<void(const fs::path&, std::size_t fileBound)> make;
+    std::string problem;  // after the path; {size} stands for the file's bound
+};
+
+const unfitFile kUnfitFiles[] = {
+    {"a FIFO", [](const fs::path& p, std::size_t) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+     " is not a regular file!"},
+    {"a link to /dev/zero",
+     [](const fs::path& p, std::size_t) { fs::create_symlink("/dev/zero", p); },
+     " is not a regular file!"},
+    {"a line of 64 KB and one byte",
+     [](const fs::path& p, std::size_t) {
+         std::ofstream(p) << "pace = 1\n" << std::string(65536 + 1, 'x') << "\nmore\n";
+     },
+     ": line 2 is longer than 64 KB!"},
+    {"a sparse file one byte beyond the bound",
+     [](const fs::path& p, std::size_t bound) {
+         std::ofstream(p) << "pace = 1\n";
+         fs::resize_file(p, bound + 1);
+     },
+     " is larger than {size}!"},
+};
+
+std::string Expected(std::string problem, const std::string& size) {
+    if (const auto at = problem.find("{size}"); at != std::string::npos)
+        problem.replace(at, 6, size);
+    return problem;
+}
+
+TEST_F(dataPathsTest, UnfitPreferencesAndScriptsAreRefusedUnreadWithTheirBound) {
+    for (const unfitFile& c : kUnfitFiles) {
+        SCOPED_TRACE(c.name);
+        const fs::path prefsPath = root_ / "tarn.conf";
+        const fs::path scriptPath = root_ / "demo.tarn";
+        fs::remove(prefsPath);
+        fs::remove(scriptPath);
+        c.make(prefsPath, std::size_t{1} << 20);
+        c.make(scriptPath, std::size_t{64} << 20);
+
+        preferences p;
+        EXPECT_FALSE(p.Load(prefsPath.string()));
+        EXPECT_EQ(p.LoadError(),
+                  "Preferences file " + prefsPath.string() + Expected(c.problem, "1 MB"));
+        EXPECT_FALSE(p.Has("pace"));
+
+        parsedScript script;
+        std::string error;
+        EXPECT_FALSE(ReadSessionScriptFile(scriptPath.string(), script, error));
+        EXPECT_EQ(error, "Session script " + scriptPath.string() + Expected(c.problem, "64 MB"));
+        EXPECT_TRUE(script.actions.empty());
+    }
+}
+
+// Up to the bounds a file is read whole: a line of exactly 64 KB, and a last line with no
+// line break.
+TEST_F(dataPathsTest, FilesUpToTheBoundsAreRead) {
+    const fs::path prefsPath = root_ / "tarn.conf";
+    Write(prefsPath, "pace = 2\n# " + std::string(65536 - 2, 'x') + "\nimage-dir = /srv");
+    preferences p;
+    ASSERT_TRUE(p.Load(prefsPath.string())) << p.LoadError();
+    EXPECT_EQ(p.Get("pace"), "2");
+    EXPECT_EQ(p.Get("image-dir"), "/srv");
+
+    const fs::path scriptPath = root_ / "demo.tarn";
+    Write(scriptPath, "# " + std::string(65536 - 2, 'x') + "\npress VwAll\ntick 3");
+    parsedScript script;
+    std::string error;
+    ASSERT_TRUE(ReadSessionScriptFile(scriptPath.string(), script, error)) << error;
+    ASSERT_EQ(script.actions.size(), 2u);
+    EXPECT_EQ(script.actions[1].x, 3);
+    EXPECT_FALSE(ReadSessionScriptFile((root_ / "absent.tarn").string(), script, error));
+    EXPECT_EQ(error, "Cannot read session script " + (root_ / "absent.tarn").string() + "!");
 }
 
 TEST_F(dataPathsTest, PreferencesSaveCreatesTheDirectoryAndReadsBack) {
