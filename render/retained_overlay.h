@@ -35,14 +35,8 @@ public:
 
     // The window is drawing: calls draw at once instead of being kept.
     void SetDrawing(bool on) { drawing_ = on; }
-    // Saves the GL state and sets up the pixel pass over a width x height view.
-    void BeginPass(int width, int height);
-    // Draws the kept items (inside a pass).
-    void DrawItems();
-    // Restores the GL state saved by BeginPass.
-    void EndPass();
-    // The whole overlay pass over a width x height view: the drawings of labels (drawn at
-    // once), then the kept items.
+    // The whole overlay pass over a width x height view, the GL state saved around it: the
+    // drawings of labels (drawn at once), then the kept items.
     void Pass(int width, int height, const std::function<void(gdiDevice& device)>& labels);
     void ForgetItems() { items_.clear(); }
     const std::vector<overlayItem>& Items() const { return items_; }
@@ -56,6 +50,12 @@ public:
     void TextOut(int x, int y, const std::string& text, uint32_t colour) override;
 
 private:
+    // Saves the GL state and sets up the pixel pass over a width x height view.
+    void BeginPass(int width, int height);
+    // Draws the kept items (inside a pass).
+    void DrawItems();
+    // Restores the GL state saved by BeginPass.
+    void EndPass();
     void Add(overlayItem item);
     void Draw(const overlayItem& item);
 

@@ -134,10 +134,9 @@ void glView::draw() {
 }
 
 void glView::OverlayPass() {
-    overlay_.BeginPass(w(), h());
-    if (labels_) labels_(view_, overlay_);
-    overlay_.DrawItems();
-    overlay_.EndPass();
+    overlay_.Pass(w(), h(), [this](gdiDevice& device) {
+        if (labels_) labels_(view_, device);
+    });
 }
 
 bool glView::SendEvent(const viewEvent& e) {
