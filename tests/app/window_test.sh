@@ -57,7 +57,7 @@ expect_pixel two_views 400 600 0,0,0 "the orthographic view is not black"
 # An item that answers with a fixed text (TESTS, "Wrt Text"): the message window holds the
 # pointer on its OK button.
 xdo mousemove $((W - 40)) 192 click 1
-sleep 0.5
+wait_pointer_leaves $((W - 40)) 192 || fail "TESTS did not open (the pointer stays on Tests)"
 xdo mousemove $((W - 40)) 75 click 1
 wait_question_pointer 50
 shot message
@@ -66,8 +66,11 @@ xdo mousemove $((W - 40)) 75
 eval "$(xdo getmouselocation --shell)"
 [ "$Y" -gt $((H - 60)) ] || fail "the pointer left the OK button while the message waited"
 xdo click 1
-sleep 0.5
-eval "$(xdo getmouselocation --shell)"
+for _ in $(seq 50); do
+    pointer
+    [ "$Y" -lt $((H - 60)) ] && break
+    sleep 0.1
+done
 [ "$Y" -lt $((H - 60)) ] || fail "the pointer was not given back after OK (y $Y)"
 
 # The About box.
