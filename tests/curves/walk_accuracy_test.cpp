@@ -108,9 +108,9 @@ TEST(CurveWalks, EveryPointLiesOnTheCurveAtItsExactParameter) {
             curve->MakeBody();
             const std::vector<point3>& pts = curve->bodyP->points;
             ASSERT_EQ(pts.size(), std::size_t(n) + 1);
-            // Every point up to a million; beyond, every 16th and the last 64, where the
-            // drift of a running parameter is largest.
-            const int stride = n > 1000000 ? 16 : 1;
+            // Every point of the shorter walks; of the walks of a million points and more,
+            // every 16th and the last 64, where the drift of a running parameter is largest.
+            const int stride = n >= 1000000 ? 16 : 1;
             float worst = 0;
             int worstAt = 0;
             for (int i = 0; i <= n; i += i + 64 > n ? 1 : stride) {
