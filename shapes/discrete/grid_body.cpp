@@ -115,13 +115,18 @@ std::unique_ptr<dsfBody> MakeGrid(const gridShape& g) {
 
 }  // namespace
 
+// Rows and columns the grid can hold (each at least 2, and not too many points in all).
+bool GridFits(int rows, int columns) {
+    return rows >= 2 && columns >= 2 && static_cast<long long>(rows) * columns <= kMaxGridPoints;
+}
+
 std::unique_ptr<dsfBody> MakeOpenGridBody(int rows, int columns) {
-    if (rows < 2 || columns < 2) return nullptr;
+    if (!GridFits(rows, columns)) return nullptr;
     return MakeGrid({rows, columns, false});
 }
 
 std::unique_ptr<dsfBody> MakeRowClosedGridBody(int rows, int columns) {
-    if (rows < 2 || columns < 2) return nullptr;
+    if (!GridFits(rows, columns)) return nullptr;
     return MakeGrid({rows, columns, true});
 }
 

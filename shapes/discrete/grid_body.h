@@ -16,12 +16,17 @@ namespace tarn {
 // Facet of cell (r, c) of a grid with the given columns: r (columns - 1) + c.
 inline int GridFacet(int r, int c, int columns) { return r * (columns - 1) + c; }
 
+// The most points a grid body may have: a point costs about 128 bytes with its vertex, normals,
+// facet, index runs and edges, so the largest grid stays near the 64 MB a shape may take.
+inline constexpr long long kMaxGridPoints = (64ll << 20) / 128;
+
 // The open grid of rows x columns (both at least 2): vertices, findices, facets, vindices and
-// edges laid out, points and normals sized and zero. Null for fewer rows or columns.
+// edges laid out, points and normals sized and zero. Null for fewer rows or columns, or for
+// more than kMaxGridPoints points.
 std::unique_ptr<dsfBody> MakeOpenGridBody(int rows, int columns);
 
 // The grid closed along its rows: rows distinct rows (at least 2), row rows - 1 joined back to
-// row 0, and columns columns (at least 2). Null for fewer.
+// row 0, and columns columns (at least 2). Null for fewer, or for more than kMaxGridPoints.
 std::unique_ptr<dsfBody> MakeRowClosedGridBody(int rows, int columns);
 
 }  // namespace tarn

@@ -185,6 +185,7 @@ std::unique_ptr<dsfBody> MakeFullRevolutionBody(int gridCase, const std::vector<
 // vertex orders are reversed, which makes both the winding and the normals face outward.
 std::unique_ptr<dsfBody> MakePartialRevolutionBody(const std::vector<point3>& profilePts,
                                                    float start, float end, int steps) {
+    if (steps < 1 || steps >= kMaxGridPoints) return nullptr;
     const int rows = static_cast<int>(profilePts.size()), columns = steps + 1;
     std::unique_ptr<dsfBody> b = MakeOpenGridBody(rows, columns);
     if (!b) return nullptr;

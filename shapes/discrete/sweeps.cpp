@@ -88,6 +88,11 @@ std::unique_ptr<shape> RevolvePolyline(const shape& curve, const frame& axis, fl
     const int res = DiscreteRevolveRes();
     if (!IsFullTurn(start, end)) {
         body = MakePartialRevolutionBody(profile, start, end, ArcSegments(start, end, res));
+        if (!body) {
+            // Turns of huge angles: more steps than any body may hold.
+            SetStatusMessage("Too many steps for a discrete surface of revolution!");
+            return nullptr;
+        }
     } else if (OnAxis(profile.front()) && OnAxis(profile.back())) {
         if (profile.size() < 3) {
             Message("Degenerate discrete surface of revolution!");

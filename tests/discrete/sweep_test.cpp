@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "body_check.h"
 #include "shapes/discrete/dcircle.h"
 #include "shapes/discrete/gen_dsurf.h"
+#include "shapes/discrete/grid_body.h"
 #include "shapes/discrete/poly_curve.h"
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/discrete/sweeps.h"
@@ -192,6 +194,21 @@ TEST(Extrusion, DegenerateInputs) {
     ASSERT_NE(s, nullptr);
     ExpectVector(BodyOf(s).normals[0], 0, 0, 1);
     EXPECT_EQ(dialogue.Statuses().front(), "Degenerate case in tabulated cylinder!");
+}
+
+// A partial turn through a huge angle would need more steps than a body may hold: it is refused
+// with a status text, while two whole turns are still a partial revolution of 2 x 12 steps.
+TEST(Revolution, HugeTurnsAreRefused) {
+    scriptedDialogue dialogue;
+    const polyCurve profile({{0, 1, 0}, {2, 1, 0}});
+    EXPECT_EQ(PolylineRevolvedShapeP(profile, 0, 1e38f), nullptr);
+    EXPECT_EQ(dialogue.Statuses(),
+              std::vector<std::string>{"Too many steps for a discrete surface of revolution!"});
+    std::unique_ptr<shape> twice = PolylineRevolvedShapeP(profile, 0, 2 * kTwoPi);
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(BodyOf(twice).points.size(), 2u * 25u);
+    EXPECT_EQ(MakeOpenGridBody(2, static_cast<int>(kMaxGridPoints / 2) + 1), nullptr);
+    EXPECT_EQ(MakeRowClosedGridBody(3, std::numeric_limits<int>::max()), nullptr);
 }
 
 // --- revolution frames ---
