@@ -133,14 +133,5 @@ TEST_F(createSessionTest, SweepsCoverWhatTheirCurvesSweep) {
     EXPECT_GT(LitPixels(*picture, 0, host.ViewWindow(1).Y()), 2000) << "the perspective view";
 }
 
-// The refused answers of the quadric questions are checked by the script itself; the picture
-// it ends with shows the three shapes made from the answers taken.
-TEST_F(createSessionTest, DiscreteQuadricsAfterRefusedAnswers) {
-    RunSession("discrete_quadrics");
-    const goldenCheck check = CheckGoldenImage(
-        *picture, TARN_SOURCE_DIR "tests/golden/sessions/discrete_quadrics.png", 8, 40);
-    EXPECT_TRUE(check.ok) << check.detail;
-}
-
 }  // namespace
 }  // namespace tarn

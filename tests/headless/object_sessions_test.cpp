@@ -190,6 +190,8 @@ const shippedSession kSessions[] = {
     {"current_frame", "current_frame.png", 40, nullptr},
     {"remove_objects", "remove_objects.png", 40, nullptr},
     {"parametric_quadrics", "parametric_quadrics.png", 40, nullptr},
+    // Its refused answers are checked by the script itself.
+    {"discrete_quadrics", "discrete_quadrics.png", 40, nullptr},
     {"undo_and_export", "undo_and_export.png", 40, nullptr},
     {"robot_walk", "robot_walk.png", 40, nullptr},
     // A missing cross is 13 pixels: the pictures of crosses allow fewer than that.
