@@ -68,6 +68,12 @@ void GiveMoverPath(world& w, std::unique_ptr<pathObject> path) {
         SetStatusMessage(kNeedShape);
         return;
     }
+    // The mover goes to the path's start at once: a path that starts out of range is that
+    // first move, not made.
+    if (!PathInRange(*path)) {
+        SetStatusMessage(kMotionOutOfRange);
+        return;
+    }
     s->SetMotion(std::make_unique<pathMotion>(std::move(path)));
 }
 

@@ -68,6 +68,15 @@ void StopOutOfRange(motion& m) {
 
 }  // namespace
 
+bool PathInRange(const pathObject& p) {
+    if (!std::isfinite(p.curT)) return false;
+    for (float v : p.curRm.m)
+        if (!std::isfinite(v)) return false;
+    for (float v : {p.curPt.x, p.curPt.y, p.curPt.z})
+        if (!std::isfinite(v) || std::fabs(v) > kMaxOrigin) return false;
+    return true;
+}
+
 // --- frameMotion ---
 
 frameMotion::frameMotion(const frame& increment) : incFrame(increment) {
@@ -90,7 +99,11 @@ void frameMotion::PrintBody(std::ostream& out) const {
     PrintFrame(incFrame, 6, out);
 }
 
+// The reader refuses an increment frame that is not finite: such a motion is not written.
 bool frameMotion::WriteIma(imageWriter& out) const {
+    bool finite = true;
+    for (float v : incFrame.m) finite = finite && std::isfinite(v);
+    if (!finite) out.Refuse();
     WriteCounters(*this, kindCode::frameMotion, out);
     if (out.Floats(16, incFrame.m)) return true;
     SetStatusMessage("Error saving frame motion!");
@@ -133,10 +146,18 @@ bool pathMotion::WriteIma(imageWriter& out) const {
     return false;
 }
 
+// The path's own place and turn count as the shape's: a step that would leave either out of
+// range is not taken, and path and shape stay where they were.
 void pathMotion::Move(shape& s) {
     const frame before = s.frameOf;
+    const float t = path->curT;
+    const point3 pt = path->curPt;
+    const matrix3 rm = path->curRm;
     path->Advance(s);
-    if (FrameInRange(s.frameOf)) return;
+    if (FrameInRange(s.frameOf) && PathInRange(*path)) return;
+    path->curT = t;
+    path->curPt = pt;
+    path->curRm = rm;
     s.SetFrame(before);
     StopOutOfRange(*this);
 }

@@ -26,6 +26,10 @@ inline constexpr const char* kMotionOutOfRange =
     "Motion stopped: its next move would take the shape out of range!";
 inline constexpr int kCopiedPathMaxDelay = 1000;
 
+// Whether a path's parameter, point and orientation are finite, its point within the range a
+// shape's origin may take: a path out of range is neither followed nor given to a shape.
+bool PathInRange(const pathObject& p);
+
 class frameMotion final : public motion {
 public:
     // Active, maxDelay 10, delay 0.

@@ -155,6 +155,16 @@ void pathObject::PrintBody(std::ostream& out) const {
 // Raw part (60 bytes): 0 type tag (the code byte again), 4 curT, 8 curPt, 20 curRm row by row,
 // 56 the curve reference (1).
 bool pathObject::WriteIma(imageWriter& out) const {
+    // The reader refuses a parameter, point or orientation that is not finite: such a path is
+    // not written.
+    bool finite = std::isfinite(curT) && std::isfinite(curPt.x) && std::isfinite(curPt.y) &&
+                  std::isfinite(curPt.z);
+    for (float v : curRm.m) finite = finite && std::isfinite(v);
+    if (!finite) {
+        out.Refuse();
+        SetStatusMessage(SaveFailure());
+        return false;
+    }
     const auto code = static_cast<std::uint8_t>(Code());
     out.U8(code);
     out.U32(code);

@@ -77,7 +77,16 @@ std::unique_ptr<shape> RestoreComposite(std::unique_ptr<kind> fresh, imageReader
 
 // --- block arms ---
 
+// What the reader refuses is not written: angles out of bounds, lengths and frames that are
+// not finite.
 bool blockArm::WriteIma(imageWriter& out) const {
+    bool readable = true;
+    for (int i = 0; i < 4; ++i)
+        readable = readable && AngleInBounds(initAngle[i]) && AngleInBounds(joint[i].theta) &&
+                   std::isfinite(joint[i].L);
+    for (const frame* f : {&off1, &invOff1, &invOff2, &invOff3, &base, &after1, &after2, &after3})
+        readable = readable && FrameFinite(*f);
+    if (!readable) out.Refuse();
     const auto code = static_cast<std::uint8_t>(kindCode::blockArm);
     out.U8(code);
     WriteRenderShapeImage(out, code);
@@ -170,7 +179,13 @@ std::unique_ptr<shape> ReadBlockArmRecord(imageReader& in) {
 
 // --- robots ---
 
+// What the reader refuses is not written: amplitudes and step counts out of bounds, a body
+// frame that is not finite.
 bool robot::WriteIma(imageWriter& out) const {
+    const auto amplitudeOk = [](float a) { return a > 0 && a <= kMaxRobotAmplitude; };
+    if (!amplitudeOk(armAmp) || !amplitudeOk(legAmp) || nSteps < 1 || nSteps > kMaxRobotSteps ||
+        !FrameFinite(bodyFrame))
+        out.Refuse();
     const auto code = static_cast<std::uint8_t>(kindCode::robot);
     out.U8(code);
     WriteRenderShapeImage(out, code);

@@ -4,11 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "animation/motions.h"
+#include "animation/paths.h"
 #include "display/view_area.h"
 #include "files/world_image.h"
+#include "shapes/curves/ellipse.h"
 #include "shapes/discrete/block.h"
 #include "shapes/shape.h"
 #include "shell/command_tree.h"
@@ -278,6 +287,85 @@ TEST_F(undoTest, NothingToUndoOrRedoIsToldWithABeep) {
     EXPECT_FALSE(history.Redo());
     EXPECT_EQ(dialogue_.LastStatus(), "Nothing to redo");
     EXPECT_EQ(Beeps(), 2);
+}
+
+// A box carried along ellipses whose points or tangents lie near the float limit: a step that
+// would leave the path's point or orientation, or the box's frame, not finite or out of range
+// is not taken. The motion stops, path and box stay as they were, and the world saves, reads
+// back and has the next command undone.
+TEST_F(undoTest, APathNearTheFloatLimitStopsAndTheWorldStillSaves) {
+    struct ovalCase {
+        float semiA, semiB;
+        vector3 shift;
+    };
+    const ovalCase cases[] = {
+        {3e38f, 3e38f, {0, 0, 0}},       // tangents whose length overflows
+        {5e29f, 5e29f, {0, 6e29f, 0}},   // points that go beyond the origins a shape takes
+        {3e38f, 1e30f, {-2.9e38f, 0, 0}},
+    };
+    for (const ovalCase& c : cases) {
+        SCOPED_TRACE(c.semiA);
+        area_.world.ClearWorld();
+        undoHistory history(area_);
+        auto oval = std::make_unique<ellipse>(c.semiA, c.semiB);
+        oval->Translate(c.shift);
+        shape* box = AddBlock("box");
+        box->SetMotion(std::make_unique<pathMotion>(std::make_unique<smoothPath>(std::move(oval))));
+        pathObject* path = GetPath(box->motionP.get());
+        ASSERT_NE(path, nullptr);
+        area_.world.StartTimer();
+        for (int i = 0; i < 2000; ++i) area_.world.MotionTick();
+        EXPECT_FALSE(box->motionP->active);
+        EXPECT_EQ(dialogue_.LastStatus(), kMotionOutOfRange);
+        for (float v : {path->curT, path->curPt.x, path->curPt.y, path->curPt.z})
+            EXPECT_TRUE(std::isfinite(v)) << v;
+        for (float v : path->curRm.m) EXPECT_TRUE(std::isfinite(v)) << v;
+        for (float v : box->frameOf.m) EXPECT_TRUE(std::isfinite(v)) << v;
+        const std::optional<std::string> saved = SaveWorldToBuffer(area_.world);
+        ASSERT_TRUE(saved.has_value()) << dialogue_.LastStatus();
+        history.BeforeCommand("Block");
+        AddBlock("post");
+        EXPECT_TRUE(history.Undo()) << dialogue_.LastStatus();
+        EXPECT_EQ(Image(), *saved);
+        EXPECT_TRUE(RestoreWorldFromBuffer(area_.world, *saved));
+    }
+}
+
+// An ellipse of semi-axes and translation 3e38 starts beyond the float range: given to a box as
+// its path, the box would go there at once. That first move is not made, the box keeps its
+// place and motion, and the world still saves, reads back and undoes.
+TEST_F(headlessTest, APathStartingOutOfRangeIsNotGiven) {
+    const std::string dat = ::testing::TempDir() + "tarn_far_oval_" + std::to_string(::getpid()) + ".dat";
+    std::ofstream(dat) << "ELLIPSE\nfar\n0 255 0\n1 0 0 3e38 0 1 0 3e38 0 0 1 0\n3e38 3e38\n";
+    ASSERT_EQ(Run("open " + dat + "\n"
+                  "press MAIN/Create/Block\n"
+                  "answer 1 1 1\n"
+                  "answer box\n"
+                  "press MAIN/Animate\n"
+                  "press MAIN/Animate/Sel Shape\n"
+                  "choose box\n"
+                  "press MAIN/Animate/Create\n"
+                  "press MAIN/Animate/Create/Path\n"
+                  "press MAIN/Animate/Create/Path/Select\n"
+                  "answer S\n"
+                  "choose far\n"
+                  "expect-status Motion stopped: its next move would take the shape out of range!\n"
+                  "tick 1000\n"),
+              0)
+        << runner.Error();
+    std::remove(dat.c_str());
+    world& w = host.Area().world;
+    shape* box = w.FindInWorld("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->motionP, nullptr);
+    for (float v : box->frameOf.m) EXPECT_TRUE(std::isfinite(v)) << v;
+    const std::optional<std::string> saved = SaveWorldToBuffer(w);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(RestoreWorldFromBuffer(w, *saved));
+    ASSERT_EQ(Run("key Undo\n"
+                  "expect-status Undone: Block box\n"),
+              0)
+        << runner.Error();
 }
 
 // The ticks of a running motion are no command: a view-only command during the animation
