@@ -7,10 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "shapes/curves/curve_kinds.h"
+#include "files/shape_kinds.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/block.h"
-#include "shapes/discrete/discrete_kinds.h"
 #include "shapes/image_io.h"
 #include "shapes/surfaces/rvsurf.h"
 #include "shapes/surfaces/swept_kinds.h"
@@ -32,8 +31,7 @@ void ExpectNear(const vector3& got, const vector3& want, float tol = 1e-4f) {
 class sweptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterCurveRecordKinds();
-        RegisterDiscreteRecordKinds();
+        RegisterShapeKinds();
         RegisterSweptSurfaceKinds();
     }
     scriptedDialogue dialogue_;
@@ -228,6 +226,7 @@ TEST_F(sweptTest, FacetAndVertexNormalsAgreeOnEveryDomainDirection) {
         for (std::unique_ptr<shape>& s : made) {
             ASSERT_NE(s, nullptr);
             auto* surface = dynamic_cast<psurface*>(s.get());
+            ASSERT_NE(surface, nullptr);
             SCOPED_TRACE(surface->SurfaceKind() == 1 ? "tcsurf" : "rvsurf");
             if (c.reverseU) surface->SetDomain2d(surface->u1, surface->u0, 0, 1);
             surface->SetRes2d(7, 3);
@@ -254,6 +253,7 @@ TEST_F(sweptTest, TorusFacesOutwardWhicheverWayItsCircleRuns) {
                           : ring.RevolvedShapeP(0, kTwoPi);
             ASSERT_NE(s, nullptr);
             auto* r = dynamic_cast<rvsurf*>(s.get());
+            ASSERT_NE(r, nullptr);
             r->MakeBody();
             const psfBody& b = *r->bodyP;
             ExpectNormalsAgreeWithTheWinding(b);
