@@ -30,7 +30,8 @@ struct overlayItem {
 
 class retainedOverlay final : public gdiDevice {
 public:
-    // changed is called when an item is kept or removed outside a pass (the window redraws).
+    // changed, unless empty, is called when an item is kept or removed outside a pass (the
+    // window redraws then; a headless view, drawn only when the program draws it, passes none).
     explicit retainedOverlay(std::function<void()> changed) : changed_(std::move(changed)) {}
 
     // The window is drawing: calls draw at once instead of being kept.
