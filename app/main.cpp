@@ -245,8 +245,7 @@ int RunWindow() {
         if (prefs.Has("image-dir")) tarn::SetImageDirectory(prefs.Get("image-dir"));
     }
     tarn::OpenFiles(area.world, gOptions.files);
-    tarn::fltkSessionHost host(window, tree, area, gOptions.pace);
-    host.SetHistory(&wiring.History());
+    tarn::fltkSessionHost host(window, wiring.Session(), gOptions.pace);
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     if (prefsLoaded && (tarn::LastFileName() != prefs.Get("last-file") ||

@@ -1,19 +1,11 @@
 #include "app/program_wiring.h"
 
-#include "animation/animate_commands.h"
-#include "commands/create_commands.h"
-#include "commands/parametric_makers.h"
-#include "commands/object_commands.h"
-#include "files/file_commands.h"
-#include "files/image_commands.h"
+#include <string>
+
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
-#include "robots/robot_commands.h"
-#include "shell/choosers.h"
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
-#include "shell/headless/record_kinds.h"
-#include "shell/view_bindings.h"
 
 namespace tarn {
 
@@ -47,42 +39,32 @@ void FirstDrawOf(tarnVuport& view) {
     }
 }
 
+// The window as the ports of the program's session.
+sessionPorts WindowPorts(mainWindow& window) {
+    return {.pointer = &window,
+            .list = &window.List(),
+            .input = &window.Prompts(),
+            .overlay = window.Overlays(),
+            .showFrame = [&window](const std::string& text) { window.SetFrameText(text); }};
+}
+
 }  // namespace
 
 programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& area)
     : window_(window),
-      tree_(tree),
       area_(area),
-      views_(area),
-      modes_(views_, &window, &window.List(), &window.Prompts()),
-      sink_(modes_),
-      panelActions_(tree, area),
-      history_(area) {
-    RegisterEveryRecordKind();
-    modes_.SetWorld(&area.world);
-    modes_.SetOverlay(window.Overlays());
-    previous_ = SetInteraction(&modes_);
+      session_(tree, area, WindowPorts(window)),
+      sink_(session_.Modes()) {
     window.SetViewEventSink(&sink_);
-    InstallListChooser(area.world);
-    InstallViewSeams(area);
-    ConnectShapesToViews(area);
     ConnectDrawing();
-    BindCommands();
-    panelActions_.SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
-    panelActions_.SetRobotSelected([&area] { return SelectedRobot(area.world) != nullptr; });
-    history_.Watch(tree);
-    window.SetEditKeys([this] { history_.Undo(); }, [this] { history_.Redo(); });
+    window.SetEditKeys([this] { session_.History().Undo(); },
+                       [this] { session_.History().Redo(); });
 }
 
 programWiring::~programWiring() {
     window_.SetEditKeys(nullptr, nullptr);
-    tree_.SetCommandObserver(nullptr);
     window_.SetSceneDrawing(nullptr, nullptr);
     window_.SetViewEventSink(nullptr);
-    DisconnectShapesFromViews();
-    RemoveViewSeams();
-    area_.world.SetListChooser(nullptr);
-    SetInteraction(previous_);
 }
 
 void programWiring::ConnectDrawing() {
@@ -94,19 +76,6 @@ void programWiring::ConnectDrawing() {
             DrawView(view, w, none);
         },
         [&w](tarnVuport& view, gdiDevice& device) { DrawOverlays(w, device, view.Display()); });
-}
-
-void programWiring::BindCommands() {
-    BindViewCommands(tree_, area_);
-    BindCreateCommands(tree_, area_, ParametricQuadricMakers());
-    BindFileCommands(tree_, area_.world);
-    BindImageCommands(tree_, area_.world);
-    mainWindow& window = window_;
-    BindObjectCommands(tree_, area_, {.showFrame = [&window](const std::string& text) {
-                                          window.SetFrameText(text);
-                                      }});
-    BindAnimateCommands(tree_, area_);
-    BindRobotCommands(tree_, area_);
 }
 
 }  // namespace tarn

@@ -1,17 +1,17 @@
-// What start-up connects once the main window exists: the renderer draws the views' scenes and
-// the world's labels, the views' mouse events reach the mouse modes, the choosers use the
-// window's selection list, input line and overlays, the shapes refresh the views, the commands
-// of the panels and fixed controls are bound and the panels' enter and leave actions
-// installed. The wiring undoes itself before the window goes.
+// What start-up connects once the main window exists: the program's session over the window's
+// ports (the mouse modes on its pointer, the choosers on its selection list, input line and
+// overlays, the frame field of its status area: session_wiring.h), and what is the window's
+// own: the renderer drawing the views' scenes and the world's labels, the views' mouse events
+// reaching the mouse modes, the undo and redo keys. The wiring undoes itself before the window
+// goes.
 #pragma once
 
-#include "commands/panel_actions.h"
 #include "display/view_area.h"
 #include "files/undo_history.h"
 #include "shell/fltk/interaction_sink.h"
 #include "shell/fltk/main_window.h"
+#include "shell/headless/session_wiring.h"
 #include "shell/menu_panel.h"
-#include "shell/mouse_mode.h"
 
 namespace tarn {
 
@@ -23,22 +23,18 @@ public:
     programWiring(const programWiring&) = delete;
     programWiring& operator=(const programWiring&) = delete;
 
-    // The undo history of the commands run, and of a script's `open` lines.
-    undoHistory& History() { return history_; }
+    // The program's session: the undo history of the commands run, and of a script's `open`
+    // lines, and the lines every host runs alike.
+    sessionWiring& Session() { return session_; }
+    undoHistory& History() { return session_.History(); }
 
 private:
     void ConnectDrawing();
-    void BindCommands();
 
     mainWindow& window_;
-    commandTree& tree_;
     viewArea& area_;
-    areaViews views_;
-    interaction modes_;
+    sessionWiring session_;
     interactionSink sink_;
-    panelActions panelActions_;
-    undoHistory history_;
-    interaction* previous_ = nullptr;
 };
 
 }  // namespace tarn

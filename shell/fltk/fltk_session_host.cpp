@@ -5,16 +5,13 @@
 #include <chrono>
 #include <ostream>
 
-#include "files/mesh_export.h"
-#include "files/open_files.h"
-#include "files/undo_history.h"
 #include "render/view_window_gl.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
 #include "shell/fltk/session_recording.h"
-#include "shell/picture_export.h"
+#include "shell/headless/session_wiring.h"
 
 namespace tarn {
 
@@ -38,8 +35,8 @@ bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostre
     return false;
 }
 
-fltkSessionHost::fltkSessionHost(mainWindow& window, commandTree& tree, viewArea& area, double pace)
-    : window_(window), tree_(tree), area_(area), pace_(pace) {}
+fltkSessionHost::fltkSessionHost(mainWindow& window, sessionWiring& session, double pace)
+    : window_(window), session_(session), pace_(pace) {}
 
 fltkSessionHost::~fltkSessionHost() { Fl::remove_timeout(OnStart, this); }
 
@@ -83,11 +80,7 @@ void fltkSessionHost::Pace(bool waitForWalk) {
 
 bool fltkSessionHost::Press(const std::string& path) {
     Pace();
-    if (const fixedButton* b = FindFixedButton(path)) {
-        tree_.RunCommand(b->command);
-        return true;
-    }
-    return window_.PressPanelPath(path);
+    return session_.PressFixedButton(path) || window_.PressPanelPath(path);
 }
 
 bool fltkSessionHost::Choose(const std::string& name) {
@@ -107,25 +100,19 @@ void fltkSessionHost::Key(sessionKey key) {
 
 bool fltkSessionHost::Open(const std::string& path) {
     Pace();
-    if (history_) history_->BeforeCommand("Open", path);
-    const bool ok = OpenFile(area_.world, path);
-    area_.Refresh();
-    return ok;
+    return session_.Open(path);
 }
 
 bool fltkSessionHost::Export(const std::string& path, std::string& why) {
     Pace();
-    if (KindOfExport(path) != exportKind::kPicture)
-        return ExportMeshes(area_.world, area_.View(0).Display(), path, why);
-    return ExportPicture(area_, tree_, [this] { return Picture(); }, path, why);
+    return session_.Export(path, why, [this] { return Picture(); });
 }
 
 // --- the pointer ---
 
 int fltkSessionHost::ShownView(int view) {
-    const int v = view == kActiveView ? area_.ActiveIndex() : view;
-    if (v < 0 || v > 1 || !window_.ViewWindow(v).visible_r()) return -1;
-    return v;
+    return session_.ShownView(view,
+                              [this](int v) { return window_.ViewWindow(v).visible_r() != 0; });
 }
 
 void fltkSessionHost::SendMouse(int v, int event, int x, int y, int button, int clicks) {
@@ -199,9 +186,8 @@ void fltkSessionHost::Drag(int view, int x1, int y1, int x2, int y2) {
 }
 
 bool fltkSessionHost::OrthographicPixel(float x, float y, int& px, int& py) {
-    if (ShownView(1) != 1) return false;
-    area_.View(1).Display().WindowToScreen(x, y, px, py);
-    return true;
+    return session_.OrthographicPixel(
+        x, y, [this](int v) { return window_.ViewWindow(v).visible_r() != 0; }, px, py);
 }
 
 // --- pictures, messages and the end ---
@@ -226,14 +212,13 @@ bool fltkSessionHost::Screenshot(const std::string& path) {
 
 bool fltkSessionHost::Quit() {
     Pace();
-    return MayExit(area_.world.CountShapes() > 0);
+    return session_.Quit();
 }
 
 // The window's own timer goes on ticking by real time besides.
 bool fltkSessionHost::Tick(int ticks) {
     Pace();
-    if (area_.world.TimerRunning() && ticks > 0) RunMotionTicks(area_.world, ticks);
-    return true;
+    return session_.Tick(ticks);
 }
 std::string fltkSessionHost::StatusLine() const { return window_.StatusLine(); }
 

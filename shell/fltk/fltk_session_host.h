@@ -28,7 +28,7 @@
 namespace tarn {
 
 class mainWindow;
-class undoHistory;
+class sessionWiring;
 
 // Seconds the event loop runs before each line of a script replayed in the window.
 inline constexpr double kDefaultScriptPace = 0.3;
@@ -39,15 +39,14 @@ bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostre
 
 class fltkSessionHost final : public sessionHost {
 public:
-    // window, tree and area must outlive the host; pace in seconds (0: no pause).
-    fltkSessionHost(mainWindow& window, commandTree& tree, viewArea& area, double pace);
+    // window and the program's session (whose tree, area and undo history the lines act on)
+    // must outlive the host; pace in seconds (0: no pause). The history takes an `open` line
+    // as the command "Open".
+    fltkSessionHost(mainWindow& window, sessionWiring& session, double pace);
     ~fltkSessionHost() override;
     fltkSessionHost(const fltkSessionHost&) = delete;
     fltkSessionHost& operator=(const fltkSessionHost&) = delete;
 
-    // The undo history the program keeps, which an `open` line enters as the command "Open"
-    // (null: none); it must outlive the host.
-    void SetHistory(undoHistory* history) { history_ = history; }
     // Replays actions from the event loop's next turn.
     void Start(std::vector<sessionAction> actions);
     bool Running() const { return running_; }
@@ -93,10 +92,8 @@ private:
     void Replay(int view, const std::vector<pointerStep>& steps);
 
     mainWindow& window_;
-    commandTree& tree_;
-    viewArea& area_;
+    sessionWiring& session_;
     double pace_;
-    undoHistory* history_ = nullptr;
     std::vector<sessionAction> actions_;
     bool running_ = false;
     int status_ = 0;

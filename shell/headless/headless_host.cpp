@@ -3,24 +3,12 @@
 #include <algorithm>
 #include <ostream>
 
-#include "animation/animate_commands.h"
-#include "robots/robot_commands.h"
-#include "commands/create_commands.h"
-#include "commands/parametric_makers.h"
-#include "commands/object_commands.h"
 #include "display/display.h"
-#include "files/file_commands.h"
-#include "files/image_commands.h"
-#include "files/mesh_export.h"
-#include "files/open_files.h"
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
-#include "shell/choosers.h"
 #include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fixed_controls.h"
-#include "shell/headless/record_kinds.h"
-#include "shell/picture_export.h"
 #include "shell/view_bindings.h"
 
 namespace tarn {
@@ -51,25 +39,16 @@ headlessHost::headlessHost(int width, int height)
     : navigator_(Built(tree_), panels_),
       areaPort_(area_),
       list_(navigator_),
-      views_(area_),
-      modes_(views_, &pointer_, &list_, &input_),
       width_(std::max(16, width)),
       height_(std::max(16, height)) {}
 
 headlessHost::~headlessHost() {
-    if (!started_) return;
-    tree_.SetCommandObserver(nullptr);
-    history_.reset();
-    panelActions_.reset();
-    DisconnectShapesFromViews();
-    RemoveViewSeams();
-    area_.world.SetListChooser(nullptr);
+    if (!session_) return;
+    session_.reset();
     area_.SetDrawHook(nullptr);
-    SetInteraction(previousInteraction_);
 }
 
 bool headlessHost::Start(std::string& why) {
-    RegisterEveryRecordKind();
     for (offscreenView& w : windows_) {
         if (!w.Create(width_, height_)) {
             why = w.Error();
@@ -84,36 +63,25 @@ bool headlessHost::Start(std::string& why) {
         windows_[view.index].Overlay().ForgetItems();
         DrawViewWindow(view.index);
     });
-    modes_.SetWorld(&area_.world);
-    modes_.SetOverlay({[this](int view) -> gdiDevice* { return &windows_[view].Overlay(); },
-                       [this](int view) {
-                           if (windows_[view].Shown()) DrawViewWindow(view);
-                       }});
-    previousInteraction_ = SetInteraction(&modes_);
-    InstallListChooser(area_.world);
-    InstallViewSeams(area_);
-    ConnectShapesToViews(area_);
-    BindViewCommands(tree_, area_);
-    BindCreateCommands(tree_, area_, ParametricQuadricMakers());
-    BindFileCommands(tree_, area_.world);
-    BindImageCommands(tree_, area_.world);
-    BindObjectCommands(tree_, area_,
-                       {.showFrame = [this](const std::string& text) { frameText_ = text; }});
-    BindAnimateCommands(tree_, area_);
-    BindRobotCommands(tree_, area_);
+    sessionPorts ports{
+        .pointer = &pointer_,
+        .list = &list_,
+        .input = &input_,
+        .overlay = {[this](int view) -> gdiDevice* { return &windows_[view].Overlay(); },
+                    [this](int view) {
+                        if (windows_[view].Shown()) DrawViewWindow(view);
+                    }},
+        .showFrame = [this](const std::string& text) { frameText_ = text; }};
+    session_ = std::make_unique<sessionWiring>(tree_, area_, std::move(ports));
     BindFixedControls(tree_, area_);
     // The window's About box shows the text with an OK button; here it is a message.
     tree_.BindCommand(commandId::about, [] { Message(kAboutText); });
-    panelActions_ = std::make_unique<panelActions>(tree_, area_);
-    panelActions_->SetMoverSelected([this] { return Mover(area_.world) != nullptr; });
-    panelActions_->SetRobotSelected([this] { return SelectedRobot(area_.world) != nullptr; });
-    history_ = std::make_unique<undoHistory>(area_);
-    history_->Watch(tree_);
     keys_ = AreaKeyTargets(area_, navigator_);
-    keys_.modeKey = [this](int code) { return modes_.Key(area_.ActiveIndex(), code); };
-    keys_.undo = [this] { history_->Undo(); };
-    keys_.redo = [this] { history_->Redo(); };
-    started_ = true;
+    keys_.modeKey = [this](int code) {
+        return session_->Modes().Key(area_.ActiveIndex(), code);
+    };
+    keys_.undo = [this] { session_->History().Undo(); };
+    keys_.redo = [this] { session_->History().Redo(); };
     area_.Resize(width_, height_);
     area_.ActiveView().Window().DrawCaption(true);
     return true;
@@ -122,10 +90,7 @@ bool headlessHost::Start(std::string& why) {
 // --- buttons, lists and keys ---
 
 bool headlessHost::Press(const std::string& path) {
-    if (const fixedButton* b = FindFixedButton(path)) {
-        tree_.RunCommand(b->command);
-        return true;
-    }
+    if (session_ && session_->PressFixedButton(path)) return true;
     return navigator_.PressPath(path);
 }
 
@@ -141,9 +106,8 @@ void headlessHost::Key(sessionKey key) { RouteKey(keys_, key); }
 // --- the pointer ---
 
 int headlessHost::ShownView(int view) const {
-    const int v = view == kActiveView ? area_.ActiveIndex() : view;
-    if (v < 0 || v > 1 || !windows_[v].Shown()) return -1;
-    return v;
+    if (!session_) return -1;
+    return session_->ShownView(view, [this](int v) { return windows_[v].Shown(); });
 }
 
 // Each pointer line is the event sequence the window delivers (pointer_steps.h). Lines aimed
@@ -151,22 +115,23 @@ int headlessHost::ShownView(int view) const {
 void headlessHost::Replay(int view, const std::vector<pointerStep>& steps) {
     const int v = ShownView(view);
     if (v < 0) return;
+    interaction& modes = session_->Modes();
     for (const pointerStep& s : steps) {
         switch (s.action) {
             case pointerAction::move:
-                modes_.Move(v, s.x, s.y);
+                modes.Move(v, s.x, s.y);
                 break;
             case pointerAction::leftDown:
-                modes_.LeftDown(v, s.x, s.y);
+                modes.LeftDown(v, s.x, s.y);
                 break;
             case pointerAction::leftUp:
-                modes_.LeftUp(v, s.x, s.y);
+                modes.LeftUp(v, s.x, s.y);
                 break;
             case pointerAction::doubleClick:
-                modes_.DoubleClick(v, s.x, s.y);
+                modes.DoubleClick(v, s.x, s.y);
                 break;
             case pointerAction::rightDown:
-                modes_.RightDown(v, s.x, s.y, false);
+                modes.RightDown(v, s.x, s.y, false);
                 break;
             case pointerAction::rightUp:  // the mouse modes act on the press alone
                 break;
@@ -185,9 +150,8 @@ void headlessHost::Drag(int view, int x1, int y1, int x2, int y2) {
 }
 
 bool headlessHost::OrthographicPixel(float x, float y, int& px, int& py) {
-    if (!windows_[1].Shown()) return false;
-    area_.View(1).Display().WindowToScreen(x, y, px, py);
-    return true;
+    return session_ && session_->OrthographicPixel(
+                           x, y, [this](int v) { return windows_[v].Shown(); }, px, py);
 }
 
 // --- pictures and the end ---
@@ -219,24 +183,14 @@ rgbImage headlessHost::Picture() {
 
 bool headlessHost::Screenshot(const std::string& path) { return WritePng(path, Picture()); }
 
-bool headlessHost::Quit() { return MayExit(area_.world.CountShapes() > 0); }
+bool headlessHost::Quit() { return session_->Quit(); }
 
-bool headlessHost::Tick(int ticks) {
-    if (area_.world.TimerRunning() && ticks > 0) RunMotionTicks(area_.world, ticks);
-    return true;
-}
+bool headlessHost::Tick(int ticks) { return session_->Tick(ticks); }
 
-bool headlessHost::Open(const std::string& path) {
-    history_->BeforeCommand("Open", path);
-    const bool ok = OpenFile(area_.world, path);
-    area_.Refresh();
-    return ok;
-}
+bool headlessHost::Open(const std::string& path) { return session_->Open(path); }
 
 bool headlessHost::Export(const std::string& path, std::string& why) {
-    if (KindOfExport(path) != exportKind::kPicture)
-        return ExportMeshes(area_.world, area_.View(0).Display(), path, why);
-    return ExportPicture(area_, tree_, [this] { return Picture(); }, path, why);
+    return session_->Export(path, why, [this] { return Picture(); });
 }
 
 void headlessHost::ShowStatus(const std::string& text) {

@@ -25,6 +25,7 @@
 #include "display/view_area.h"
 #include "files/undo_history.h"
 #include "render/png_image.h"
+#include "shell/headless/session_wiring.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/headless/headless_ports.h"
 #include "shell/headless/offscreen_view.h"
@@ -91,12 +92,12 @@ public:
     // What the current-frame field of the status area shows.
     const std::string& FrameText() const { return frameText_; }
     // The panels' enter and leave actions; null before Start.
-    panelActions* PanelActions() { return panelActions_.get(); }
+    panelActions* PanelActions() { return session_ ? &session_->PanelActions() : nullptr; }
     // Undo and redo of the commands run (keys Undo and Redo); null before Start.
-    undoHistory* History() { return history_.get(); }
+    undoHistory* History() { return session_ ? &session_->History() : nullptr; }
 
 private:
-    // The view a pointer line names, or -1 when that view is not shown.
+    // The view a pointer line names, or -1 when that view is not shown (or before Start).
     int ShownView(int view) const;
     // The steps of a pointer line into the mouse modes of the view it names.
     void Replay(int view, const std::vector<pointerStep>& steps);
@@ -115,14 +116,10 @@ private:
     headlessList list_;
     headlessInput input_;
     noPointer pointer_;
-    areaViews views_;
-    interaction modes_;
-    std::unique_ptr<panelActions> panelActions_;
-    std::unique_ptr<undoHistory> history_;
+    // The program's session over these ports; made by Start.
+    std::unique_ptr<sessionWiring> session_;
     keyTargets keys_;
-    interaction* previousInteraction_ = nullptr;
     int width_ = kAreaWidth, height_ = kAreaHeight;
-    bool started_ = false;
     std::ostream* transcript_ = nullptr;
     std::string frameText_ = kStartFrameText;
     // As the window's status line: the idle text until a command shows another.
