@@ -11,18 +11,6 @@ namespace tarn {
 
 namespace {
 
-// The scene pass draws no labels: they come in the view window's overlay pass, which sets up
-// its pixel projection itself.
-class noLabels final : public gdiDevice {
-public:
-    void SetPen(int, int, uint32_t) override {}
-    void SetXorMode(bool) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void SetPixel(int, int, uint32_t) override {}
-    void TextOut(int, int, const std::string&, uint32_t) override {}
-};
-
 // The first draw of each view runs with its new context current: the program's GL facts are
 // read from the first one, and every context starts from the view state.
 void FirstDrawOf(tarnVuport& view) {
@@ -70,10 +58,11 @@ programWiring::~programWiring() {
 void programWiring::ConnectDrawing() {
     world& w = area_.world;
     window_.SetSceneDrawing(
+        // The labels come in the view window's overlay pass, which sets up its pixel
+        // projection itself.
         [&w](tarnVuport& view) {
-            static noLabels none;
             FirstDrawOf(view);
-            DrawView(view, w, none);
+            DrawScene(view, w);
         },
         [&w](tarnVuport& view, gdiDevice& device) { DrawOverlays(w, device, view.Display()); });
 }

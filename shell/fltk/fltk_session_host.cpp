@@ -175,16 +175,6 @@ void fltkSessionHost::Replay(int view, const std::vector<pointerStep>& steps) {
     }
 }
 
-void fltkSessionHost::Click(int view, int x, int y) { Replay(view, ClickSteps(x, y)); }
-
-void fltkSessionHost::DoubleClick(int view, int x, int y) { Replay(view, DoubleClickSteps(x, y)); }
-
-void fltkSessionHost::RightClick(int view, int x, int y) { Replay(view, RightClickSteps(x, y)); }
-
-void fltkSessionHost::Drag(int view, int x1, int y1, int x2, int y2) {
-    Replay(view, DragSteps(x1, y1, x2, y2));
-}
-
 bool fltkSessionHost::OrthographicPixel(float x, float y, int& px, int& py) {
     return session_.OrthographicPixel(
         x, y, [this](int v) { return window_.ViewWindow(v).visible_r() != 0; }, px, py);

@@ -22,13 +22,13 @@
 #include "render/png_image.h"
 #include "shell/fixed_controls.h"
 #include "shell/menu_panel.h"
+#include "shell/headless/session_wiring.h"
 #include "shell/pointer_steps.h"
 #include "shell/session_script.h"
 
 namespace tarn {
 
 class mainWindow;
-class sessionWiring;
 
 // Seconds the event loop runs before each line of a script replayed in the window.
 inline constexpr double kDefaultScriptPace = 0.3;
@@ -37,7 +37,7 @@ inline constexpr double kDefaultScriptPace = 0.3;
 // + "!" or the parse error ("line N: ...") to errors.
 bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostream& errors);
 
-class fltkSessionHost final : public sessionHost {
+class fltkSessionHost final : public pointerStepsHost {
 public:
     // window and the program's session (whose tree, area and undo history the lines act on)
     // must outlive the host; pace in seconds (0: no pause). The history takes an `open` line
@@ -62,10 +62,6 @@ public:
     bool Press(const std::string& path) override;
     bool Choose(const std::string& name) override;
     bool AnswerOpenInput(sessionVerb verb, const std::string& text) override;
-    void Click(int view, int x, int y) override;
-    void DoubleClick(int view, int x, int y) override;
-    void RightClick(int view, int x, int y) override;
-    void Drag(int view, int x1, int y1, int x2, int y2) override;
     bool OrthographicPixel(float x, float y, int& px, int& py) override;
     void Key(sessionKey key) override;
     bool Screenshot(const std::string& path) override;
@@ -89,7 +85,7 @@ private:
     // One mouse event into view v's handler: button 0 for moves.
     void SendMouse(int v, int event, int x, int y, int button, int clicks);
     // The steps of a pointer line as mouse events into the view it names.
-    void Replay(int view, const std::vector<pointerStep>& steps);
+    void Replay(int view, const std::vector<pointerStep>& steps) override;
 
     mainWindow& window_;
     sessionWiring& session_;

@@ -20,17 +20,6 @@ commandTree& Built(commandTree& tree) {
     return tree;
 }
 
-// The scene pass draws no labels: they come in the overlay pass, with the kept marks.
-class noLabels final : public gdiDevice {
-public:
-    void SetPen(int, int, uint32_t) override {}
-    void SetXorMode(bool) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void SetPixel(int, int, uint32_t) override {}
-    void TextOut(int, int, const std::string&, uint32_t) override {}
-};
-
 }  // namespace
 
 headlessHost::headlessHost() : headlessHost(kAreaWidth, kAreaHeight) {}
@@ -139,16 +128,6 @@ void headlessHost::Replay(int view, const std::vector<pointerStep>& steps) {
     }
 }
 
-void headlessHost::Click(int view, int x, int y) { Replay(view, ClickSteps(x, y)); }
-
-void headlessHost::DoubleClick(int view, int x, int y) { Replay(view, DoubleClickSteps(x, y)); }
-
-void headlessHost::RightClick(int view, int x, int y) { Replay(view, RightClickSteps(x, y)); }
-
-void headlessHost::Drag(int view, int x1, int y1, int x2, int y2) {
-    Replay(view, DragSteps(x1, y1, x2, y2));
-}
-
 bool headlessHost::OrthographicPixel(float x, float y, int& px, int& py) {
     return session_ && session_->OrthographicPixel(
                            x, y, [this](int v) { return windows_[v].Shown(); }, px, py);
@@ -159,8 +138,8 @@ bool headlessHost::OrthographicPixel(float x, float y, int& px, int& py) {
 void headlessHost::DrawViewWindow(int i) {
     if (i < 0 || i > 1 || !windows_[i].MakeCurrent()) return;
     tarnVuport& view = area_.View(i);
-    static noLabels none;
-    DrawView(view, area_.world, none);
+    // The labels come in the overlay pass, with the kept marks.
+    DrawScene(view, area_.world);
     display& d = view.Display();
     windows_[i].Overlay().Pass(d.width, d.height, [this, &d](gdiDevice& device) {
         DrawOverlays(area_.world, device, d);

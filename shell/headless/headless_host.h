@@ -39,7 +39,7 @@
 
 namespace tarn {
 
-class headlessHost final : public sessionHost {
+class headlessHost final : public pointerStepsHost {
 public:
     static constexpr int kAreaWidth = 640;
     static constexpr int kAreaHeight = 480;
@@ -63,10 +63,6 @@ public:
     bool Press(const std::string& path) override;
     bool Choose(const std::string& name) override;
     bool AnswerOpenInput(sessionVerb verb, const std::string& text) override;
-    void Click(int view, int x, int y) override;
-    void DoubleClick(int view, int x, int y) override;
-    void RightClick(int view, int x, int y) override;
-    void Drag(int view, int x1, int y1, int x2, int y2) override;
     bool OrthographicPixel(float x, float y, int& px, int& py) override;
     void Key(sessionKey key) override;
     bool Screenshot(const std::string& path) override;
@@ -100,7 +96,7 @@ private:
     // The view a pointer line names, or -1 when that view is not shown (or before Start).
     int ShownView(int view) const;
     // The steps of a pointer line into the mouse modes of the view it names.
-    void Replay(int view, const std::vector<pointerStep>& steps);
+    void Replay(int view, const std::vector<pointerStep>& steps) override;
     // Draws view i with the marks its overlay keeps (a redraw the program asks for forgets them
     // first).
     void DrawViewWindow(int i);

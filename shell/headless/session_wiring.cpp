@@ -8,6 +8,7 @@
 #include "files/image_commands.h"
 #include "files/mesh_export.h"
 #include "files/open_files.h"
+#include "render/view_drawing.h"
 #include "robots/robot_commands.h"
 #include "shell/choosers.h"
 #include "shell/fixed_controls.h"
@@ -17,6 +18,26 @@
 #include "shell/view_bindings.h"
 
 namespace tarn {
+
+namespace {
+
+// What the scene pass would draw as labels goes nowhere.
+class noLabels final : public gdiDevice {
+public:
+    void SetPen(int, int, uint32_t) override {}
+    void SetXorMode(bool) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void SetPixel(int, int, uint32_t) override {}
+    void TextOut(int, int, const std::string&, uint32_t) override {}
+};
+
+}  // namespace
+
+void DrawScene(tarnVuport& view, world& w) {
+    static noLabels none;
+    DrawView(view, w, none);
+}
 
 sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts ports)
     : tree_(tree),

@@ -11,13 +11,14 @@
 //
 // The script lines whose work is the same whatever the host (opening a file as an undo step,
 // the exports, the exit question, the motion timer's ticks, the pixel of a world point in the
-// x-y view, the fixed controls) are here too, so each host calls them instead of writing them
-// again.
+// x-y view, the fixed controls, the pointer lines as event steps) are here too, and so is the
+// scene pass of a view, so each host calls them instead of writing them again.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
@@ -26,6 +27,8 @@
 #include "shell/chooser_ports.h"
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
+#include "shell/pointer_steps.h"
+#include "shell/session_script.h"
 
 namespace tarn {
 
@@ -85,5 +88,24 @@ private:
     std::optional<undoHistory> history_;
     interaction* previousInteraction_ = nullptr;
 };
+
+// A session host whose pointer lines are the event steps of a click, a double click, a right
+// click or a drag (pointer_steps.h), replayed into the view the line names.
+class pointerStepsHost : public sessionHost {
+public:
+    void Click(int view, int x, int y) final { Replay(view, ClickSteps(x, y)); }
+    void DoubleClick(int view, int x, int y) final { Replay(view, DoubleClickSteps(x, y)); }
+    void RightClick(int view, int x, int y) final { Replay(view, RightClickSteps(x, y)); }
+    void Drag(int view, int x1, int y1, int x2, int y2) final {
+        Replay(view, DragSteps(x1, y1, x2, y2));
+    }
+
+protected:
+    // The steps of one pointer line into the view it names (kActiveView: the active one).
+    virtual void Replay(int view, const std::vector<pointerStep>& steps) = 0;
+};
+
+// The scene pass of a view with no labels: each host draws them in the view's overlay pass.
+void DrawScene(tarnVuport& view, world& w);
 
 }  // namespace tarn
