@@ -121,6 +121,12 @@ std::unique_ptr<shape> ReadRbspline(dataLines& lines) {
 
 // n control points [type [plane marker]]: type 0 clamped, 1 uniform open, 2 uniform closed;
 // a plane marker 2 puts the curve in the x-y plane.
+std::unique_ptr<shape> ReadBzcurve(dataLines& lines) {
+    (void)lines;
+    SetStatusMessage("Reading Bezier curves not yet implemented!");
+    return nullptr;
+}
+
 std::unique_ptr<shape> ReadBspline(dataLines& lines) {
     std::string line;
     if (!Line(lines, line, "Error reading B-spline parameters!")) return nullptr;

@@ -1,4 +1,4 @@
-// The record readers of shape files, one per kind of the keyword table. Each reads the data of
+// The record readers of shape files, one per keyword of the kind table (files/shape_kinds.h). Each reads the data of
 // its kind after the record's head and returns the new shape, or null after showing exactly one
 // message; what it read is freed with it.
 #pragma once
@@ -10,6 +10,9 @@
 
 namespace tarn::records {
 
+// A keyword whose records this program does not read: "Bad shape code in file!".
+std::unique_ptr<shape> RefuseRecord(dataLines& lines);
+
 std::unique_ptr<shape> ReadLabels(dataLines& lines);
 std::unique_ptr<shape> ReadPolyCurve(dataLines& lines);
 std::unique_ptr<shape> ReadMultiCurve(dataLines& lines);
@@ -18,6 +21,8 @@ std::unique_ptr<shape> ReadEllipse(dataLines& lines);
 std::unique_ptr<shape> ReadCircle(dataLines& lines);
 std::unique_ptr<shape> ReadPmspline(dataLines& lines);
 std::unique_ptr<shape> ReadRbspline(dataLines& lines);
+// "Reading Bezier curves not yet implemented!".
+std::unique_ptr<shape> ReadBzcurve(dataLines& lines);
 std::unique_ptr<shape> ReadBspline(dataLines& lines);
 std::unique_ptr<shape> ReadBlock(dataLines& lines);
 std::unique_ptr<shape> ReadFacet(dataLines& lines);

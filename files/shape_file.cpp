@@ -4,25 +4,19 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "files/data_lines.h"
 #include "files/number_parse.h"
 #include "files/record_readers.h"
+#include "files/shape_kinds.h"
 #include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "shell/choosers.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
-
-const shapeKeyword shapeKeywords[kShapeKeywordCount] = {
-    {"POINTS", 50},  {"LABELS", 51},     {"POLYCURVE", 61},  {"MULTICURVE", 63}, {"DCIRCLE", 64},
-    {"ELLIPSE", 71}, {"CIRCLE", 72},     {"PMSPLINE", 76},   {"RBSPLINE", 77},   {"BZCURVE", 80},
-    {"BSPLINE", 81}, {"BLOCK", 100},     {"SKEWBLOCK", 101}, {"FACET", 102},     {"DSPHERE", 104},
-    {"DCONE", 105},  {"DCYLINDER", 106}, {"CYLINDER", 131},  {"SPHERE", 133},    {"PMSURF", 135},
-    {"RBSURF", 136}, {"BZSURF", 140},    {"BSSURF", 141},
-};
 
 namespace {
 
@@ -78,62 +72,31 @@ void AddReadShape(world& w, std::unique_ptr<shape> s, const recordHead& head) {
 
 }  // namespace
 
-std::unique_ptr<shape> ReadShapeData(std::uint8_t code, dataLines& lines) {
-    using namespace records;
-    switch (code) {
-        case 51:
-            return ReadLabels(lines);
-        case 61:
-            return ReadPolyCurve(lines);
-        case 63:
-            return ReadMultiCurve(lines);
-        case 64:
-            return ReadDcircle(lines);
-        case 71:
-            return ReadEllipse(lines);
-        case 72:
-            return ReadCircle(lines);
-        case 76:
-            return ReadPmspline(lines);
-        case 77:
-            return ReadRbspline(lines);
-        case 80:
-            SetStatusMessage("Reading Bezier curves not yet implemented!");
-            return nullptr;
-        case 81:
-            return ReadBspline(lines);
-        case 100:
-            return ReadBlock(lines);
-        case 102:
-            return ReadFacet(lines);
-        case 104:
-            return ReadDsphere(lines);
-        case 105:
-            return ReadDcone(lines);
-        case 106:
-            return ReadDcylinder(lines);
-        case 133:
-            return ReadSphere(lines);
-        case 135:
-            return ReadPmsurf(lines);
-        case 136:
-            return ReadRbsurf(lines);
-        case 140:
-            return ReadBzsurf(lines);
-        default:
-            SetStatusMessage("Bad shape code in file!");
-            return nullptr;
-    }
+namespace records {
+
+std::unique_ptr<shape> RefuseRecord(dataLines& lines) {
+    (void)lines;
+    SetStatusMessage("Bad shape code in file!");
+    return nullptr;
 }
 
-bool ShapeCodeOf(std::string_view line, std::uint8_t& code) {
+}  // namespace records
+
+std::unique_ptr<shape> ReadShapeData(kindCode code, dataLines& lines) {
+    const shapeKind* kind = FindShapeKind(code);
+    if (kind == nullptr || kind->readFile == nullptr) return records::RefuseRecord(lines);
+    return kind->readFile(lines);
+}
+
+bool ShapeCodeOf(std::string_view line, kindCode& code) {
     if (line.size() < 4) return false;
     char upper[4];
     for (int i = 0; i < 4; ++i)
         upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
-    for (int row = kShapeKeywordCount - 1; row >= 0; --row) {
-        if (SameFour(shapeKeywords[row].keyword, upper)) {
-            code = shapeKeywords[row].code;
+    const std::span<const shapeKind> kinds = ShapeKinds();
+    for (auto row = kinds.rbegin(); row != kinds.rend(); ++row) {
+        if (row->keyword != nullptr && SameFour(row->keyword, upper)) {
+            code = row->record.code;
             return true;
         }
     }
@@ -174,7 +137,7 @@ void ReadShapeStream(std::istream& in, const std::string& path, world& w) {
         if (!lines.Failed()) SetStatusMessage("File " + path + " was empty!");
     } else {
         for (;;) {
-            std::uint8_t code = 0;
+            kindCode code{};
             if (!ShapeCodeOf(line, code)) {
                 if (first) {
                     SetStatusMessage("Bad first shape code.  Is this a valid file?");

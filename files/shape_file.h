@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "geometry/frame.h"
+#include "shapes/kind_codes.h"
 #include "shapes/shape.h"
 
 namespace tarn {
@@ -24,17 +25,12 @@ class dataLines;
 class world;
 
 // --- the keyword table ---
-struct shapeKeyword {
-    const char* keyword;  // at most 12 characters; only the first four are compared
-    std::uint8_t code;
-};
-inline constexpr int kShapeKeywordCount = 23;
-extern const shapeKeyword shapeKeywords[kShapeKeywordCount];
+// The keywords are those of the kind table (files/shape_kinds.h), in its order.
 
 // The code of the keyword line: its first four characters upper-cased against the first four
 // of each keyword, from the last row to the first. A line shorter than four characters matches
 // nothing.
-bool ShapeCodeOf(std::string_view line, std::uint8_t& code);
+bool ShapeCodeOf(std::string_view line, kindCode& code);
 
 // --- the parts of a record ---
 // The frame part of the head: "*" (given false, matrix untouched) or twelve numbers on one
@@ -43,7 +39,8 @@ bool ShapeCodeOf(std::string_view line, std::uint8_t& code);
 bool ReadShapeFrame(dataLines& lines, frame& matrix, bool& given);
 // The new shape that the record of the code describes, not yet in the world; null after the
 // record reader has shown its one message.
-std::unique_ptr<shape> ReadShapeData(std::uint8_t code, dataLines& lines);
+// A code without a keyword shows "Bad shape code in file!".
+std::unique_ptr<shape> ReadShapeData(kindCode code, dataLines& lines);
 
 // --- reading whole files ---
 // Reads every record of the file at path into w below its current object, reporting on the

@@ -6,7 +6,6 @@
 #include <new>
 #include <string>
 
-#include "shapes/dummy_shape.h"
 #include "shapes/image_io.h"
 #include "shapes/shape.h"
 #include "shell/dialogue/dialogue.h"
@@ -24,7 +23,7 @@ std::array<shapeRecordKind, 256>& Table() {
 
 void RegisterRecordKinds(std::span<const shapeRecordKind> kinds) {
     for (const shapeRecordKind& kind : kinds) {
-        assert(IsShapeCode(static_cast<std::uint8_t>(kind.code)) && kind.read != nullptr);
+        assert(kind.read != nullptr && kind.name != nullptr);
         Table()[static_cast<std::uint8_t>(kind.code)] = kind;
     }
 }
@@ -40,6 +39,13 @@ std::vector<shapeRecordKind> RegisteredRecordKinds() {
         if (kind.read != nullptr) kinds.push_back(kind);
     return kinds;
 }
+
+int RawImageSize(kindCode code) {
+    const shapeRecordKind* kind = FindRecordKind(static_cast<std::uint8_t>(code));
+    return kind != nullptr ? kind->rawSize : 0;
+}
+
+bool IsShapeCode(std::uint8_t code) { return FindRecordKind(code) != nullptr; }
 
 std::unique_ptr<shape> ReadShapeRecord(std::uint8_t code, imageReader& in) {
     const shapeRecordKind* kind = FindRecordKind(code);
@@ -62,13 +68,6 @@ std::unique_ptr<shape> ReadCodedShapeRecord(imageReader& in) {
     std::uint8_t code = 0;
     if (!in.U8(code)) return nullptr;
     return ReadShapeRecord(code, in);
-}
-
-void RegisterBaseRecordKinds() {
-    static const shapeRecordKind kinds[] = {
-        {kindCode::dummyShape, "dummy shape", ReadDummyShapeRecord},
-    };
-    RegisterRecordKinds(kinds);
 }
 
 }  // namespace tarn

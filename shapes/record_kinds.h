@@ -1,15 +1,13 @@
-// The table from the code byte of a shape record to the reader of its kind.
+// The registry from the code byte of a shape record to what the program knows of its kind: the
+// size of its raw image, its names and the reader (factory) of its world-image record.
 //
-// This layer cannot see the shape libraries above it, so each library registers the readers of
-// its own kinds (RegisterDiscreteRecordKinds in shapes/discrete, RegisterCurveRecordKinds in
-// shapes/curves, ...). The world image restorer, a motion's path curve, the fuzz targets and the
-// tests then read any shape record through ReadShapeRecord, whatever library its kind lives in.
-//
-// Adding a kind: its code and raw image size in kind_codes.h; its reader next to its class (a
-// function reading the rest of a record whose code byte has been read, null after the kind's
-// own restoring alert); one row in its library's registration table. A new shape library
-// (surfaces, robots) gets its own Register...RecordKinds, called by RegisterEveryRecordKind in
-// shell/headless/record_kinds.cpp, which both program hosts and the fuzz targets call at start.
+// This layer cannot see the shape libraries above it. The rows are written once, in the kind
+// table of the layer that sees every shape library and the shape-file readers
+// (files/shape_kinds.cpp), and for the kinds above that layer (block arms, robots) in
+// shell/headless/record_kinds.cpp; RegisterEveryRecordKind registers both at start, before
+// anything can read a world image, and they never change after. The world image restorer, a
+// motion's path curve, a surface's nested curve, the fuzz targets and the tests then read any
+// shape record through ReadShapeRecord, whatever library its kind lives in.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +27,15 @@ using shapeRecordReader = std::unique_ptr<shape> (*)(imageReader&);
 
 struct shapeRecordKind {
     kindCode code;
-    const char* name;  // the kind's name in its listing and its restoring alerts
-    shapeRecordReader read;
+    const char* name;               // the kind's name in its restoring alerts
+    shapeRecordReader read;         // the factory of its world-image record; null: none
+    int rawSize = 0;                // bytes of the raw object image after the code byte
+    const char* listingName = nullptr;  // after "Shape type:  " in listings; null: lists nothing
 };
 
-// Adds (or replaces) the readers of the given kinds; registering the same table twice is
-// harmless. Every code must name a shape class in kind_codes.h.
+// Adds the given kinds, each replacing what its code had; registering the same rows twice is
+// harmless. Only the start of the program registers (and a test that puts a failing reader in
+// a kind's place, then the kind's own row back).
 void RegisterRecordKinds(std::span<const shapeRecordKind> kinds);
 
 // The registered kind of a code byte, or null.
@@ -50,8 +51,5 @@ std::unique_ptr<shape> ReadShapeRecord(std::uint8_t code, imageReader& in);
 
 // Reads a whole shape record, its code byte first; null when the code byte cannot be read.
 std::unique_ptr<shape> ReadCodedShapeRecord(imageReader& in);
-
-// Registers the kinds of this layer (the dummy shape).
-void RegisterBaseRecordKinds();
 
 }  // namespace tarn

@@ -1,7 +1,6 @@
 #include "shapes/surfaces/swept_kinds.h"
 
 #include "shapes/curves/pcurve_sweeps.h"
-#include "shapes/record_kinds.h"
 #include "shapes/surfaces/rvsurf.h"
 #include "shapes/surfaces/tcsurf.h"
 
@@ -20,13 +19,6 @@ std::unique_ptr<shape> MakeRevolution(std::unique_ptr<pcurve> curve, float a0, f
 }  // namespace
 
 void RegisterSweptSurfaceKinds() {
-    static const shapeRecordKind kinds[] = {
-        {kindCode::tcsurf, "tcsurf", ReadTcsurfRecord},
-        {kindCode::cylinder, "cylinder", ReadCylinderRecord},
-        {kindCode::rvsurf, "rvsurf", ReadRvsurfRecord},
-        {kindCode::sphere, "sphere", ReadSphereRecord},
-    };
-    RegisterRecordKinds(kinds);
     parametricSweepMakers makers;
     makers.tabCyl = MakeTabCyl;
     makers.revolve = MakeRevolution;

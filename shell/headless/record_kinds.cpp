@@ -1,23 +1,29 @@
 #include "shell/headless/record_kinds.h"
 
 #include "animation/motion_image.h"
+#include "files/shape_kinds.h"
 #include "robots/robot_base.h"
-
-#include "shapes/curves/curve_kinds.h"
-#include "shapes/discrete/discrete_kinds.h"
-#include "shapes/record_kinds.h"
+#include "robots/robot.h"
 #include "shapes/surfaces/swept_kinds.h"
-#include "shapes/surfaces/surface_kinds.h"
 
 namespace tarn {
+namespace {
+
+// code, alert name, image factory, raw image size, listing name (block arms and robots write
+// no listing).
+constexpr shapeRecordKind kUpperKinds[] = {
+    {kindCode::blockArm, "blockArm", ReadBlockArmRecord, 812, nullptr},
+    {kindCode::robot, "robot", ReadRobotRecord, 292, nullptr},
+};
+
+}  // namespace
+
+std::span<const shapeRecordKind> UpperRecordKinds() { return kUpperKinds; }
 
 void RegisterEveryRecordKind() {
-    RegisterBaseRecordKinds();
-    RegisterDiscreteRecordKinds();
-    RegisterCurveRecordKinds();
+    RegisterShapeKinds();
+    RegisterRecordKinds(kUpperKinds);
     RegisterSweptSurfaceKinds();
-    RegisterSurfaceRecordKinds();
-    RegisterRobotRecordKinds();
     InstallMotionRecords();
 }
 

@@ -1,11 +1,20 @@
-// Every shape library's record readers, registered in the one table of shapes/record_kinds.h,
-// and the reader of the motion records nested in shape records (animation/motion_image.h).
-// Both program hosts call it at start, before anything can read a world image; a new shape
-// library adds its Register...RecordKinds call here.
+// Every shape kind's world-image reader, registered in the registry of shapes/record_kinds.h:
+// the rows of the kind table (files/shape_kinds.h) and those of the kinds above it (block arms
+// and robots), and the reader of the motion records nested in shape records
+// (animation/motion_image.h). Both program hosts, the fuzz targets and the tests call it at
+// start, before anything can read a world image; a new kind adds its row to one of the two
+// tables, never a call here.
 #pragma once
+
+#include <span>
+
+#include "shapes/record_kinds.h"
 
 namespace tarn {
 
 void RegisterEveryRecordKind();
+
+// The rows of the kinds above the kind table's layer, in increasing code order.
+std::span<const shapeRecordKind> UpperRecordKinds();
 
 }  // namespace tarn

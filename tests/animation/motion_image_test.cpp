@@ -15,11 +15,10 @@
 
 #include "animation/motions.h"
 #include "animation/paths.h"
-#include "shapes/curves/curve_kinds.h"
+#include "files/shape_kinds.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/curves/rbspline.h"
 #include "shapes/discrete/block.h"
-#include "shapes/discrete/discrete_kinds.h"
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/dummy_shape.h"
 #include "shapes/image_io.h"
@@ -45,9 +44,7 @@ constexpr std::size_t kCurveAt = kPathAt + 1 + 60;
 class motionRecords : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterBaseRecordKinds();
-        RegisterDiscreteRecordKinds();
-        RegisterCurveRecordKinds();
+        RegisterShapeKinds();
         InstallMotionRecords();
     }
     void TearDown() override { SetMotionReader(nullptr); }

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "shapes/curves/curve_kinds.h"
+#include "files/shape_kinds.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/curves/pmspline.h"
 #include "shapes/curves/rbspline.h"
@@ -23,7 +23,7 @@ namespace {
 using test::Record;
 
 std::unique_ptr<shape> ReadRecord(const std::string& bytes) {
-    RegisterCurveRecordKinds();
+    RegisterShapeKinds();
     return test::ReadCoded(bytes);
 }
 
@@ -79,6 +79,7 @@ const recordCase kRecords[] = {
 };
 
 TEST(CurveImages, EveryKindRoundTripsWithItsFieldsAtTheirOffsets) {
+    RegisterShapeKinds();  // the raw image sizes of the kind table
     for (const recordCase& c : kRecords) {
         SCOPED_TRACE(c.name);
         scriptedDialogue dialogue;
@@ -132,6 +133,7 @@ TEST(CurveImages, AnInvalidCtypIsRefusedBeforeAnythingIsEvaluated) {
 
 // Knots read from an image that leave no valid span are refused before anything evaluates.
 TEST(CurveImages, KnotsWithoutAValidSpanAreRefused) {
+    RegisterShapeKinds();  // the raw image sizes of the kind table
     scriptedDialogue dialogue;
     auto curve = UniformBsplineP({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}, {4, 4, 0}}, 5);
     curve->SetDescription("d");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shapes/discrete/dcircle.h"
-#include "shapes/discrete/discrete_kinds.h"
+#include "files/shape_kinds.h"
 #include "shapes/discrete/dpoints.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shapes/discrete/lbld_points.h"
@@ -32,7 +32,7 @@ using test::Listing;
 
 // Reads one record: the code byte, then the reader the table of record kinds gives for it.
 std::unique_ptr<shape> ReadRecord(const std::string& bytes) {
-    RegisterDiscreteRecordKinds();
+    RegisterShapeKinds();
     return test::ReadCoded(bytes);
 }
 
@@ -109,6 +109,7 @@ const recordCase kRecords[] = {
 };
 
 TEST(DiscreteRecords, RoundTripByteForByteWithFieldsAtTheirOffsets) {
+    RegisterShapeKinds();  // the raw image sizes of the kind table
     for (const recordCase& c : kRecords) {
         SCOPED_TRACE(c.name);
         scriptedDialogue dialogue;
@@ -132,6 +133,7 @@ TEST(DiscreteRecords, RoundTripByteForByteWithFieldsAtTheirOffsets) {
 std::size_t BodyStart(kindCode code) { return 1 + std::size_t(RawImageSize(code)) + 6; }
 
 TEST(DiscreteRecords, BodyImagesHoldTheirCountsAndPoints) {
+    RegisterShapeKinds();  // the raw image sizes of the kind table
     const std::string points = Record(*kRecords[0].make());
     EXPECT_EQ(points.size(), BodyStart(kindCode::dpoints) + 16);  // numPoints 0, no point bytes
     EXPECT_EQ(Word(points, BodyStart(kindCode::dpoints) + 8), 0);
@@ -179,6 +181,7 @@ const forgedCase kForged[] = {
 };
 
 TEST(DiscreteRecords, ForgedCountsAreRefusedBeforeAllocating) {
+    RegisterShapeKinds();  // the raw image sizes of the kind table
     for (const forgedCase& c : kForged) {
         SCOPED_TRACE(c.name);
         const recordCase& record = kRecords[c.record];
@@ -191,6 +194,7 @@ TEST(DiscreteRecords, ForgedCountsAreRefusedBeforeAllocating) {
 }
 
 TEST(DiscreteRecords, PiecesOutsideTheirArraysAndTruncatedImagesAreRefused) {
+    RegisterShapeKinds();  // the raw image sizes of the kind table
     scriptedDialogue dialogue;
     std::string bytes = Record(*kRecords[5].make());
     const std::size_t body = BodyStart(kindCode::multiCurve);

@@ -43,7 +43,7 @@ TEST(ShapeCodeTest, FourCharactersUpperCasedSelectTheKeyword) {
         {"CUBE", -1},       {"BLO", -1},
     };
     for (const auto& c : cases) {
-        std::uint8_t code = 0;
+        kindCode code{};
         const bool found = ShapeCodeOf(c.line, code);
         EXPECT_EQ(found ? int(code) : -1, c.code) << c.line;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/shape_kinds.h"
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/surfaces/pmsurf.h"
@@ -46,6 +47,7 @@ std::unique_ptr<rbsurf> RationalPatch() {
 constexpr std::size_t kClass = 1 + 224;
 
 TEST(SurfaceRecords, BothKindsRoundTripByteForByte) {
+    RegisterShapeKinds();  // the raw image sizes of the kind table
     scriptedDialogue dialogue;
     std::vector<std::unique_ptr<psurface>> surfaces;
     surfaces.push_back(BezierPatchesP(1, 1, Net(4, 4), 8, 8));
