@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "files/shape_file.h"
 #include "files/shape_kinds.h"
+#include "shapes/world.h"
 #include "shapes/image_io.h"
 #include "shapes/record_kinds.h"
 #include "shell/headless/record_kinds.h"
@@ -160,6 +165,47 @@ TEST(KindTable, KeywordsAreTheFormatsInItsOrder) {
     for (const shapeKind& kind : ShapeKinds())
         if (kind.keyword != nullptr) keywords.emplace_back(kind.keyword, int(kind.record.code));
     EXPECT_EQ(keywords, expected);
+}
+
+// Each keyword's reader builds a shape of its row's kind: the one-record shape files of the
+// shape-file fuzz corpus (seed_ and the keyword in lower case), read as a file, add one shape
+// whose record has the row's code, or for a record of no kind of its own the code of the kind
+// the format builds from it. The keywords the format reads nothing from are refused with their
+// texts.
+TEST(KindTable, EveryKeywordsReaderBuildsItsRowsKind) {
+    const std::map<std::string, kindCode> builtAs = {{"BSPLINE", kindCode::rbspline},
+                                                     {"BZSURF", kindCode::pmsurf}};
+    const std::map<std::string, std::string> unread = {
+        {"POINTS", "Bad shape code in file!"},
+        {"BZCURVE", "Reading Bezier curves not yet implemented!"},
+        {"SKEWBLOCK", "Bad shape code in file!"},
+        {"CYLINDER", "Bad shape code in file!"},
+        {"BSSURF", "Bad shape code in file!"},
+    };
+    for (const shapeKind& kind : ShapeKinds()) {
+        if (kind.keyword == nullptr) continue;
+        const std::string keyword = kind.keyword;
+        SCOPED_TRACE(keyword);
+        scriptedDialogue dialogue;
+        world w;
+        if (const auto refused = unread.find(keyword); refused != unread.end()) {
+            std::istringstream in(keyword + "\nname\n1 2 3\n*\n1\n");
+            ReadShapeStream(in, "t.dat", w);
+            EXPECT_TRUE(w.worldShapes.empty());
+            EXPECT_EQ(dialogue.Statuses().front(), refused->second);
+            continue;
+        }
+        std::string name = "seed_" + keyword;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        std::ifstream in(std::string(TARN_SOURCE_DIR) + "fuzz/corpus/shape_file_fuzz/" + name);
+        ASSERT_TRUE(in.is_open()) << name;
+        ReadShapeStream(in, name, w);
+        ASSERT_EQ(w.worldShapes.size(), 1u);
+        const auto built = builtAs.find(keyword);
+        const kindCode expected = built != builtAs.end() ? built->second : kind.record.code;
+        EXPECT_EQ(int(std::uint8_t(test::Record(*w.worldShapes.front())[0])), int(expected));
+    }
 }
 
 }  // namespace
