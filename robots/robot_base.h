@@ -132,7 +132,4 @@ frame LinkOffset(float t);
 // or "Error restoring links in blockArm!" (a link).
 std::unique_ptr<shape> ReadBlockArmRecord(imageReader& in);
 
-// Registers the robots' record kinds.
-void RegisterRobotRecordKinds();
-
 }  // namespace tarn

@@ -260,12 +260,4 @@ std::unique_ptr<shape> ReadRobotRecord(imageReader& in) {
                             "Error restoring parts of robot!");
 }
 
-void RegisterRobotRecordKinds() {
-    static const shapeRecordKind kinds[] = {
-        {kindCode::blockArm, "blockArm", ReadBlockArmRecord},
-        {kindCode::robot, "robot", ReadRobotRecord},
-    };
-    RegisterRecordKinds(kinds);
-}
-
 }  // namespace tarn
