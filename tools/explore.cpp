@@ -42,6 +42,7 @@
 #include "geometry/frame.h"
 #include "shapes/shape.h"
 #include "shapes/world.h"
+#include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/headless/headless_host.h"
 #include "shell/session_keys.h"
@@ -813,7 +814,7 @@ int Explore(const options& o) {
     const std::string journal = work.string() + ".tarn";
     const double end = Now() + o.seconds;
     long sessions = 0, steps = 0, findings = 0;
-    std::set<std::string> found;
+    std::set<std::string> found, pressed;
     std::cout << "explore: seed " << o.seed << ", " << o.seconds << " s, at most " << o.steps
               << " steps\n";
     for (unsigned seed = o.seed; Now() < end && steps < o.steps; ++seed) {
@@ -824,6 +825,8 @@ int Explore(const options& o) {
         parsedScript script = ParseSessionScript(std::string_view(
             [&] { std::ifstream in(journal, std::ios::binary); std::stringstream s; s << in.rdbuf(); return s.str(); }()));
         steps += static_cast<long>(Steps(script.actions).size());
+        for (const sessionAction& a : script.actions)
+            if (a.verb == sessionVerb::press) pressed.insert(a.text);
         if (r.code == kNoOpenGL) {
             std::cerr << "explore: " << r.why << "\n";
             return 2;
@@ -844,6 +847,16 @@ int Explore(const options& o) {
     fs::remove_all(work, ec);
     for (const char* ext : {".log", ".report", ".tarn"}) fs::remove(work.string() + ext, ec);
     std::cout << sessions << " sessions, " << steps << " steps, " << findings << " findings\n";
+    // The buttons of the command tree that the sessions pressed, and those they did not.
+    commandTree tree;
+    BuildCommandTree(tree);
+    const std::vector<std::string> paths = PressPaths(tree);
+    std::vector<std::string> missed;
+    for (const std::string& p : paths)
+        if (pressed.count(p) == 0) missed.push_back(p);
+    std::cout << "buttons pressed: " << paths.size() - missed.size() << " of " << paths.size()
+              << "\n";
+    for (const std::string& p : missed) std::cout << "  not pressed: " << p << "\n";
     return findings == 0 ? 0 : 1;
 }
 

@@ -37,4 +37,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 cat "$build"/explore-*.log
 awk '/sessions,/ { s += $1; t += $3; f += $5 } END { print "all jobs:", s, "sessions,", t, "steps,", f, "findings" }' \
     "$build"/explore-*.log
+# A button counts as reached when any job pressed it.
+jobs_run=$(ls "$build"/explore-*.log | wc -l)
+grep -h "not pressed:" "$build"/explore-*.log | sort | uniq -c |
+    awk -v n="$jobs_run" '$1 == n { $1 = ""; print "not pressed by any job:" $0 }'
 exit $status
