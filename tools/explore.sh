@@ -25,6 +25,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target explore
 
+rm -f "$build"/explore-*.log
 base=$(( $(date +%s) % 100000 * 1000 ))
 pids=()
 for j in $(seq 1 "$jobs"); do
