@@ -1,5 +1,5 @@
 // The surfaces that the sweeps of a parametric curve make live in the surface library above
-// this one: it installs their makers here when the program starts (RegisterSweptSurfaceKinds).
+// this one: it installs their makers here when the program starts (InstallSweptSurfaceMakers).
 // Without makers the sweeps make nothing.
 #pragma once
 

@@ -4,7 +4,7 @@
 #include "files/shape_kinds.h"
 #include "robots/robot_base.h"
 #include "robots/robot.h"
-#include "shapes/surfaces/swept_kinds.h"
+#include "shapes/surfaces/swept_makers.h"
 
 namespace tarn {
 namespace {
@@ -23,7 +23,7 @@ std::span<const shapeRecordKind> UpperRecordKinds() { return kUpperKinds; }
 void RegisterEveryRecordKind() {
     RegisterShapeKinds();
     RegisterRecordKinds(kUpperKinds);
-    RegisterSweptSurfaceKinds();
+    InstallSweptSurfaceMakers();
     InstallMotionRecords();
 }
 

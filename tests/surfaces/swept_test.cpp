@@ -12,7 +12,7 @@
 #include "shapes/discrete/block.h"
 #include "shapes/image_io.h"
 #include "shapes/surfaces/rvsurf.h"
-#include "shapes/surfaces/swept_kinds.h"
+#include "shapes/surfaces/swept_makers.h"
 #include "shapes/surfaces/tcsurf.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
@@ -32,7 +32,7 @@ class sweptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterShapeKinds();
-        RegisterSweptSurfaceKinds();
+        InstallSweptSurfaceMakers();
     }
     scriptedDialogue dialogue_;
 };

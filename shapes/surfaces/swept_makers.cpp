@@ -1,4 +1,4 @@
-#include "shapes/surfaces/swept_kinds.h"
+#include "shapes/surfaces/swept_makers.h"
 
 #include "shapes/curves/pcurve_sweeps.h"
 #include "shapes/surfaces/rvsurf.h"
@@ -18,7 +18,7 @@ std::unique_ptr<shape> MakeRevolution(std::unique_ptr<pcurve> curve, float a0, f
 
 }  // namespace
 
-void RegisterSweptSurfaceKinds() {
+void InstallSweptSurfaceMakers() {
     parametricSweepMakers makers;
     makers.tabCyl = MakeTabCyl;
     makers.revolve = MakeRevolution;

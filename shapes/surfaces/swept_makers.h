@@ -4,6 +4,6 @@
 namespace tarn {
 
 // Installs the tabulated-cylinder and revolution makers of the parametric curves.
-void RegisterSweptSurfaceKinds();
+void InstallSweptSurfaceMakers();
 
 }  // namespace tarn
