@@ -30,6 +30,7 @@ namespace {
 using namespace records;
 using k = kindCode;
 
+// One row per kind, in code order (adding a kind: the steps at the top of shape_kinds.h).
 // code, alert name, image factory, raw image size, listing name; shape-file keyword and reader.
 // A shape-file record of no kind of its own has no image part but its code and a name.
 constexpr shapeKind kShapeKinds[] = {
