@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -297,18 +298,22 @@ TEST_F(undoTest, APathNearTheFloatLimitStopsAndTheWorldStillSaves) {
     struct ovalCase {
         float semiA, semiB;
         vector3 shift;
+        int res;  // steps of the path
     };
     const ovalCase cases[] = {
-        {3e38f, 3e38f, {0, 0, 0}},       // tangents whose length overflows
-        {5e29f, 5e29f, {0, 6e29f, 0}},   // points that go beyond the origins a shape takes
-        {3e38f, 1e30f, {-2.9e38f, 0, 0}},
+        {3e38f, 3e38f, {0, 0, 0}, 64},        // tangents whose length overflows
+        {5e29f, 5e29f, {0, 6e29f, 0}, 64},    // points that go beyond the origins a shape takes
+        {3e38f, 1e30f, {-2.9e38f, 0, 0}, 64},
+        {3e38f, 3e38f, {0, 2e38f, 0}, 4},     // a quarter turn to a point beyond the floats
     };
-    for (const ovalCase& c : cases) {
-        SCOPED_TRACE(c.semiA);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const ovalCase& c = cases[k];
+        SCOPED_TRACE(k);
         area_.world.ClearWorld();
         undoHistory history(area_);
         auto oval = std::make_unique<ellipse>(c.semiA, c.semiB);
         oval->Translate(c.shift);
+        oval->SetCurveRes(c.res);
         shape* box = AddBlock("box");
         box->SetMotion(std::make_unique<pathMotion>(std::make_unique<smoothPath>(std::move(oval))));
         pathObject* path = GetPath(box->motionP.get());
