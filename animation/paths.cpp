@@ -226,8 +226,9 @@ smoothPath::smoothPath(std::unique_ptr<pcurve> curve) : curve_(std::move(curve))
     PointAndTangent(lb, curPt, tangent);
     vector3 x;
     if (!Normalize(tangent, x)) return;
-    curve_->Derivs(lb, 2);
-    const vector3 second = ApplyToVector(curve_->frameOf, curveDerivs[2]);
+    curveDerivArray derivs;
+    curve_->Derivs(lb, 2, derivs);
+    const vector3 second = ApplyToVector(curve_->frameOf, derivs[2]);
     vector3 y;
     if (!Normalize(second, y) || !Normalize(RemoveComponent(y, x), y)) {
         curRm = LevelOrientation(x);

@@ -2,8 +2,6 @@
 
 namespace tarn {
 
-vector3 curveDerivs[kMaxCurveDerivs];
-
 float WalkParam(float a, float b, int n, int i) {
     if (i <= 0 || n <= 0) return a;
     if (i >= n) return b;

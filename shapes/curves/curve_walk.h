@@ -1,4 +1,4 @@
-// What every parametric-curve evaluator shares: the derivative array `curveDerivs`, the
+// What every parametric-curve evaluator shares: the size of a derivative array, the
 // parameters of the display walk, and `pointSink`, the caller's buffer that a batch walk fills.
 #pragma once
 
@@ -7,10 +7,10 @@
 
 namespace tarn {
 
-// Orders 0 to 3: entry k is the k-th derivative at the last parameter given to a Derivs
-// evaluator, in the curve's own coordinates. Callers read it immediately after the call.
+// Orders 0 to 3: entry k of the caller's array that a Derivs evaluator fills is the k-th
+// derivative at its parameter, in the curve's own coordinates.
 inline constexpr int kMaxCurveDerivs = 4;
-extern vector3 curveDerivs[kMaxCurveDerivs];
+using curveDerivArray = vector3[kMaxCurveDerivs];
 
 // The parameter of point i (0 <= i <= n) of an n-interval walk from a to b: a + (b - a) i / n
 // worked in double and rounded to a float once, so that no point inherits the rounding of the

@@ -64,7 +64,9 @@ void ellipse::EvalPts(float a0, float b0, int n, point3* pts) const {
 
 void ellipse::Tangent(float t, vector3& out) const { out = EllipseTangent(a, b, t, Reversed()); }
 
-void ellipse::Derivs(float t, int d) const { EllipseDerivs(a, b, t, Reversed(), d, curveDerivs); }
+void ellipse::Derivs(float t, int d, curveDerivArray& out) const {
+    EllipseDerivs(a, b, t, Reversed(), d, out);
+}
 
 void ellipse::EnterPts(float a0, float b0, int n, point3* points, int first, int stride) const {
     EllipseEnterPts(a, b, a0, b0, n, pointSink{points, first, stride, &frameOf});

@@ -27,7 +27,7 @@ public:
     // On a full turn the last point is an exact copy of the first.
     void EvalPts(float a0, float b0, int n, point3* pts) const override;
     void Tangent(float t, vector3& out) const override;
-    void Derivs(float t, int d) const override;
+    void Derivs(float t, int d, curveDerivArray& out) const override;
     // Every point at its accumulated angle (no full-turn copy), in world coordinates.
     void EnterPts(float a0, float b0, int n, point3* points, int first, int stride) const override;
     void EnterTangents(float a0, float b0, int n, vector3* tangents, int first,

@@ -91,13 +91,13 @@ void pcurve::TangentUnit(float s, vector3& out) const {
     out = Scale(ub - lb, out);
 }
 
-void pcurve::DerivsUnit(float s, int d) const {
+void pcurve::DerivsUnit(float s, int d, curveDerivArray& out) const {
     const float length = ub - lb;
-    Derivs(lb + length * s, d);
+    Derivs(lb + length * s, d, out);
     float factor = 1;
     for (int k = 1; k <= d && k < kMaxCurveDerivs; ++k) {
         factor *= length;
-        curveDerivs[k] = Scale(factor, curveDerivs[k]);
+        out[k] = Scale(factor, out[k]);
     }
 }
 
@@ -142,9 +142,10 @@ void pcurve::EnterPtsTangentsUnit(float sa, float sb, int n, point3* points, vec
         EnterPtsTangents(lb + length * sa, lb + length * sb, n, points, tangents, first, stride);
         return;
     }
-    Derivs(lb, 1);
-    const point3 p = ApplyToPoint(frameOf, curveDerivs[0]);
-    const vector3 v = ApplyToVector(frameOf, curveDerivs[1]);
+    curveDerivArray derivs;
+    Derivs(lb, 1, derivs);
+    const point3 p = ApplyToPoint(frameOf, derivs[0]);
+    const vector3 v = ApplyToVector(frameOf, derivs[1]);
     for (int i = 0; i <= n; ++i) {
         points[first + i * stride] = p;
         tangents[first + i * stride] = v;

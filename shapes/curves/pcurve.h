@@ -63,10 +63,10 @@ public:
     virtual void Tangent(float t, vector3& out) const = 0;
     // Tangent at lb + (ub - lb) s, times (ub - lb).
     virtual void TangentUnit(float s, vector3& out) const;
-    // Entries 0..d of curveDerivs at t.
-    virtual void Derivs(float t, int d) const = 0;
+    // Entries 0..d of out := the derivatives of orders 0..d at t (d at most 3).
+    virtual void Derivs(float t, int d, curveDerivArray& out) const = 0;
     // Derivs at lb + (ub - lb) s; entry k (k >= 1) times (ub - lb)^k.
-    virtual void DerivsUnit(float s, int d) const;
+    virtual void DerivsUnit(float s, int d, curveDerivArray& out) const;
 
     // --- evaluation into world arrays: slot first + i stride, i = 0..n ---
     virtual void EnterPts(float a, float b, int n, point3* points, int first, int stride) const = 0;

@@ -61,8 +61,8 @@ int Segment(const pmsData& p, float& t, const char* left, const char* right, boo
     report.left = left;
     report.right = right;
     report.rightInBox = rightInBox;
-    lastInterval = 0;
-    return FindSpan(p.nseg, p.T, t, report);
+    int last = 0;
+    return FindSpan(p.nseg, p.T, t, report, last);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool PmsCtypValid(int ctyp);
 bool LoadPms(const pmsData& spline, pmsData& loaded);
 
 // --- single points on a loaded spline ---
-// Each sets lastInterval to 0 and searches. Left of T[0]: status line "t was to left of interval
+// Each searches from the first segment. Left of T[0]: status line "t was to left of interval
 // in <name>!" and t := T[0]; right of T[N] by 1e-6 or more: "t was to right of interval in
 // <name>!" (status line for NextEvalPms, message box for the others); t := T[N] - 1e-6.
 void NextEvalPms(const pmsData& loaded, float t, point3& out);

@@ -99,9 +99,9 @@ void pmspline::Tangent(float t, vector3& out) const {
     if (LoadPms(loaded)) NextPmsDeriv(loaded, t, out);
 }
 
-void pmspline::Derivs(float t, int d) const {
+void pmspline::Derivs(float t, int d, curveDerivArray& out) const {
     pmsData loaded;
-    if (LoadPms(loaded)) NextPmsDerivs(loaded, t, d, curveDerivs);
+    if (LoadPms(loaded)) NextPmsDerivs(loaded, t, d, out);
 }
 
 void pmspline::SecondDeriv(float t, vector3& out) const {
@@ -125,9 +125,10 @@ void pmspline::EnterPtsTangents(float a, float b, int n, point3* points, vector3
     pmsData loaded;
     if (!LoadPms(loaded)) return;
     for (int i = 0; i <= n; ++i) {
-        NextPmsDerivs(loaded, WalkParam(a, b, n, i), 1, curveDerivs);
-        points[first + i * stride] = ApplyToPoint(frameOf, curveDerivs[0]);
-        tangents[first + i * stride] = ApplyToVector(frameOf, curveDerivs[1]);
+        curveDerivArray derivs;
+        NextPmsDerivs(loaded, WalkParam(a, b, n, i), 1, derivs);
+        points[first + i * stride] = ApplyToPoint(frameOf, derivs[0]);
+        tangents[first + i * stride] = ApplyToVector(frameOf, derivs[1]);
     }
 }
 

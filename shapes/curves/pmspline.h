@@ -40,7 +40,7 @@ public:
     // The batch walk over the break points (own coordinates).
     void EvalPts(float a, float b, int n, point3* pts) const override;
     void Tangent(float t, vector3& out) const override;
-    void Derivs(float t, int d) const override;
+    void Derivs(float t, int d, curveDerivArray& out) const override;
     void EnterPts(float a, float b, int n, point3* points, int first, int stride) const override;
     void EnterPtsTangents(float a, float b, int n, point3* points, vector3* tangents, int first,
                           int stride) const override;

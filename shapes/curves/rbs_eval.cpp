@@ -187,8 +187,8 @@ bool EvalRbs(const rbsData& c, float t, point3& out) {
     rangeReport report;
     report.left = "t was to left of valid interval in EvalRbs!";
     report.right = "t was to right of valid interval in EvalRbs!";
-    lastInterval = 0;
-    const int i = rbs::ClampSpan(c, FindSpan(c.K + c.M + 1, c.kntsP, t, report));
+    int last = 0;
+    const int i = rbs::ClampSpan(c, FindSpan(c.K + c.M + 1, c.kntsP, t, report, last));
     float N[kCap + 1];
     rbs::BasisFuns<kCap>(c.M, c.kntsP + i, t, N);
     const int g = i - c.M;
@@ -218,8 +218,8 @@ bool RbsDerivs(const rbsData& c, bool reversed, float t, int d, vector3* derivs)
     rangeReport report;
     report.left = report.right = "B-spline parameter out of bounds in EvalBspl!";
     report.leftTolerant = true;
-    lastInterval = 0;
-    const int i = rbs::ClampSpan(c, FindSpan(c.K + c.M + 1, c.kntsP, t, report));
+    int last = 0;
+    const int i = rbs::ClampSpan(c, FindSpan(c.K + c.M + 1, c.kntsP, t, report, last));
     hpoint h[kMaxCurveDerivs];
     EvalBspl(c, rational, i, t, d, h);
     if (rational) return RationalDerivs(h, reversed, d, derivs);

@@ -52,7 +52,7 @@ void Form6Derivs(const rbsData& c, int seg, float u, int d, vector3* derivs);
 
 // --- single points ---
 // The curve's point at t: form 6 fast path when it applies, else the basis sum on the span of t
-// (lastInterval reset first). Left of the knots: status line "t was to left of valid interval
+// (searched from the first span). Left of the knots: status line "t was to left of valid interval
 // in EvalRbs!" and t := T[0]; right by 1e-6 or more: "t was to right of valid interval in
 // EvalRbs!" and t := T[K+M+1] - 1e-6. A curve beyond the limits shows "rbspline arrays not
 // large enough!" and false; a malformed one gives false. A rational denominator below 1e-6 in

@@ -1,7 +1,7 @@
 // The display walks of B-spline curves.
 //
 // The general walk keeps the span of the previous point and only searches (FindSpan, from
-// lastInterval) when the parameter has left it; on a span change it copies the span's knots,
+// the interval it found last) when the parameter has left it; on a span change it copies the span's knots,
 // control points and weights into a small window that the basis recurrence and the sum then
 // read. Degrees 1 to 3 have their own instantiations with the window sized at compile time.
 // Points go in blocks of 256: the walk's parameters fill the block, and a block lying on one
@@ -161,10 +161,11 @@ public:
     spanWalker(const rbsData& c, walkTexts& texts)
         : c_(c), texts_(texts), rational_(rbs::IsRational(c)) {}
 
-    // The point at t; searches (from lastInterval) only when t has left the previous span.
+    // The point at t; searches (from the interval found last) only when t has left the
+    // previous span.
     point3 Point(float t) {
         if (raw_ < 0 || !InSpan(c_.kntsP, raw_, t)) {
-            raw_ = FindSpan(c_.K + kM + 1, c_.kntsP, t, texts_.range);
+            raw_ = FindSpan(c_.K + kM + 1, c_.kntsP, t, texts_.range, last_);
         }
         Load(rbs::ClampSpan(c_, raw_));
         float N[kM + 1];
@@ -205,6 +206,7 @@ private:
     spanWindow<kM> win_{};
     int raw_ = -1;
     int loaded_ = -1;
+    int last_ = 0;  // where the next search starts
 };
 
 template <int kM>
@@ -224,9 +226,10 @@ void AnyDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out, w
     const int nk = c.K + c.M + 1;
     const bool rational = rbs::IsRational(c);
     int raw = -1;
+    int last = 0;
     for (int i = 0; i <= w.n; ++i) {
         float x = w.At(i);
-        if (raw < 0 || !InSpan(c.kntsP, raw, x)) raw = FindSpan(nk, c.kntsP, x, texts.range);
+        if (raw < 0 || !InSpan(c.kntsP, raw, x)) raw = FindSpan(nk, c.kntsP, x, texts.range, last);
         const int s = rbs::ClampSpan(c, raw);
         float N[kMaxRbsKnotIndex + 1];
         rbs::BasisFuns<kMaxRbsKnotIndex>(c.M, c.kntsP + s, x, N);
@@ -240,7 +243,6 @@ void AnyDegreeWalk(const rbsData& c, const walkRange& w, const pointSink& out, w
 
 bool GeneralWalk(const rbsData& c, const walkRange& w, const pointSink& out, walkTexts& texts) {
     if (!RbsLimitsOk(c.K, c.M, texts.limits) || !RbsValid(c)) return false;
-    lastInterval = 0;
     switch (c.M) {
         case 1:
             FixedDegreeWalk<1>(c, w, out, texts);
@@ -297,7 +299,6 @@ bool Form6Points(const rbsData& c, block& b, std::optional<spanWalker<3>>& gener
         } else {
             if (!general) {
                 if (!RbsLimitsOk(c.K, c.M, texts.limits) || !RbsValid(c)) return false;
-                lastInterval = 0;
                 general.emplace(c, texts);
             }
             p = general->Point(b.t[l]);
@@ -334,7 +335,10 @@ bool Form6Walk(const rbsData& c, const walkRange& w, const pointSink& out, walkT
 void ReportEnds(const rbsData& c, float a, float b, walkTexts& texts) {
     if (!RbsValid(c)) return;  // the walk refuses such a curve itself
     const int nk = c.K + c.M + 1;
-    for (float end : {std::min(a, b), std::max(a, b)}) FindSpan(nk, c.kntsP, end, texts.range);
+    int last = 0;
+    for (float end : {std::min(a, b), std::max(a, b)}) {
+        FindSpan(nk, c.kntsP, end, texts.range, last);
+    }
     texts.range.left = texts.range.right = nullptr;
 }
 

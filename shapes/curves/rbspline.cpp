@@ -123,11 +123,11 @@ void rbspline::Tangent(float t, vector3& out) const {
     RbsTangent(View(), Reversed(), t, out);
 }
 
-void rbspline::Derivs(float t, int d) const {
+void rbspline::Derivs(float t, int d, curveDerivArray& out) const {
     if (pmsplP)
-        pmsplP->Derivs(t, d);
+        pmsplP->Derivs(t, d, out);
     else
-        RbsDerivs(View(), Reversed(), t, d, curveDerivs);
+        RbsDerivs(View(), Reversed(), t, d, out);
 }
 
 void rbspline::SecondDeriv(float t, vector3& out) const {
@@ -146,9 +146,10 @@ void rbspline::EnterPts(float a, float b, int n, point3* points, int first, int 
 void rbspline::EnterPtsTangents(float a, float b, int n, point3* points, vector3* tangents,
                                 int first, int stride) const {
     for (int i = 0; i <= n; ++i) {
-        Derivs(WalkParam(a, b, n, i), 1);
-        points[first + i * stride] = ApplyToPoint(frameOf, curveDerivs[0]);
-        tangents[first + i * stride] = ApplyToVector(frameOf, curveDerivs[1]);
+        curveDerivArray derivs;
+        Derivs(WalkParam(a, b, n, i), 1, derivs);
+        points[first + i * stride] = ApplyToPoint(frameOf, derivs[0]);
+        tangents[first + i * stride] = ApplyToVector(frameOf, derivs[1]);
     }
 }
 

@@ -84,8 +84,8 @@ inline int Walk(int n, const float* T, float& x, int seg) {
 }
 
 int Locate(int n, const float* T, float& x, const char* name, const char* variable) {
-    lastInterval = 0;
-    const int i = FindInterval(n, T, x);
+    int last = 0;
+    const int i = FindInterval(n, T, x, last);
     if (i == -2) {
         if (name)
             SetStatusMessage(std::string(variable) + " was to left of interval in " + name + "!");

@@ -15,15 +15,16 @@ constexpr int kCap = kMaxRbsurfDegree;
 constexpr int kMaxControl = kMaxRbsurfKnotIndex + 1;  // K + 1 at most
 
 // The span of t among T[0..K+M+1]: t clamped to the knots, the span to the non-empty spans of
-// M..K. The text is shown (once per call) when t lies more than 1e-6 outside.
-int Span(int K, int M, const float* T, float& t, bool report) {
+// M..K. The text is shown (once per call) when t lies more than 1e-6 outside. The search
+// starts from last, the caller's previous interval.
+int Span(int K, int M, const float* T, float& t, bool report, int& last) {
     const int n = K + M + 1;
-    int i = FindInterval(n, T, t);
+    int i = FindInterval(n, T, t, last);
     if (i == -2 || i == -1) {
         const bool outside = i == -2 ? T[0] - t > 1e-6f : t - T[n] > 1e-6f;
         if (report && outside) SetStatusMessage("B-spline parameter out of bounds in EvalBspline!");
         t = i == -2 ? T[0] : T[n];
-        i = i == -2 ? FindInterval(n, T, t) : n - 1;
+        i = i == -2 ? FindInterval(n, T, t, last) : n - 1;
         if (i < 0) i = n - 1;
     }
     if (i < M) {
@@ -114,10 +115,9 @@ void RbsurfDerivs(const rbsurfData& s, float u, float v, int du, int dv, vector3
                   bool report) {
     du = std::min(du, kMaxRbsurfOrder);
     dv = std::min(dv, kMaxRbsurfOrder);
-    lastInterval = 0;
-    const int iu = Span(s.K1, s.M1, s.U, u, report);
-    lastInterval = 0;
-    const int iv = Span(s.K2, s.M2, s.V, v, report);
+    int lastU = 0, lastV = 0;
+    const int iu = Span(s.K1, s.M1, s.U, u, report, lastU);
+    const int iv = Span(s.K2, s.M2, s.V, v, report, lastV);
     double nu[3][4], nv[3][4];
     BasisDerivs(iu, u, s.M1, du, s.U, nu);
     BasisDerivs(iv, v, s.M2, dv, s.V, nv);
@@ -187,10 +187,10 @@ void ColumnBases(int K, int M, const float* T, float a, float b, int count, bool
     float t = centres ? a + step / 2 : a;
     out.count = n;
     out.runs = 0;
-    lastInterval = 0;
+    int last = 0;
     for (int i = 0; i < n; ++i, t += step) {
         float x = t;
-        const int span = Span(K, M, T, x, false);
+        const int span = Span(K, M, T, x, false, last);
         double ders[3][4];
         BasisDerivs(span, x, M, 1, T, ders);
         out.Key(i, span - M);
@@ -232,10 +232,10 @@ TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int 
         const grid::columns& cols = pass == 0 ? columnPoints : columnCentres;
         const int rows = pass == 0 ? vres + 1 : vres;
         float v = pass == 0 ? v0 : v0 + dv / 2;
-        lastInterval = 0;
+        int last = 0;
         for (int j = 0; j < rows; ++j, v += dv) {
             float x = v;
-            CollapseRow(s, Span(s.K2, s.M2, s.V, x, false), x);
+            CollapseRow(s, Span(s.K2, s.M2, s.V, x, false, last), x);
             for (int k = 0; k < cols.runs; ++k) {
                 const int first = cols.runKey[k];
                 if (pass == 0)

@@ -110,8 +110,9 @@ point3 rvsurf::Profile(float v) const {
 
 vector3 rvsurf::ProfileTangent(float v) const {
     if (!curveP) return {0, 0, 0};
-    curveP->DerivsUnit(v, 1);
-    return ApplyToVector(curveP->frameOf, curveDerivs[1]);
+    curveDerivArray derivs;
+    curveP->DerivsUnit(v, 1, derivs);
+    return ApplyToVector(curveP->frameOf, derivs[1]);
 }
 
 void rvsurf::Radial(const point3& q, float& a, float& b) const {
@@ -223,8 +224,9 @@ bool rvsurf::VVPartial(float u, float v, vector3& out) const {
         out = {0, 0, 0};
         return true;
     }
-    curveP->DerivsUnit(v, 2);
-    out = RotateVector(ApplyToVector(curveP->frameOf, curveDerivs[2]), u);
+    curveDerivArray derivs;
+    curveP->DerivsUnit(v, 2, derivs);
+    out = RotateVector(ApplyToVector(curveP->frameOf, derivs[2]), u);
     return true;
 }
 

@@ -84,8 +84,9 @@ bool tcsurf::UUPartial(float u, float v, vector3& out) const {
         out = {0, 0, 0};
         return true;
     }
-    curveP->DerivsUnit(u, 2);
-    out = ApplyToVector(curveP->frameOf, curveDerivs[2]);
+    curveDerivArray derivs;
+    curveP->DerivsUnit(u, 2, derivs);
+    out = ApplyToVector(curveP->frameOf, derivs[2]);
     return true;
 }
 

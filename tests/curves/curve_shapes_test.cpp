@@ -116,11 +116,11 @@ TEST(CurveResolution, NonPositiveResolutionShowsItsMessageAndChangesNothing) {
 TEST(CurveUnitVariants, ScaleDerivativesAndFillADegenerateDomainWithOnePoint) {
     ellipse e(2, 1);
     e.SetDomain(0, 2);
-    e.Derivs(1, 2);
-    const vector3 d1 = curveDerivs[1], d2 = curveDerivs[2];
-    e.DerivsUnit(0.5f, 2);
-    EXPECT_NEAR(curveDerivs[1].x, 2 * d1.x, 1e-5f);
-    EXPECT_NEAR(curveDerivs[2].y, 4 * d2.y, 1e-5f);
+    curveDerivArray plain, unit;
+    e.Derivs(1, 2, plain);
+    e.DerivsUnit(0.5f, 2, unit);
+    EXPECT_NEAR(unit[1].x, 2 * plain[1].x, 1e-5f);
+    EXPECT_NEAR(unit[2].y, 4 * plain[2].y, 1e-5f);
 
     e.SetDomain(1, 1);
     SetOrigin(e.frameOf, {10, 0, 0});

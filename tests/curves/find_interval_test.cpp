@@ -40,11 +40,11 @@ TEST(FindInterval, KnotTableFromEveryStart) {
     for (const intervalCase& c : kCases) {
         const int n = int(c.knots.size()) - 1;
         for (int start : {0, n / 2, n - 1, n + 5}) {
-            lastInterval = start;
-            const int i = FindInterval(n, c.knots.data(), c.x);
+            int last = start;
+            const int i = FindInterval(n, c.knots.data(), c.x, last);
             EXPECT_EQ(i, c.expected) << c.name << " (start " << start << ")";
             if (i >= 0) {
-                EXPECT_EQ(lastInterval, i) << c.name;
+                EXPECT_EQ(last, i) << c.name;
             }
         }
     }
@@ -57,7 +57,8 @@ TEST(FindSpan, RightEndIsAcceptedSilently) {
     report.left = "left!";
     report.right = "right!";
     float x = 2;
-    EXPECT_EQ(FindSpan(4, T, x, report), 2);
+    int last = 0;
+    EXPECT_EQ(FindSpan(4, T, x, report, last), 2);
     EXPECT_FLOAT_EQ(x, 2 - 1e-6f);
     EXPECT_LT(x, 2);
     EXPECT_TRUE(dialogue.Statuses().empty());
@@ -72,10 +73,11 @@ TEST(FindSpan, OutsideIsReplacedWithTheEvaluatorsTexts) {
     report.right = "right!";
     report.rightInBox = true;
     float x = -3;
-    EXPECT_EQ(FindSpan(2, T, x, report), 0);
+    int last = 0;
+    EXPECT_EQ(FindSpan(2, T, x, report, last), 0);
     EXPECT_EQ(x, 0);
     x = 2.5f;
-    EXPECT_EQ(FindSpan(2, T, x, report), 1);
+    EXPECT_EQ(FindSpan(2, T, x, report, last), 1);
     EXPECT_LT(x, 2);
     EXPECT_EQ(dialogue.Statuses(), std::vector<std::string>{"left!"});
     EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"right!"});
@@ -87,7 +89,8 @@ TEST(FindSpan, OnceReportsEachTextOnlyOnce) {
     rangeReport report;
     report.right = "right!";
     report.once = true;
-    for (float x : {3.0f, 4.0f, 5.0f}) FindSpan(1, T, x, report);
+    int last = 0;
+    for (float x : {3.0f, 4.0f, 5.0f}) FindSpan(1, T, x, report, last);
     EXPECT_EQ(dialogue.Statuses().size(), 1u);
 }
 
@@ -97,11 +100,12 @@ TEST(FindSpan, LargeKnotsAndDegenerateKnotsTerminate) {
     const float big[] = {0, 100, 200};
     rangeReport quiet;
     float x = 200;
-    EXPECT_EQ(FindSpan(2, big, x, quiet), 1);
+    int last = 0;
+    EXPECT_EQ(FindSpan(2, big, x, quiet, last), 1);
     EXPECT_LT(x, 200);
     const float flat[] = {5, 5, 5};
     for (float y : {4.0f, 5.0f, 6.0f}) {
-        const int i = FindSpan(2, flat, y, quiet);
+        const int i = FindSpan(2, flat, y, quiet, last);
         EXPECT_GE(i, 0);
         EXPECT_LE(i, 1);
     }
