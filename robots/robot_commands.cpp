@@ -83,9 +83,15 @@ void CreateRobot(world& w) {
     std::string name;
     if (!Insist([&] { return Ask("Enter robot name: ", name); }, [&] { return !name.empty(); }))
         return;
+    // A robot larger than this could walk out of the float range within the steps a walk takes.
+    constexpr float kMaxRobotSize = 1e6f;
     float size = 6.0f;
-    if (!Insist([&] { return AskFloat("Enter robot size: ", size); }, [&] { return size > 0; }))
-        return;
+    const auto sized = [&] {
+        if (size > 0 && size <= kMaxRobotSize) return true;
+        if (size > kMaxRobotSize) SetStatusMessage("The robot's size must be at most 1000000!");
+        return false;
+    };
+    if (!Insist([&] { return AskFloat("Enter robot size: ", size); }, sized)) return;
     auto made = std::make_unique<robot>(size);
     robot* r = made.get();
     std::unique_ptr<shape> s = std::move(made);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "robots/robot.h"
@@ -97,6 +98,8 @@ TEST_F(headlessTest, RobotWalkIsUndone) {
 // The questions of Create, Walk and Speed repeat until they are answered validly: a cancel asks
 // again, and so does a non-number where a whole number is wanted.
 TEST_F(headlessTest, RobotQuestionsCannotBeCancelled) {
+    std::ostringstream transcript;
+    host.SetTranscript(&transcript);
     ASSERT_EQ(Run("press MAIN/Robots\n"
                   "press MAIN/Robots/Create\n"
                   "cancel\n"
@@ -104,6 +107,7 @@ TEST_F(headlessTest, RobotQuestionsCannotBeCancelled) {
                   "cancel\n"
                   "answer-empty\n"
                   "answer 0\n"
+                  "answer 1e38\n"
                   "answer 4\n"
                   "press MAIN/Robots/Speed\n"
                   "cancel\n"
@@ -123,6 +127,8 @@ TEST_F(headlessTest, RobotQuestionsCannotBeCancelled) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(host.Area().world.FindInWorld("walker"), r);
     EXPECT_NEAR(Origin(r->head->frameOf).z, 3.2f, 1e-5f) << "the size 4";
+    EXPECT_NE(transcript.str().find("status: The robot's size must be at most 1000000!\n"),
+              std::string::npos);
     EXPECT_EQ(r->nSteps, 3);
     // One half stride of speed 30: from hip 0, increments of 20 degrees to 20, then 40 > 30:
     // one stride of Reach(leg) 30 / 45 / 3, Reach = 0.84 + 0.84 + 0.4 = 2.08 for size 4.
