@@ -26,17 +26,6 @@ namespace {
 
 constexpr std::uint32_t kForegroundColour = 0xFFFFFF;
 
-// The perspective display draws its user frame with OpenGL and takes no 2-D device.
-class noDevice final : public gdiDevice {
-public:
-    void SetPen(int, int, uint32_t) override {}
-    void SetXorMode(bool) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void SetPixel(int, int, uint32_t) override {}
-    void TextOut(int, int, const std::string&, uint32_t) override {}
-};
-
 point3 Plus(const point3& p, const vector3& v, float k = 1.0f) {
     return {p.x + k * v.x, p.y + k * v.y, p.z + k * v.z};
 }
@@ -302,7 +291,7 @@ bool EnterMove(viewArea& area) {
     st.userFrame = uf;
     st.userFrameWasVisible = uf->visible;
     if (!st.userFrameWasVisible) {
-        noDevice device;
+        noDrawingDevice device;  // the perspective display draws its user frame with OpenGL
         d.ShowUserFrame(device, true);
     }
     shape* current = area.world.Current();
@@ -313,7 +302,7 @@ bool EnterMove(viewArea& area) {
 void LeaveMove(viewArea& area) {
     objectCommandState& st = ObjectState();
     if (!st.userFrameWasVisible) {
-        noDevice device;
+        noDrawingDevice device;  // the perspective display draws its user frame with OpenGL
         area.View(0).Display().ShowUserFrame(device, false);
     }
     st.userFrame = nullptr;

@@ -23,4 +23,15 @@ public:
     virtual void TextOut(int x, int y, const std::string& text, uint32_t colour) = 0;
 };
 
+// A device that draws nothing: for a pass whose 2-D drawing goes elsewhere or nowhere.
+class noDrawingDevice final : public gdiDevice {
+public:
+    void SetPen(int, int, uint32_t) override {}
+    void SetXorMode(bool) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void SetPixel(int, int, uint32_t) override {}
+    void TextOut(int, int, const std::string&, uint32_t) override {}
+};
+
 }  // namespace tarn

@@ -19,23 +19,9 @@
 
 namespace tarn {
 
-namespace {
-
-// What the scene pass would draw as labels goes nowhere.
-class noLabels final : public gdiDevice {
-public:
-    void SetPen(int, int, uint32_t) override {}
-    void SetXorMode(bool) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void SetPixel(int, int, uint32_t) override {}
-    void TextOut(int, int, const std::string&, uint32_t) override {}
-};
-
-}  // namespace
-
 void DrawScene(tarnVuport& view, world& w) {
-    static noLabels none;
+    // What the scene pass would draw as labels goes nowhere.
+    static noDrawingDevice none;
     DrawView(view, w, none);
 }
 
