@@ -54,27 +54,27 @@ curveSurface::curveSurface(const curveSurface& source)
 
 curveSurface::~curveSurface() = default;
 
-bool curveSurface::UPartials2(float u, float v) const {
+bool curveSurface::UPartials2(float u, float v, surfPartials& out) const {
     point3 s;
     vector3 su, suu;
     Eval(u, v, s);
     UPartial(u, v, su);
     const bool ok = UUPartial(u, v, suu);
-    surfDerivs[0] = s;
-    surfDerivs[1] = su;
-    surfDerivs[2] = suu;
+    out.s = s;
+    out.su = su;
+    out.suu = suu;
     return ok;
 }
 
-bool curveSurface::VPartials2(float u, float v) const {
+bool curveSurface::VPartials2(float u, float v, surfPartials& out) const {
     point3 s;
     vector3 sv, svv;
     Eval(u, v, s);
     VPartial(u, v, sv);
     const bool ok = VVPartial(u, v, svv);
-    surfDerivs[0] = s;
-    surfDerivs[1] = sv;
-    surfDerivs[2] = svv;
+    out.s = s;
+    out.sv = sv;
+    out.svv = svv;
     return ok;
 }
 

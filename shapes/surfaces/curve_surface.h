@@ -28,9 +28,9 @@ public:
     bool ImaBodyRestored(imageReader& in) override;
 
     void SetFormNo(int formNo) override { this->formNo = formNo; }
-    // surfDerivs 0, 1, 2 := S, S_u, S_uu and S, S_v, S_vv from the single operations.
-    bool UPartials2(float u, float v) const override;
-    bool VPartials2(float u, float v) const override;
+    // S, S_u, S_uu and S, S_v, S_vv from the single operations.
+    bool UPartials2(float u, float v, surfPartials& out) const override;
+    bool VPartials2(float u, float v, surfPartials& out) const override;
     const pcurve* Curve() const { return curveP.get(); }
 
     std::int32_t formNo = 0;

@@ -198,10 +198,12 @@ void pmsurf::VPartial(float u, float v, vector3& out) const {
     out = d[2];
 }
 
-void pmsurf::UvPartials(float u, float v) const {
+void pmsurf::UvPartials(float u, float v, surfPartials& out) const {
     vector3 d[kNumSurfDerivs];
     Derivs(u, v, 1, "pmsurf::UvPartials", d);
-    for (int k = 0; k < 3; ++k) surfDerivs[k] = d[k];
+    out.s = d[0];
+    out.su = d[1];
+    out.sv = d[2];
 }
 
 bool pmsurf::UUPartial(float u, float v, vector3& out) const {
@@ -211,12 +213,12 @@ bool pmsurf::UUPartial(float u, float v, vector3& out) const {
     return PmsurfDegree(ctyp) != 0;
 }
 
-bool pmsurf::UPartials2(float u, float v) const {
+bool pmsurf::UPartials2(float u, float v, surfPartials& out) const {
     vector3 d[kNumSurfDerivs];
     Derivs(u, v, 2, nullptr, d);
-    surfDerivs[0] = d[0];
-    surfDerivs[1] = d[1];
-    surfDerivs[2] = d[3];
+    out.s = d[0];
+    out.su = d[1];
+    out.suu = d[3];
     return PmsurfDegree(ctyp) != 0;
 }
 
@@ -227,17 +229,19 @@ bool pmsurf::VVPartial(float u, float v, vector3& out) const {
     return PmsurfDegree(ctyp) != 0;
 }
 
-bool pmsurf::VPartials2(float u, float v) const {
+bool pmsurf::VPartials2(float u, float v, surfPartials& out) const {
     vector3 d[kNumSurfDerivs];
     Derivs(u, v, 2, nullptr, d);
-    surfDerivs[0] = d[0];
-    surfDerivs[1] = d[2];
-    surfDerivs[2] = d[5];
+    out.s = d[0];
+    out.sv = d[2];
+    out.svv = d[5];
     return PmsurfDegree(ctyp) != 0;
 }
 
-bool pmsurf::AllPartials(float u, float v) const {
-    Derivs(u, v, 2, nullptr, surfDerivs);
+bool pmsurf::AllPartials(float u, float v, surfPartials& out) const {
+    vector3 d[kNumSurfDerivs];
+    Derivs(u, v, 2, nullptr, d);
+    out = {d[0], d[1], d[2], d[3], d[4], d[5]};
     return PmsurfDegree(ctyp) != 0;
 }
 

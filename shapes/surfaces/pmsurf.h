@@ -57,12 +57,12 @@ public:
     void Eval(float u, float v, point3& out) const override;
     void UPartial(float u, float v, vector3& out) const override;
     void VPartial(float u, float v, vector3& out) const override;
-    void UvPartials(float u, float v) const override;
+    void UvPartials(float u, float v, surfPartials& out) const override;
     bool UUPartial(float u, float v, vector3& out) const override;
-    bool UPartials2(float u, float v) const override;
+    bool UPartials2(float u, float v, surfPartials& out) const override;
     bool VVPartial(float u, float v, vector3& out) const override;
-    bool VPartials2(float u, float v) const override;
-    bool AllPartials(float u, float v) const override;
+    bool VPartials2(float u, float v, surfPartials& out) const override;
+    bool AllPartials(float u, float v, surfPartials& out) const override;
 
     // --- world image body ---
     bool ImaBodyRestored(imageReader& in) override;

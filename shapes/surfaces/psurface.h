@@ -2,7 +2,7 @@
 // own coordinates, shown through its grid body (psf_body.h) of (ures + 1) x (vres + 1) points.
 //
 // Every class evaluates points and partials in its own coordinates and follows the direction
-// rule: when u1 < u0 the u partial is negated (UPartial and entry 1 of UvPartials), so normals
+// rule: when u1 < u0 the u partial is negated (UPartial and the su of UvPartials), so normals
 // turn with the direction of u. The grid body stores points and both kinds of normals, so that
 // drawing never evaluates the surface; its visibility record is computed once per projection
 // and shared by the 2-D wireframe and by picking. Trim data is only modelled by its presence:
@@ -136,18 +136,18 @@ public:
     virtual void Eval(float u, float v, point3& out) const = 0;
     virtual void UPartial(float u, float v, vector3& out) const = 0;
     virtual void VPartial(float u, float v, vector3& out) const = 0;
-    // surfDerivs 0, 1, 2 := S, S_u, S_v.
-    virtual void UvPartials(float u, float v) const = 0;
+    // out.s, out.su, out.sv := S, S_u, S_v.
+    virtual void UvPartials(float u, float v, surfPartials& out) const = 0;
     // The second-order operations give false (after their message) for an order a class
     // does not build, and then leave their results undefined.
     virtual bool UUPartial(float u, float v, vector3& out) const = 0;
-    // surfDerivs 0, 1, 2 := S, S_u, S_uu.
-    virtual bool UPartials2(float u, float v) const = 0;
+    // out.s, out.su, out.suu := S, S_u, S_uu.
+    virtual bool UPartials2(float u, float v, surfPartials& out) const = 0;
     virtual bool VVPartial(float u, float v, vector3& out) const = 0;
-    // surfDerivs 0, 1, 2 := S, S_v, S_vv.
-    virtual bool VPartials2(float u, float v) const = 0;
-    // surfDerivs 0..5 := S, S_u, S_v, S_uu, S_uv, S_vv.
-    virtual bool AllPartials(float u, float v) const = 0;
+    // out.s, out.sv, out.svv := S, S_v, S_vv.
+    virtual bool VPartials2(float u, float v, surfPartials& out) const = 0;
+    // Every field of out: S, S_u, S_v, S_uu, S_uv, S_vv.
+    virtual bool AllPartials(float u, float v, surfPartials& out) const = 0;
     // UPartial x VPartial, normalised; false (left unnormalised) when shorter than 1e-6.
     virtual bool NormalAt(float u, float v, vector3& out) const;
     // NormalAt, rotated by the frame.

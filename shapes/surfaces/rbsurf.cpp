@@ -140,13 +140,13 @@ void rbsurf::VPartial(float u, float v, vector3& out) const {
     out = d[0][1];
 }
 
-void rbsurf::UvPartials(float u, float v) const {
-    if (pmsrfP) return pmsrfP->UvPartials(u, v);
+void rbsurf::UvPartials(float u, float v, surfPartials& out) const {
+    if (pmsrfP) return pmsrfP->UvPartials(u, v, out);
     vector3 d[3][3];
     Partials(u, v, 1, 1, d);
-    surfDerivs[0] = d[0][0];
-    surfDerivs[1] = d[1][0];
-    surfDerivs[2] = d[0][1];
+    out.s = d[0][0];
+    out.su = d[1][0];
+    out.sv = d[0][1];
 }
 
 bool rbsurf::UUPartial(float u, float v, vector3& out) const {
@@ -157,13 +157,13 @@ bool rbsurf::UUPartial(float u, float v, vector3& out) const {
     return true;
 }
 
-bool rbsurf::UPartials2(float u, float v) const {
-    if (pmsrfP) return pmsrfP->UPartials2(u, v);
+bool rbsurf::UPartials2(float u, float v, surfPartials& out) const {
+    if (pmsrfP) return pmsrfP->UPartials2(u, v, out);
     vector3 d[3][3];
     if (!Partials(u, v, 2, 0, d)) return false;
-    surfDerivs[0] = d[0][0];
-    surfDerivs[1] = d[1][0];
-    surfDerivs[2] = d[2][0];
+    out.s = d[0][0];
+    out.su = d[1][0];
+    out.suu = d[2][0];
     return true;
 }
 
@@ -175,26 +175,21 @@ bool rbsurf::VVPartial(float u, float v, vector3& out) const {
     return true;
 }
 
-bool rbsurf::VPartials2(float u, float v) const {
-    if (pmsrfP) return pmsrfP->VPartials2(u, v);
+bool rbsurf::VPartials2(float u, float v, surfPartials& out) const {
+    if (pmsrfP) return pmsrfP->VPartials2(u, v, out);
     vector3 d[3][3];
     if (!Partials(u, v, 0, 2, d)) return false;
-    surfDerivs[0] = d[0][0];
-    surfDerivs[1] = d[0][1];
-    surfDerivs[2] = d[0][2];
+    out.s = d[0][0];
+    out.sv = d[0][1];
+    out.svv = d[0][2];
     return true;
 }
 
-bool rbsurf::AllPartials(float u, float v) const {
-    if (pmsrfP) return pmsrfP->AllPartials(u, v);
+bool rbsurf::AllPartials(float u, float v, surfPartials& out) const {
+    if (pmsrfP) return pmsrfP->AllPartials(u, v, out);
     vector3 d[3][3];
     if (!Partials(u, v, 2, 2, d)) return false;
-    surfDerivs[0] = d[0][0];
-    surfDerivs[1] = d[1][0];
-    surfDerivs[2] = d[0][1];
-    surfDerivs[3] = d[2][0];
-    surfDerivs[4] = d[1][1];
-    surfDerivs[5] = d[0][2];
+    out = {d[0][0], d[1][0], d[0][1], d[2][0], d[1][1], d[0][2]};
     return true;
 }
 

@@ -61,12 +61,12 @@ public:
     void Eval(float u, float v, point3& out) const override;
     void UPartial(float u, float v, vector3& out) const override;
     void VPartial(float u, float v, vector3& out) const override;
-    void UvPartials(float u, float v) const override;
+    void UvPartials(float u, float v, surfPartials& out) const override;
     bool UUPartial(float u, float v, vector3& out) const override;
-    bool UPartials2(float u, float v) const override;
+    bool UPartials2(float u, float v, surfPartials& out) const override;
     bool VVPartial(float u, float v, vector3& out) const override;
-    bool VPartials2(float u, float v) const override;
-    bool AllPartials(float u, float v) const override;
+    bool VPartials2(float u, float v, surfPartials& out) const override;
+    bool AllPartials(float u, float v, surfPartials& out) const override;
     // out[n][k] := the partial of order n in u and k in v (n <= du, k <= dv; S_u negated when
     // u1 < u0). Orders above 2: "Cannot handle rbsurf partials of order higher than 2!" and
     // false, out untouched.

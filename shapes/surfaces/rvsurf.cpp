@@ -180,7 +180,7 @@ void rvsurf::VPartial(float u, float v, vector3& out) const {
     out = Subtract(Rotate(Add(p, ProfileTangent(v)), u), Rotate(p, u));
 }
 
-void rvsurf::UvPartials(float u, float v) const {
+void rvsurf::UvPartials(float u, float v, surfPartials& out) const {
     float a, b;
     float w = v;
     Radial(Profile(v), a, b);
@@ -200,9 +200,9 @@ void rvsurf::UvPartials(float u, float v) const {
     vector3 sv;
     Eval(u, w, s);
     VPartial(u, w, sv);
-    surfDerivs[0] = s;
-    surfDerivs[1] = su;
-    surfDerivs[2] = sv;
+    out.s = s;
+    out.su = su;
+    out.sv = sv;
 }
 
 bool rvsurf::UUPartial(float u, float v, vector3& out) const {
@@ -230,7 +230,7 @@ bool rvsurf::VVPartial(float u, float v, vector3& out) const {
     return true;
 }
 
-bool rvsurf::AllPartials(float u, float v) const {
+bool rvsurf::AllPartials(float u, float v, surfPartials& out) const {
     point3 s;
     vector3 su, sv, suu, svv;
     Eval(u, v, s);
@@ -243,12 +243,7 @@ bool rvsurf::AllPartials(float u, float v) const {
     Radial(ProfileTangent(v), a, b);
     vector3 suv = Circumferential(a, b, u);
     if (Reversed()) suv = Negate(suv);
-    surfDerivs[0] = s;
-    surfDerivs[1] = su;
-    surfDerivs[2] = sv;
-    surfDerivs[3] = suu;
-    surfDerivs[4] = suv;
-    surfDerivs[5] = svv;
+    out = {s, su, sv, suu, suv, svv};
     return true;
 }
 

@@ -45,10 +45,10 @@ public:
     void Eval(float u, float v, point3& out) const override;
     void UPartial(float u, float v, vector3& out) const override;
     void VPartial(float u, float v, vector3& out) const override;
-    void UvPartials(float u, float v) const override;
+    void UvPartials(float u, float v, surfPartials& out) const override;
     bool UUPartial(float u, float v, vector3& out) const override;
     bool VVPartial(float u, float v, vector3& out) const override;
-    bool AllPartials(float u, float v) const override;
+    bool AllPartials(float u, float v, surfPartials& out) const override;
 
     float begt = 0, endt = 1;
     vector3 rvsXax{0, 1, 0}, rvsYax{0, 0, 1}, rvsZax{1, 0, 0};

@@ -1,14 +1,20 @@
-// The shared derivative array of the surface evaluators.
+// The point and partials of a surface at one (u, v), as the surface operations return them.
 #pragma once
 
 #include "geometry/vector3.h"
 
 namespace tarn {
 
-// Written by UvPartials and the second-order operations: entry 0 the point, 1 and 2 first
-// partials, 3 to 5 second-order results (each operation says which). Callers read it
-// immediately after the call; like the curve evaluators' state it is not re-entrant.
+// Entries of a surface's derivative arrays in the order S, S_u, S_v, S_uu, S_uv, S_vv.
 inline constexpr int kNumSurfDerivs = 6;
-extern vector3 surfDerivs[kNumSurfDerivs];
+
+// Filled by UvPartials (s, su, sv), UPartials2 (s, su, suu), VPartials2 (s, sv, svv) and
+// AllPartials (all six), in the surface's own coordinates; the fields an operation does not
+// name keep the values they had.
+struct surfPartials {
+    point3 s;
+    vector3 su, sv;
+    vector3 suu, suv, svv;
+};
 
 }  // namespace tarn

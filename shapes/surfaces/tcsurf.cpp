@@ -68,14 +68,14 @@ void tcsurf::VPartial(float u, float v, vector3& out) const {
     out = sweepV;
 }
 
-void tcsurf::UvPartials(float u, float v) const {
+void tcsurf::UvPartials(float u, float v, surfPartials& out) const {
     point3 s;
     vector3 su;
     Eval(u, v, s);
     UPartial(u, v, su);
-    surfDerivs[0] = s;
-    surfDerivs[1] = su;
-    surfDerivs[2] = sweepV;
+    out.s = s;
+    out.su = su;
+    out.sv = sweepV;
 }
 
 bool tcsurf::UUPartial(float u, float v, vector3& out) const {
@@ -96,18 +96,13 @@ bool tcsurf::VVPartial(float u, float v, vector3& out) const {
     return true;
 }
 
-bool tcsurf::AllPartials(float u, float v) const {
+bool tcsurf::AllPartials(float u, float v, surfPartials& out) const {
     point3 s;
     vector3 su, suu;
     Eval(u, v, s);
     UPartial(u, v, su);
     UUPartial(u, v, suu);
-    surfDerivs[0] = s;
-    surfDerivs[1] = su;
-    surfDerivs[2] = sweepV;
-    surfDerivs[3] = suu;
-    surfDerivs[4] = {0, 0, 0};
-    surfDerivs[5] = {0, 0, 0};
+    out = {s, su, sweepV, suu, {0, 0, 0}, {0, 0, 0}};
     SetStatusMessage("Mixed partials for tabulated cylinders set to zero!");
     return true;
 }

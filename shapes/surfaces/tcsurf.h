@@ -42,11 +42,11 @@ public:
     void Eval(float u, float v, point3& out) const override;
     void UPartial(float u, float v, vector3& out) const override;
     void VPartial(float u, float v, vector3& out) const override;
-    void UvPartials(float u, float v) const override;
+    void UvPartials(float u, float v, surfPartials& out) const override;
     bool UUPartial(float u, float v, vector3& out) const override;
     bool VVPartial(float u, float v, vector3& out) const override;
     // S_uv and S_vv set to zero, with "Mixed partials for tabulated cylinders set to zero!".
-    bool AllPartials(float u, float v) const override;
+    bool AllPartials(float u, float v, surfPartials& out) const override;
 
     vector3 sweepV{0, 0, 1};
 

@@ -146,13 +146,14 @@ TEST(Pmsurf, SecondPartialsAreThoseOfThePatchPolynomial) {
     auto s = PmsurfP(2, 0, 1, 1, {1, 3}, {2, 4}, x, y, z);
     ASSERT_NE(s, nullptr);
     const float u = 1.5f, v = 3.0f;  // s = 0.5, t = 1
-    ASSERT_TRUE(s->AllPartials(u, v));
-    EXPECT_FLOAT_EQ(surfDerivs[0].z, 0.25f + 1.5f);
-    EXPECT_FLOAT_EQ(surfDerivs[1].z, 2 * 0.5f * 1 + 3 * 1);  // 2 s t^2 + 3 t
-    EXPECT_FLOAT_EQ(surfDerivs[2].z, 2 * 0.25f * 1 + 3 * 0.5f);  // 2 s^2 t + 3 s
-    EXPECT_FLOAT_EQ(surfDerivs[3].z, 2.0f);  // 2 t^2
-    EXPECT_FLOAT_EQ(surfDerivs[4].z, 4 * 0.5f + 3);  // 4 s t + 3
-    EXPECT_FLOAT_EQ(surfDerivs[5].z, 0.5f);  // 2 s^2
+    surfPartials all;
+    ASSERT_TRUE(s->AllPartials(u, v, all));
+    EXPECT_FLOAT_EQ(all.s.z, 0.25f + 1.5f);
+    EXPECT_FLOAT_EQ(all.su.z, 2 * 0.5f * 1 + 3 * 1);  // 2 s t^2 + 3 t
+    EXPECT_FLOAT_EQ(all.sv.z, 2 * 0.25f * 1 + 3 * 0.5f);  // 2 s^2 t + 3 s
+    EXPECT_FLOAT_EQ(all.suu.z, 2.0f);  // 2 t^2
+    EXPECT_FLOAT_EQ(all.suv.z, 4 * 0.5f + 3);  // 4 s t + 3
+    EXPECT_FLOAT_EQ(all.svv.z, 0.5f);  // 2 s^2
     vector3 uu, vv;
     ASSERT_TRUE(s->UUPartial(u, v, uu));
     ASSERT_TRUE(s->VVPartial(u, v, vv));
@@ -160,9 +161,10 @@ TEST(Pmsurf, SecondPartialsAreThoseOfThePatchPolynomial) {
     EXPECT_FLOAT_EQ(vv.z, 0.5f);
     // The bilinear patch's only second partial is S_uv = a11.
     auto b = UnitSquare();
-    ASSERT_TRUE(b->AllPartials(0.5f, 0.5f));
-    ExpectNear(surfDerivs[3], {0, 0, 0}, 0);
-    ExpectNear(surfDerivs[5], {0, 0, 0}, 0);
+    surfPartials bilinear;
+    ASSERT_TRUE(b->AllPartials(0.5f, 0.5f, bilinear));
+    ExpectNear(bilinear.suu, {0, 0, 0}, 0);
+    ExpectNear(bilinear.svv, {0, 0, 0}, 0);
 }
 
 struct clampCase {
@@ -182,7 +184,10 @@ TEST(Pmsurf, ParametersOutsideTheBreakPointsAreClampedWithTheirMessages) {
             vector3 d;
             s.UPartial(u, v, d);
         },
-        [](const pmsurf& s, float u, float v) { s.UvPartials(u, v); },
+        [](const pmsurf& s, float u, float v) {
+            surfPartials d;
+            s.UvPartials(u, v, d);
+        },
     };
     const char* names[] = {"pmsurf Eval", "pmsurf::UPartial", "pmsurf::UvPartials"};
     auto s = UnitSquare();
@@ -211,8 +216,9 @@ TEST(Pmsurf, ParametersOutsideTheBreakPointsAreClampedWithTheirMessages) {
     s->Eval(1.5f, 0.25f, p);
     ExpectNear(p, {1, 0.25f, 0}, 0);
     dialogue.Clear();
-    EXPECT_TRUE(s->AllPartials(3, -3));
-    ExpectNear(surfDerivs[0], {1, 0, 0}, 0);
+    surfPartials clamped;
+    EXPECT_TRUE(s->AllPartials(3, -3, clamped));
+    ExpectNear(clamped.s, {1, 0, 0}, 0);
     EXPECT_TRUE(dialogue.Statuses().empty());
 }
 
@@ -332,14 +338,15 @@ TEST(Rbsurf, RandomBicubicMatchesAnIndependentEvaluationOfItsSum) {
         const double h = 1e-4;
         for (const auto& uv : {std::array<double, 2>{0.123, 0.77}, {0.6, 0.6}, {0.45, 0.2}}) {
             const double u = uv[0], v = uv[1];
-            ASSERT_TRUE(s->AllPartials(float(u), float(v)));
+            surfPartials all;
+            ASSERT_TRUE(s->AllPartials(float(u), float(v), all));
             auto diff = [&](double du1, double dv1, double du2, double dv2, double scale) {
                 const auto a = Reference(d, u + du1, v + dv1), b = Reference(d, u + du2, v + dv2);
                 return vector3{float((a[0] - b[0]) / scale), float((a[1] - b[1]) / scale),
                                float((a[2] - b[2]) / scale)};
             };
-            ExpectNear(surfDerivs[1], diff(h, 0, -h, 0, 2 * h), 2e-3f);
-            ExpectNear(surfDerivs[2], diff(0, h, 0, -h, 2 * h), 2e-3f);
+            ExpectNear(all.su, diff(h, 0, -h, 0, 2 * h), 2e-3f);
+            ExpectNear(all.sv, diff(0, h, 0, -h, 2 * h), 2e-3f);
             const auto c = Reference(d, u, v);
             auto second = [&](double du, double dv) {
                 const auto a = Reference(d, u + du, v + dv), b = Reference(d, u - du, v - dv);
@@ -347,14 +354,14 @@ TEST(Rbsurf, RandomBicubicMatchesAnIndependentEvaluationOfItsSum) {
                                float((a[1] + b[1] - 2 * c[1]) / (h * h)),
                                float((a[2] + b[2] - 2 * c[2]) / (h * h))};
             };
-            ExpectNear(surfDerivs[3], second(h, 0), 0.05f);
-            ExpectNear(surfDerivs[5], second(0, h), 0.05f);
+            ExpectNear(all.suu, second(h, 0), 0.05f);
+            ExpectNear(all.svv, second(0, h), 0.05f);
             const auto pp = Reference(d, u + h, v + h), pm = Reference(d, u + h, v - h);
             const auto mp = Reference(d, u - h, v + h), mm = Reference(d, u - h, v - h);
             const vector3 uv2{float((pp[0] - pm[0] - mp[0] + mm[0]) / (4 * h * h)),
                               float((pp[1] - pm[1] - mp[1] + mm[1]) / (4 * h * h)),
                               float((pp[2] - pm[2] - mp[2] + mm[2]) / (4 * h * h))};
-            ExpectNear(surfDerivs[4], uv2, 0.05f);
+            ExpectNear(all.suv, uv2, 0.05f);
         }
         // The grid gives the single-point values at the grid parameters.
         s->SetRes2d(9, 6);

@@ -78,15 +78,17 @@ TEST_F(sweptTest, SphereGridNormalsAreUnitAndPointOutward) {
 TEST_F(sweptTest, SecondOrderPartialsFollowTheClosedForms) {
     sphere s(1);
     const float u = 0.7f, v = 0.3f, t = 3.141592f * v;
-    ASSERT_TRUE(s.UPartials2(u, v));
-    ExpectNear(surfDerivs[0], {std::cos(t), std::sin(t) * std::cos(u), -std::sin(t) * std::sin(u)});
-    ExpectNear(surfDerivs[1], {0, -std::sin(t) * std::sin(u), -std::sin(t) * std::cos(u)});
-    ExpectNear(surfDerivs[2], {0, -std::sin(t) * std::cos(u), std::sin(t) * std::sin(u)});
+    surfPartials onSphere;
+    ASSERT_TRUE(s.UPartials2(u, v, onSphere));
+    ExpectNear(onSphere.s, {std::cos(t), std::sin(t) * std::cos(u), -std::sin(t) * std::sin(u)});
+    ExpectNear(onSphere.su, {0, -std::sin(t) * std::sin(u), -std::sin(t) * std::cos(u)});
+    ExpectNear(onSphere.suu, {0, -std::sin(t) * std::cos(u), std::sin(t) * std::sin(u)});
     cylinder c(2, 3);
-    ASSERT_TRUE(c.VPartials2(0.25f, 0.5f));
-    ExpectNear(surfDerivs[0], {0, 2, 1.5f});
-    ExpectNear(surfDerivs[1], {0, 0, 3});
-    ExpectNear(surfDerivs[2], {0, 0, 0});
+    surfPartials onCylinder;
+    ASSERT_TRUE(c.VPartials2(0.25f, 0.5f, onCylinder));
+    ExpectNear(onCylinder.s, {0, 2, 1.5f});
+    ExpectNear(onCylinder.sv, {0, 0, 3});
+    ExpectNear(onCylinder.svv, {0, 0, 0});
 }
 
 TEST_F(sweptTest, TinySphereIsReportedDegenerateButMade) {

@@ -49,16 +49,16 @@ public:
         if (Reversed()) out = Negate(out);
     }
     void VPartial(float u, float v, vector3& out) const override { out = map_.sv(u, v); }
-    void UvPartials(float u, float v) const override {
-        Eval(u, v, surfDerivs[0]);
-        UPartial(u, v, surfDerivs[1]);
-        VPartial(u, v, surfDerivs[2]);
+    void UvPartials(float u, float v, surfPartials& out) const override {
+        Eval(u, v, out.s);
+        UPartial(u, v, out.su);
+        VPartial(u, v, out.sv);
     }
     bool UUPartial(float, float, vector3&) const override { return false; }
-    bool UPartials2(float, float) const override { return false; }
+    bool UPartials2(float, float, surfPartials&) const override { return false; }
     bool VVPartial(float, float, vector3&) const override { return false; }
-    bool VPartials2(float, float) const override { return false; }
-    bool AllPartials(float, float) const override { return false; }
+    bool VPartials2(float, float, surfPartials&) const override { return false; }
+    bool AllPartials(float, float, surfPartials&) const override { return false; }
 
     // The raw image and restore of the common part, for the record tests.
     bool Restore(imageReader& in) { return RestoreRecord(in, "test"); }

@@ -1,7 +1,0 @@
-#include "shapes/surfaces/surf_derivs.h"
-
-namespace tarn {
-
-vector3 surfDerivs[kNumSurfDerivs];
-
-}  // namespace tarn
