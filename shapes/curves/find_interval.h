@@ -2,10 +2,10 @@
 //
 // `FindInterval` hunts from `last`, an index the caller keeps between its searches (and sets
 // to the interval found), so a walk over increasing parameters finds each span in a step or
-// two. The interval found does not depend on where the hunt starts. `FindSpan` wraps it with the common
-// out-of-range rule: a parameter left of the knots is moved to T[0], one right of them to
-// T[n] - 1e-6, each with the evaluator's own message; a parameter at the right end (within
-// 1e-6) is accepted silently.
+// two; the interval found does not depend on where the hunt starts. `FindSpan` wraps it with
+// the common out-of-range rule: a parameter left of the knots is moved to T[0], one right of
+// them to T[n] - 1e-6, each with the evaluator's own message; a parameter at the right end
+// (within 1e-6) is accepted silently.
 #pragma once
 
 namespace tarn {

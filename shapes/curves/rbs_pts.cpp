@@ -1,8 +1,8 @@
 // The display walks of B-spline curves.
 //
-// The general walk keeps the span of the previous point and only searches (FindSpan, from
-// the interval it found last) when the parameter has left it; on a span change it copies the span's knots,
-// control points and weights into a small window that the basis recurrence and the sum then
+// The general walk keeps the span of the previous point and only searches (FindSpan, from the
+// interval it found last) when the parameter has left it; on a span change it copies the span's
+// knots, control points and weights into a small window that the basis recurrence and the sum then
 // read. Degrees 1 to 3 have their own instantiations with the window sized at compile time.
 // Points go in blocks of 256: the walk's parameters fill the block, and a block lying on one
 // span (or, for form 6, one segment) is computed lane by lane, which the compiler turns into
