@@ -21,6 +21,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -140,7 +144,10 @@ class checker {
 public:
     explicit checker(headlessHost& host) : host_(host) {}
 
-    void Start() { start_ = Image(); }
+    void Start() {
+        start_ = Image();
+        startKb_ = ResidentKb();
+    }
 
     // The world image as Save writes it; a marker when the writers refuse (also a finding).
     std::string Image() {
@@ -204,6 +211,13 @@ public:
             if (!play(sessionAction{.verb = sessionVerb::key, .text = "Redo"})) return {};
         if (!motionRan_ && !historyFull_ && Image() != end && Kept(end, Image()))
             return "redoing every step does not give the world the session ended with";
+        // Memory: the world's own (its image many times over, for its shapes, bodies and
+        // indexes), the capped history and what the sanitizer holds back of freed blocks.
+        const long grownKb = ResidentKb() - startKb_;
+        const long boundKb = static_cast<long>((undoHistory::kMaxBytes >> 10) + (256l << 10) +
+                                               16 * (end.size() >> 10));
+        if (grownKb > boundKb)
+            return "memory grew by " + std::to_string(grownKb >> 10) + " MB in one session";
         return SavesAndRestores();
     }
 
@@ -243,7 +257,16 @@ private:
     }
 
     headlessHost& host_;
+    // Resident memory in kilobytes.
+    static long ResidentKb() {
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0, resident = 0;
+        statm >> pages >> resident;
+        return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    }
+
     std::string start_;
+    long startKb_ = 0;
     std::string before_;
     bool lookOnly_ = false;
     bool timerRanBefore_ = false;
@@ -655,6 +678,16 @@ int ExploreHere(unsigned seed, int steps, const char* journalPath, const char* r
 
 // --- children ---
 
+// Runs the leak checker now (a child ends with _exit, which skips the check at exit); false in
+// a build without it.
+bool LeakedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 struct outcome {
     int code = 0;        // exit code, or 128 + signal
     std::string why;     // the report
@@ -680,7 +713,12 @@ outcome InChild(const fs::path& folder, const fs::path& top, bodyFn body) {
         // The sanitizers' reports and the program's own noise go to a log beside the folder.
         const std::string log = folder.string() + ".log";
         if (std::FILE* f = std::freopen(log.c_str(), "w", stderr)) (void)f;
-        const int code = body(report.c_str());
+        int code = body(report.c_str());
+        // The session's program is gone by now: whatever it allocated and did not free leaked.
+        if (code == kSessionHeld && LeakedMemory()) {
+            Report("memory leaked (the leak checker's report is in the log)", report.c_str());
+            code = kSessionBrokeRule;
+        }
         std::fflush(nullptr);
         _exit(code);
     }
