@@ -9,11 +9,12 @@
 // basis functions (B-spline surfaces). The column functions are computed once per grid
 // column and kept in structure-of-arrays form, so that the per-point work is straight-line
 // arithmetic over whole runs that the compiler can vectorise; the row's results go through
-// row buffers of the same form to the normals and the body's arrays. Like the curve
-// evaluators' state, the work arrays are shared and not re-entrant.
+// row buffers of the same form to the normals and the body's arrays. The work arrays are a
+// gridScratch that the grid builder owns for one grid and hands to every row.
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/vector3.h"
 
@@ -50,14 +51,15 @@ inline constexpr int kMaxColumns = 4097;  // ures + 1 for the largest resolution
 inline constexpr int kMaxTerms = 4;       // degree 3
 
 // The column functions of one pass over the grid columns (the grid points, or the cell
-// centres), and the runs of columns that share their coefficients.
+// centres), and the runs of columns that share their coefficients. The arrays lie in the
+// gridScratch that holds this, each with room for its columns.
 struct columns {
     int count = 0;
     int runs = 0;
-    int runStart[kMaxColumns + 1];  // run k covers columns runStart[k] .. runStart[k + 1] - 1
-    int runKey[kMaxColumns];        // the segment or span of run k
-    float n0[kMaxTerms][kMaxColumns];
-    float n1[kMaxTerms][kMaxColumns];
+    int* runStart = nullptr;  // run k covers columns runStart[k] .. runStart[k + 1] - 1
+    int* runKey = nullptr;    // the segment or span of run k
+    float* n0[kMaxTerms] = {};
+    float* n1[kMaxTerms] = {};
 
     // Starts a new run at column i when key differs from the current run's.
     void Key(int i, int key) {
@@ -74,18 +76,41 @@ struct hcoef {
     float x, y, z, w;
 };
 
-// One row's homogeneous values and partials, structure of arrays.
+// One row's homogeneous values and partials, structure of arrays (in the gridScratch that
+// holds this).
 struct rowBuffers {
-    float ax[kMaxColumns], ay[kMaxColumns], az[kMaxColumns], aw[kMaxColumns];
-    float ux[kMaxColumns], uy[kMaxColumns], uz[kMaxColumns], uw[kMaxColumns];
-    float vx[kMaxColumns], vy[kMaxColumns], vz[kMaxColumns], vw[kMaxColumns];
+    float *ax = nullptr, *ay = nullptr, *az = nullptr, *aw = nullptr;
+    float *ux = nullptr, *uy = nullptr, *uz = nullptr, *uw = nullptr;
+    float *vx = nullptr, *vy = nullptr, *vz = nullptr, *vw = nullptr;
 };
 
-// Columns [begin, end) of the row from the run's coefficients C[0..D] and CV[0..D]; the values
-// themselves only when kValues is set (the normals of a polynomial surface need none).
-template <int D, bool kRational, bool kValues = true>
-TARN_GRID_INLINE void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int begin,
-                                int end, rowBuffers& b) {
+// The work arrays of one grid, sized for its columns (at most kMaxColumns) and reused by each
+// of its rows: the column functions of the grid points and of the cell centres, and the
+// buffers of one row. Not copyable: the views point into its own storage.
+class gridScratch {
+public:
+    explicit gridScratch(int columnCount);
+    gridScratch(const gridScratch&) = delete;
+    gridScratch& operator=(const gridScratch&) = delete;
+
+    columns points, centres;
+    rowBuffers row;
+
+private:
+    std::vector<float> floats_;
+    std::vector<int> ints_;
+};
+
+// The loop of RunValues over arrays that overlap neither each other nor anything the loop
+// reads, which lets the compiler vectorise it without run-time overlap checks.
+template <int D, bool kRational, bool kValues>
+TARN_GRID_INLINE void RunLoop(const hcoef* C, const hcoef* CV, const columns& cols, int begin,
+                              int end, float* __restrict bax, float* __restrict bay,
+                              float* __restrict baz, float* __restrict baw,
+                              float* __restrict bux, float* __restrict buy,
+                              float* __restrict buz, float* __restrict buw,
+                              float* __restrict bvx, float* __restrict bvy,
+                              float* __restrict bvz, float* __restrict bvw) {
     for (int i = begin; i < end; ++i) {
         float ax = 0, ay = 0, az = 0, aw = 0, ux = 0, uy = 0, uz = 0, uw = 0;
         float vx = 0, vy = 0, vz = 0, vw = 0;
@@ -109,28 +134,37 @@ TARN_GRID_INLINE void RunValues(const hcoef* C, const hcoef* CV, const columns& 
             }
         }
         if (kValues || kRational) {
-            b.ax[i] = ax;
-            b.ay[i] = ay;
-            b.az[i] = az;
+            bax[i] = ax;
+            bay[i] = ay;
+            baz[i] = az;
         }
-        b.ux[i] = ux;
-        b.uy[i] = uy;
-        b.uz[i] = uz;
-        b.vx[i] = vx;
-        b.vy[i] = vy;
-        b.vz[i] = vz;
+        bux[i] = ux;
+        buy[i] = uy;
+        buz[i] = uz;
+        bvx[i] = vx;
+        bvy[i] = vy;
+        bvz[i] = vz;
         if (kRational) {
-            b.aw[i] = aw;
-            b.uw[i] = uw;
-            b.vw[i] = vw;
+            baw[i] = aw;
+            buw[i] = uw;
+            bvw[i] = vw;
         }
     }
 }
 
+// Columns [begin, end) of the row from the run's coefficients C[0..D] and CV[0..D]; the values
+// themselves only when kValues is set (the normals of a polynomial surface need none).
+template <int D, bool kRational, bool kValues = true>
+TARN_GRID_INLINE void RunValues(const hcoef* C, const hcoef* CV, const columns& cols, int begin,
+                                int end, rowBuffers& b) {
+    RunLoop<D, kRational, kValues>(C, CV, cols, begin, end, b.ax, b.ay, b.az, b.aw, b.ux, b.uy,
+                                   b.uz, b.uw, b.vx, b.vy, b.vz, b.vw);
+}
+
 // out[3 i], out[3 i + 1], out[3 i + 2] := x[i], y[i], z[i]: the packed point and vector arrays
 // written coordinate by coordinate.
-TARN_GRID_INLINE void Interleave(const float* x, const float* y, const float* z, int count,
-                                 float* out) {
+TARN_GRID_INLINE void Interleave(const float* __restrict x, const float* __restrict y,
+                                 const float* __restrict z, int count, float* __restrict out) {
     static_assert(sizeof(point3) == 3 * sizeof(float) && sizeof(vector3) == 3 * sizeof(float));
     for (int i = 0; i < count; ++i) {
         out[3 * i] = x[i];
@@ -139,23 +173,27 @@ TARN_GRID_INLINE void Interleave(const float* x, const float* y, const float* z,
     }
 }
 
-// The row's points (when points is set) and unit normals S_u x S_v (left unnormalised when
-// shorter than 1e-6), S_u negated by sign -1; rational rows divided by their weights first
-// (S = A / W, S_u = (A_u - W_u S) / W, S_v likewise).
+// The arithmetic of FinishRow over the row buffers in place (points into ax, ay, az, normals
+// into ux, uy, uz); the arrays do not overlap.
 template <bool kRational>
-TARN_GRID_INLINE void FinishRow(rowBuffers& b, int count, float sign, point3* points,
-                                vector3* normals) {
-    // First the arithmetic over the buffers in place (points into ax, ay, az, normals into
-    // ux, uy, uz), then the copy into the packed arrays.
+TARN_GRID_INLINE void FinishLoop(int count, float sign, float* __restrict bax,
+                                 float* __restrict bay, float* __restrict baz,
+                                 const float* __restrict baw, float* __restrict bux,
+                                 float* __restrict buy, float* __restrict buz,
+                                 const float* __restrict buw, const float* __restrict bvx,
+                                 const float* __restrict bvy, const float* __restrict bvz,
+                                 const float* __restrict bvw) {
     for (int i = 0; i < count; ++i) {
-        float ax = b.ax[i], ay = b.ay[i], az = b.az[i];
-        float ux = b.ux[i], uy = b.uy[i], uz = b.uz[i];
-        float vx = b.vx[i], vy = b.vy[i], vz = b.vz[i];
+        float ax = bax[i], ay = bay[i], az = baz[i];
+        float ux = bux[i], uy = buy[i], uz = buz[i];
+        float vx = bvx[i], vy = bvy[i], vz = bvz[i];
         if (kRational) {
-            // The selections come before the division, so that no lane divides by zero.
-            const bool divide = std::fabs(b.aw[i]) >= 1e-12f;
-            const float inv = 1.0f / (divide ? b.aw[i] : 1.0f);
-            const float wu = divide ? b.uw[i] : 0.0f, wv = divide ? b.vw[i] : 0.0f;
+            // The selections come before the division, so that no lane divides by zero; every
+            // weight is loaded whichever way they go, so they need no conditional loads.
+            const float aw = baw[i], uw = buw[i], vw = bvw[i];
+            const bool divide = std::fabs(aw) >= 1e-12f;
+            const float inv = 1.0f / (divide ? aw : 1.0f);
+            const float wu = divide ? uw : 0.0f, wv = divide ? vw : 0.0f;
             ax *= inv;
             ay *= inv;
             az *= inv;
@@ -174,13 +212,24 @@ TARN_GRID_INLINE void FinishRow(rowBuffers& b, int count, float sign, point3* po
         const float nz = ux * vy - uy * vx;
         const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
         const float scale = 1.0f / (length >= 1e-6f ? length : 1.0f);
-        b.ax[i] = ax;
-        b.ay[i] = ay;
-        b.az[i] = az;
-        b.ux[i] = nx * scale;
-        b.uy[i] = ny * scale;
-        b.uz[i] = nz * scale;
+        bax[i] = ax;
+        bay[i] = ay;
+        baz[i] = az;
+        bux[i] = nx * scale;
+        buy[i] = ny * scale;
+        buz[i] = nz * scale;
     }
+}
+
+// The row's points (when points is set) and unit normals S_u x S_v (left unnormalised when
+// shorter than 1e-6), S_u negated by sign -1; rational rows divided by their weights first
+// (S = A / W, S_u = (A_u - W_u S) / W, S_v likewise).
+template <bool kRational>
+TARN_GRID_INLINE void FinishRow(rowBuffers& b, int count, float sign, point3* points,
+                                vector3* normals) {
+    // First the arithmetic over the buffers in place, then the copy into the packed arrays.
+    FinishLoop<kRational>(count, sign, b.ax, b.ay, b.az, b.aw, b.ux, b.uy, b.uz, b.uw, b.vx, b.vy,
+                          b.vz, b.vw);
     if (points) Interleave(b.ax, b.ay, b.az, count, &points[0].x);
     Interleave(b.ux, b.uy, b.uz, count, &normals[0].x);
 }

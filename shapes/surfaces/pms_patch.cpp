@@ -135,10 +135,6 @@ void PatchDerivs(const pmsurfData& s, const patchSpot& at, int order, vector3* o
 
 namespace {
 
-// Work arrays of the grid walk (see grid_kernel.h).
-grid::columns patchColumnPoints, patchColumnCentres;
-grid::rowBuffers patchRow;
-
 // The powers of the local parameter and their derivatives at the grid columns from a (or the
 // cell centres from a + step / 2), the parameter a running float sum of the step; runs by
 // break-point segment.
@@ -164,10 +160,12 @@ void PowerColumns(int d, int n, const float* T, float a, float b, int count, boo
 
 template <int D>
 TARN_GRID_INLINE void PatchRowsBody(const pmsurfData& s, float v0, float v1, int vres, float sign,
-                                    point3* points, vector3* vertexNormals, vector3* facetNormals) {
+                                    grid::gridScratch& w, point3* points, vector3* vertexNormals,
+                                    vector3* facetNormals) {
     const float dv = (v1 - v0) / static_cast<float>(vres);
+    grid::rowBuffers& buffers = w.row;
     for (int pass = 0; pass < 2; ++pass) {
-        const grid::columns& cols = pass == 0 ? patchColumnPoints : patchColumnCentres;
+        const grid::columns& cols = pass == 0 ? w.points : w.centres;
         const int rows = pass == 0 ? vres + 1 : vres;
         float v = pass == 0 ? v0 : v0 + dv / 2;
         int j = 0;
@@ -185,16 +183,16 @@ TARN_GRID_INLINE void PatchRowsBody(const pmsurfData& s, float v0, float v1, int
                 }
                 if (pass == 0)
                     grid::RunValues<D, false, true>(C, CV, cols, cols.runStart[k],
-                                                    cols.runStart[k + 1], patchRow);
+                                                    cols.runStart[k + 1], buffers);
                 else
                     grid::RunValues<D, false, false>(C, CV, cols, cols.runStart[k],
-                                                     cols.runStart[k + 1], patchRow);
+                                                     cols.runStart[k + 1], buffers);
             }
             const std::size_t at = static_cast<std::size_t>(row) * cols.count;
             if (pass == 0)
-                grid::FinishRow<false>(patchRow, cols.count, sign, points + at, vertexNormals + at);
+                grid::FinishRow<false>(buffers, cols.count, sign, points + at, vertexNormals + at);
             else
-                grid::FinishRow<false>(patchRow, cols.count, sign, nullptr, facetNormals + at);
+                grid::FinishRow<false>(buffers, cols.count, sign, nullptr, facetNormals + at);
         }
     }
 }
@@ -202,23 +200,26 @@ TARN_GRID_INLINE void PatchRowsBody(const pmsurfData& s, float v0, float v1, int
 // The row loop compiled for each instruction set, and the one GridRowIsa names.
 template <int D>
 void PatchRowsBaseline(const pmsurfData& s, float v0, float v1, int vres, float sign,
-                       point3* points, vector3* vertexNormals, vector3* facetNormals) {
-    PatchRowsBody<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+                       grid::gridScratch& w, point3* points, vector3* vertexNormals,
+                       vector3* facetNormals) {
+    PatchRowsBody<D>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
 }
 
 template <int D>
 TARN_GRID_AVX2 void PatchRowsAvx2(const pmsurfData& s, float v0, float v1, int vres, float sign,
-                                  point3* points, vector3* vertexNormals, vector3* facetNormals) {
-    PatchRowsBody<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+                                  grid::gridScratch& w, point3* points, vector3* vertexNormals,
+                                  vector3* facetNormals) {
+    PatchRowsBody<D>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
 }
 
 template <int D>
-void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign, point3* points,
-               vector3* vertexNormals, vector3* facetNormals) {
+void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign,
+               grid::gridScratch& w, point3* points, vector3* vertexNormals,
+               vector3* facetNormals) {
     if (grid::GridRowIsa() == grid::gridIsa::avx2)
-        PatchRowsAvx2<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        PatchRowsAvx2<D>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
     else
-        PatchRowsBaseline<D>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        PatchRowsBaseline<D>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
 }
 
 }  // namespace
@@ -227,15 +228,16 @@ void PmsurfGrid(const pmsurfData& s, float u0, float u1, float v0, float v1, int
                 point3* points, vector3* vertexNormals, vector3* facetNormals) {
     const int d = PmsurfDegree(s.ctyp);
     if (d == 0 || ures < 1 || vres < 1 || ures + 1 > grid::kMaxColumns) return;
-    PowerColumns(d, s.M, s.TU, u0, u1, ures, false, patchColumnPoints);
-    PowerColumns(d, s.M, s.TU, u0, u1, ures, true, patchColumnCentres);
+    grid::gridScratch w(ures + 1);
+    PowerColumns(d, s.M, s.TU, u0, u1, ures, false, w.points);
+    PowerColumns(d, s.M, s.TU, u0, u1, ures, true, w.centres);
     const float sign = u1 < u0 ? -1.0f : 1.0f;
     if (d == 1)
-        PatchRows<1>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        PatchRows<1>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
     else if (d == 2)
-        PatchRows<2>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        PatchRows<2>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
     else
-        PatchRows<3>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        PatchRows<3>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
 }
 
 }  // namespace tarn

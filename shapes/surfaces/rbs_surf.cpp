@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "shapes/curves/find_interval.h"
 #include "shapes/surfaces/grid_kernel.h"
@@ -171,12 +172,12 @@ void RbsurfDerivs(const rbsurfData& s, float u, float v, int du, int dv, vector3
 
 namespace {
 
-// Work arrays of the grid walk: the column functions of the grid points and of the cell
-// centres, one row's values, the weighted control points and one row's collapsed net.
-grid::columns columnPoints, columnCentres;
-grid::rowBuffers rowValues;
-grid::hcoef weighted[kMaxControl * kMaxControl];
-grid::hcoef collapsed[kMaxControl], collapsedV[kMaxControl];
+// The work of one grid beside the kernel's scratch: the weighted control points
+// (w x, w y, w z, w) and one row's net collapsed along v, with its v derivative.
+struct netScratch {
+    std::vector<grid::hcoef> weighted;
+    grid::hcoef collapsed[kMaxControl], collapsedV[kMaxControl];
+};
 
 // The basis values and first derivatives at the grid columns from a (or the cell centres from
 // a + step / 2), the parameter a running float sum of the step; runs by knot span.
@@ -203,7 +204,9 @@ void ColumnBases(int K, int M, const float* T, float a, float b, int count, bool
 
 // The net collapsed along v at one row: per control column c, the sums over the row's span
 // of N_q(v) P_cq and N'_q(v) P_cq.
-void CollapseRow(const rbsurfData& s, int span, float v) {
+// The three arrays (the net's weighted points and the two results) do not overlap.
+void CollapseRow(const rbsurfData& s, int span, float v, const grid::hcoef* __restrict weighted,
+                 grid::hcoef* __restrict collapsed, grid::hcoef* __restrict collapsedV) {
     double ders[3][4];
     BasisDerivs(span, v, s.M2, 1, s.V, ders);
     const int first = span - s.M2, stride = s.K1 + 1;
@@ -226,16 +229,21 @@ void CollapseRow(const rbsurfData& s, int span, float v) {
 
 template <int D, bool kRational>
 TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int vres, float sign,
-                                   point3* points, vector3* vertexNormals, vector3* facetNormals) {
+                                   grid::gridScratch& w, netScratch& net, point3* points,
+                                   vector3* vertexNormals, vector3* facetNormals) {
     const float dv = (v1 - v0) / static_cast<float>(vres);
+    grid::rowBuffers& rowValues = w.row;
+    grid::hcoef* collapsed = net.collapsed;
+    grid::hcoef* collapsedV = net.collapsedV;
     for (int pass = 0; pass < 2; ++pass) {
-        const grid::columns& cols = pass == 0 ? columnPoints : columnCentres;
+        const grid::columns& cols = pass == 0 ? w.points : w.centres;
         const int rows = pass == 0 ? vres + 1 : vres;
         float v = pass == 0 ? v0 : v0 + dv / 2;
         int last = 0;
         for (int j = 0; j < rows; ++j, v += dv) {
             float x = v;
-            CollapseRow(s, Span(s.K2, s.M2, s.V, x, false, last), x);
+            CollapseRow(s, Span(s.K2, s.M2, s.V, x, false, last), x, net.weighted.data(),
+                        collapsed, collapsedV);
             for (int k = 0; k < cols.runs; ++k) {
                 const int first = cols.runKey[k];
                 if (pass == 0)
@@ -258,34 +266,44 @@ TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int 
 }
 
 // The row loop compiled for each instruction set, and the one GridRowIsa names.
+// The grid's scratch and output arrays, handed down to the row loop.
+struct gridOut {
+    grid::gridScratch& w;
+    netScratch& net;
+    point3* points;
+    vector3* vertexNormals;
+    vector3* facetNormals;
+};
+
 template <int D, bool kRational>
-void GridRowsBaseline(const rbsurfData& s, float v0, float v1, int vres, float sign, point3* points,
-                      vector3* vertexNormals, vector3* facetNormals) {
-    GridRowsBody<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+void GridRowsBaseline(const rbsurfData& s, float v0, float v1, int vres, float sign,
+                      const gridOut& o) {
+    GridRowsBody<D, kRational>(s, v0, v1, vres, sign, o.w, o.net, o.points, o.vertexNormals,
+                               o.facetNormals);
 }
 
 template <int D, bool kRational>
 TARN_GRID_AVX2 void GridRowsAvx2(const rbsurfData& s, float v0, float v1, int vres, float sign,
-                                 point3* points, vector3* vertexNormals, vector3* facetNormals) {
-    GridRowsBody<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+                                 const gridOut& o) {
+    GridRowsBody<D, kRational>(s, v0, v1, vres, sign, o.w, o.net, o.points, o.vertexNormals,
+                               o.facetNormals);
 }
 
 template <int D, bool kRational>
-void GridRows(const rbsurfData& s, float v0, float v1, int vres, float sign, point3* points,
-              vector3* vertexNormals, vector3* facetNormals) {
+void GridRows(const rbsurfData& s, float v0, float v1, int vres, float sign, const gridOut& o) {
     if (grid::GridRowIsa() == grid::gridIsa::avx2)
-        GridRowsAvx2<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        GridRowsAvx2<D, kRational>(s, v0, v1, vres, sign, o);
     else
-        GridRowsBaseline<D, kRational>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        GridRowsBaseline<D, kRational>(s, v0, v1, vres, sign, o);
 }
 
 template <int D>
 void GridRowsOfDegree(const rbsurfData& s, bool rational, float v0, float v1, int vres, float sign,
-                      point3* points, vector3* vertexNormals, vector3* facetNormals) {
+                      const gridOut& o) {
     if (rational)
-        GridRows<D, true>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        GridRows<D, true>(s, v0, v1, vres, sign, o);
     else
-        GridRows<D, false>(s, v0, v1, vres, sign, points, vertexNormals, facetNormals);
+        GridRows<D, false>(s, v0, v1, vres, sign, o);
 }
 
 }  // namespace
@@ -295,27 +313,27 @@ void RbsurfGrid(const rbsurfData& s, float u0, float u1, float v0, float v1, int
     if (ures < 1 || vres < 1 || ures + 1 > grid::kMaxColumns) return;
     const bool rational = Rational(s);
     const int count = (s.K1 + 1) * (s.K2 + 1);
+    netScratch net;
+    net.weighted.resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         const point3& p = s.P[k];
         const float w = rational ? s.W[k] : 1.0f;
-        weighted[k] = {w * p.x, w * p.y, w * p.z, w};
+        net.weighted[k] = {w * p.x, w * p.y, w * p.z, w};
     }
-    ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, false, columnPoints);
-    ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, true, columnCentres);
+    grid::gridScratch w(ures + 1);
+    ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, false, w.points);
+    ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, true, w.centres);
     const float sign = u1 < u0 ? -1.0f : 1.0f;
+    const gridOut o{w, net, points, vertexNormals, facetNormals};
     switch (s.M1) {
         case 0:
-            return GridRowsOfDegree<0>(s, rational, v0, v1, vres, sign, points, vertexNormals,
-                                       facetNormals);
+            return GridRowsOfDegree<0>(s, rational, v0, v1, vres, sign, o);
         case 1:
-            return GridRowsOfDegree<1>(s, rational, v0, v1, vres, sign, points, vertexNormals,
-                                       facetNormals);
+            return GridRowsOfDegree<1>(s, rational, v0, v1, vres, sign, o);
         case 2:
-            return GridRowsOfDegree<2>(s, rational, v0, v1, vres, sign, points, vertexNormals,
-                                       facetNormals);
+            return GridRowsOfDegree<2>(s, rational, v0, v1, vres, sign, o);
         default:
-            return GridRowsOfDegree<3>(s, rational, v0, v1, vres, sign, points, vertexNormals,
-                                       facetNormals);
+            return GridRowsOfDegree<3>(s, rational, v0, v1, vres, sign, o);
     }
 }
 
