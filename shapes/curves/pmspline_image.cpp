@@ -13,7 +13,7 @@ namespace tarn {
 
 namespace {
 
-constexpr const char* kInvalidAux = "Invalid ctyp in pmspline case with auxP <> NULL!";
+constexpr char kInvalidAux[] = "Invalid ctyp in pmspline case with auxP <> NULL!";
 
 // The x, y and z coefficient of one power (k = 4i + power), width 5 and precision 2.
 void PrintCoefficientLine(std::ostream& out, const pmspline& s, std::size_t k) {

@@ -16,7 +16,7 @@ namespace tarn {
 
 namespace {
 
-constexpr const char* kVDomainText = "Cannot handle tcsurf with v domain not [0,1]!";
+constexpr char kVDomainText[] = "Cannot handle tcsurf with v domain not [0,1]!";
 
 bool VDomainIsUnit(float b0, float b1) { return !(b1 < b0 || b0 > 1e-6f || b1 < 0.999999f); }
 
