@@ -106,11 +106,10 @@ private:
 template <int D, bool kRational, bool kValues>
 TARN_GRID_INLINE void RunLoop(const hcoef* C, const hcoef* CV, const columns& cols, int begin,
                               int end, float* __restrict bax, float* __restrict bay,
-                              float* __restrict baz, float* __restrict baw,
-                              float* __restrict bux, float* __restrict buy,
-                              float* __restrict buz, float* __restrict buw,
-                              float* __restrict bvx, float* __restrict bvy,
-                              float* __restrict bvz, float* __restrict bvw) {
+                              float* __restrict baz, float* __restrict baw, float* __restrict bux,
+                              float* __restrict buy, float* __restrict buz, float* __restrict buw,
+                              float* __restrict bvx, float* __restrict bvy, float* __restrict bvz,
+                              float* __restrict bvw) {
     for (int i = begin; i < end; ++i) {
         float ax = 0, ay = 0, az = 0, aw = 0, ux = 0, uy = 0, uz = 0, uw = 0;
         float vx = 0, vy = 0, vz = 0, vw = 0;

@@ -213,9 +213,8 @@ TARN_GRID_AVX2 void PatchRowsAvx2(const pmsurfData& s, float v0, float v1, int v
 }
 
 template <int D>
-void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign,
-               grid::gridScratch& w, point3* points, vector3* vertexNormals,
-               vector3* facetNormals) {
+void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign, grid::gridScratch& w,
+               point3* points, vector3* vertexNormals, vector3* facetNormals) {
     if (grid::GridRowIsa() == grid::gridIsa::avx2)
         PatchRowsAvx2<D>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
     else

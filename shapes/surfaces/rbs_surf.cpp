@@ -242,8 +242,8 @@ TARN_GRID_INLINE void GridRowsBody(const rbsurfData& s, float v0, float v1, int 
         int last = 0;
         for (int j = 0; j < rows; ++j, v += dv) {
             float x = v;
-            CollapseRow(s, Span(s.K2, s.M2, s.V, x, false, last), x, net.weighted.data(),
-                        collapsed, collapsedV);
+            CollapseRow(s, Span(s.K2, s.M2, s.V, x, false, last), x, net.weighted.data(), collapsed,
+                        collapsedV);
             for (int k = 0; k < cols.runs; ++k) {
                 const int first = cols.runKey[k];
                 if (pass == 0)

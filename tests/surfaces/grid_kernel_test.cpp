@@ -10,9 +10,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "shapes/surfaces/pms_patch.h"
 #include "shapes/surfaces/pmsurf.h"
+#include "shapes/surfaces/rbs_surf.h"
 #include "shapes/surfaces/rbsurf.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -141,6 +144,66 @@ TEST(GridKernels, EveryCopyGivesTheSinglePointValuesAtTheGridParameters) {
     grid::SetGridRowIsa(grid::GridIsaSupported(gridIsa::avx2) ? gridIsa::avx2 : gridIsa::baseline);
     EXPECT_GE(copies, 1);
     EXPECT_TRUE(dialogue.Messages().empty());
+}
+
+// The points and normals of one grid of a surface, walked by its grid builder.
+struct gridArrays {
+    std::vector<point3> points;
+    std::vector<vector3> vertexNormals, facetNormals;
+
+    gridArrays(int ures, int vres)
+        : points((ures + 1) * (vres + 1)),
+          vertexNormals(points.size()),
+          facetNormals(ures * vres) {}
+    bool operator==(const gridArrays& o) const {
+        auto same = [](const std::vector<vector3>& a, const std::vector<vector3>& b) {
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                if (a[k].x != b[k].x || a[k].y != b[k].y || a[k].z != b[k].z) return false;
+            }
+            return a.size() == b.size();
+        };
+        return same(points, o.points) && same(vertexNormals, o.vertexNormals) &&
+               same(facetNormals, o.facetNormals);
+    }
+};
+
+// Grids of several surfaces walked at the same time on their own threads give, every time, the
+// grids each gives walked alone: no walk shares its work arrays or its searches with another.
+TEST(GridKernels, GridsWalkedAtTheSameTimeEachGiveTheirOwnValues) {
+    constexpr int kUres = 300, kVres = 24;
+    std::vector<std::unique_ptr<psurface>> surfaces;
+    surfaces.push_back(Net(7, 5, 3, 3, true));
+    surfaces.push_back(Net(4, 3, 1, 2, false));
+    surfaces.push_back(Patches(3, 4, 3));
+    surfaces.push_back(Patches(2, 3, 2));
+    auto walk = [](const psurface& s, gridArrays& out) {
+        if (const auto* b = dynamic_cast<const rbsurf*>(&s)) {
+            RbsurfGrid(b->View(), b->u0, b->u1, b->v0, b->v1, kUres, kVres, out.points.data(),
+                       out.vertexNormals.data(), out.facetNormals.data());
+        } else if (const auto* p = dynamic_cast<const pmsurf*>(&s)) {
+            PmsurfGrid(p->View(), p->u0, p->u1, p->v0, p->v1, kUres, kVres, out.points.data(),
+                       out.vertexNormals.data(), out.facetNormals.data());
+        }
+    };
+    std::vector<gridArrays> alone;
+    for (const auto& s : surfaces) {
+        ASSERT_NE(s, nullptr);
+        alone.emplace_back(kUres, kVres);
+        walk(*s, alone.back());
+    }
+    for (int round = 0; round < 20; ++round) {
+        std::vector<gridArrays> together(surfaces.size(), gridArrays(kUres, kVres));
+        std::vector<std::thread> threads;
+        for (std::size_t k = 0; k < surfaces.size(); ++k) {
+            threads.emplace_back([&, k] {
+                for (int again = 0; again < 5; ++again) walk(*surfaces[k], together[k]);
+            });
+        }
+        for (std::thread& t : threads) t.join();
+        for (std::size_t k = 0; k < surfaces.size(); ++k) {
+            ASSERT_TRUE(together[k] == alone[k]) << "surface " << k << ", round " << round;
+        }
+    }
 }
 
 TEST(GridKernels, TheBaselineCopyIsAlwaysThereAndAnUnsupportedOneIsRefused) {
