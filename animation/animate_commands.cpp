@@ -340,13 +340,13 @@ void BindAnimateCommands(commandTree& tree, viewArea& area) {
         commandId command;
         void (*run)(world&);
     } bindings[] = {
-        {id::selectShape, SelectShapeToMove},   {id::selectMoving, SelectMovingShape},
-        {id::motionFrame, CreateFrameMotion},   {id::pathCreate, CreatePathMotion},
-        {id::pathSelect, SelectPathMotion},     {id::motionStart, StartMotion},
-        {id::motionStop, StopMotion},           {id::motionStartAll, StartAllMotions},
-        {id::motionStopAll, StopAllMotions},    {id::motionSpeed, SetMotionSpeed},
-        {id::motionRes, SetPathResolution},     {id::motionHideShowPath, ToggleShowPath},
-        {id::frameMotionTest, MakeFrameMover},  {id::pathMotionTest, MakePathMover},
+        {id::selectShape, SelectShapeToMove},  {id::selectMoving, SelectMovingShape},
+        {id::motionFrame, CreateFrameMotion},  {id::pathCreate, CreatePathMotion},
+        {id::pathSelect, SelectPathMotion},    {id::motionStart, StartMotion},
+        {id::motionStop, StopMotion},          {id::motionStartAll, StartAllMotions},
+        {id::motionStopAll, StopAllMotions},   {id::motionSpeed, SetMotionSpeed},
+        {id::motionRes, SetPathResolution},    {id::motionHideShowPath, ToggleShowPath},
+        {id::frameMotionTest, MakeFrameMover}, {id::pathMotionTest, MakePathMover},
     };
     for (const auto& b : bindings) tree.BindCommand(b.command, [&w, run = b.run] { run(w); });
 }

@@ -198,8 +198,7 @@ pwlPath::pwlPath(std::unique_ptr<pwlCurve> curve) : curve_(std::move(curve)) {
 pwlPath::pwlPath(restored, std::unique_ptr<pwlCurve> curve) : curve_(std::move(curve)) {}
 
 pwlPath::pwlPath(const pwlPath& source)
-    : pathObject(source),
-      curve_(static_cast<pwlCurve*>(source.curve_->Copy().release())) {}
+    : pathObject(source), curve_(static_cast<pwlCurve*>(source.curve_->Copy().release())) {}
 
 std::unique_ptr<pathObject> pwlPath::Copy() const {
     return std::unique_ptr<pathObject>(new pwlPath(*this));

@@ -249,7 +249,7 @@ int RunWindow() {
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     if (prefsLoaded && (tarn::LastFileName() != prefs.Get("last-file") ||
-                     tarn::ImageDirectory() != prefs.Get("image-dir"))) {
+                        tarn::ImageDirectory() != prefs.Get("image-dir"))) {
         prefs.Set("last-file", tarn::LastFileName());
         prefs.Set("image-dir", tarn::ImageDirectory());
         prefs.Save(prefsPath);

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "shapes/curves/rbspline.h"
 #include "bench/bench_support.h"
+#include "shapes/curves/rbspline.h"
 
 namespace tarn {
 namespace {

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
-#include "bench/bench_support.h"
 
 namespace tarn {
 namespace {

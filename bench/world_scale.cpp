@@ -84,7 +84,8 @@ const std::string& ShapeFileText(int n) {
     std::ostringstream out;
     for (int i = 0; i < n; ++i) {
         const tarn::vector3 p = Place(i, n);
-        out << "BLOCK\n" << Name(i) << "\n200 120 60\n1 0 0 " << p.x << " 0 1 0 " << p.y
+        out << "BLOCK\n"
+            << Name(i) << "\n200 120 60\n1 0 0 " << p.x << " 0 1 0 " << p.y
             << " 0 0 1 0\n0.6 0.6 0.6\n";
     }
     text = out.str();
@@ -97,9 +98,8 @@ std::size_t BodyArrayBytes(const tarn::dsfBody& b) {
     return b.vertices.capacity() * sizeof(b.vertices[0]) +
            b.findices.capacity() * sizeof(b.findices[0]) +
            b.facets.capacity() * sizeof(b.facets[0]) +
-           b.vindices.capacity() * sizeof(b.vindices[0]) +
-           b.edges.capacity() * sizeof(b.edges[0]) + b.points.capacity() * sizeof(b.points[0]) +
-           b.normals.capacity() * sizeof(b.normals[0]);
+           b.vindices.capacity() * sizeof(b.vindices[0]) + b.edges.capacity() * sizeof(b.edges[0]) +
+           b.points.capacity() * sizeof(b.points[0]) + b.normals.capacity() * sizeof(b.normals[0]);
 }
 
 // Adds n blocks one by one through AddToWorld: every thirtieth begins a chain of three, each
@@ -139,11 +139,11 @@ bool BuildWorld(scaleHost& h, int n) {
     return h.World().CountShapes() == n && h.FitSmooth();
 }
 
-#define NEED_HOST(state, h)                        \
-    scaleHost& h = Host();                         \
-    if (!h.ready) {                                \
-        (state).SkipWithError(h.why.c_str());      \
-        return;                                    \
+#define NEED_HOST(state, h)                   \
+    scaleHost& h = Host();                    \
+    if (!h.ready) {                           \
+        (state).SkipWithError(h.why.c_str()); \
+        return;                               \
     }
 
 void ReadFile(benchmark::State& state) {

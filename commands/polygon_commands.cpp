@@ -43,8 +43,8 @@ struct polygonKind {
 };
 constexpr polygonKind kPolygon{"Closed Polygon? ", "Enter polygon name: ", "Error adding Polygon!",
                                false};
-constexpr polygonKind kPwlCurve{"Closed Pwlcurve? ", "Enter pwlcurve name: ",
-                                "Error adding Pwlcurve!", true};
+constexpr polygonKind kPwlCurve{"Closed Pwlcurve? ",
+                                "Enter pwlcurve name: ", "Error adding Pwlcurve!", true};
 
 void PolygonPicked(viewArea& area, const polygonKind& kind, bool closed) {
     std::vector<point3> points = Picked();

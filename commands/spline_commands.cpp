@@ -87,8 +87,8 @@ void SelectSpline(viewArea& area) {
             return Message("Closed NONperiodic spline not yet implemented!");
         editState& e = EditState();
         e.closed = closed;
-        e.splineKind = closed ? kClosedSpline
-                              : (spline->props.periodic != 0 ? kPeriodicSpline : kOpenSpline);
+        e.splineKind =
+            closed ? kClosedSpline : (spline->props.periodic != 0 ? kPeriodicSpline : kOpenSpline);
         MakeCurrentSpline(area, *spline);
     });
 }
@@ -110,7 +110,9 @@ void MoveControlPoints(viewArea& area) {
     e.controlPointsShown = spline->showCtl;
     if (!spline->showCtl) spline->SetShowCtl(true);
     pointFigure figure;
-    figure.figure = [&w, spline]() -> shape* { return CurrentSpline(w) == spline ? spline : nullptr; };
+    figure.figure = [&w, spline]() -> shape* {
+        return CurrentSpline(w) == spline ? spline : nullptr;
+    };
     figure.points = [spline]() -> std::vector<point3>& { return spline->cptsP; };
     figure.closed = e.closed;
     figure.changed = [&area, spline] {

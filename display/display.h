@@ -28,7 +28,7 @@ using lightHolder = std::unique_ptr<light, void (*)(light*)>;
 
 // The camera record a view keeps: world-to-camera matrix and focal length (68 bytes).
 struct camera {
-    frame view;        // world to camera; the camera looks along its own -z axis
+    frame view;  // world to camera; the camera looks along its own -z axis
     float focal = 1.0f;
 };
 

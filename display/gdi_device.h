@@ -9,7 +9,13 @@
 namespace tarn {
 
 // Pen styles, as the shapes' lnStyle values give them.
-enum penStyle : int { kPenSolid = 0, kPenDash = 1, kPenDot = 2, kPenDashDot = 3, kPenDashDotDot = 4 };
+enum penStyle : int {
+    kPenSolid = 0,
+    kPenDash = 1,
+    kPenDot = 2,
+    kPenDashDot = 3,
+    kPenDashDotDot = 4
+};
 
 class gdiDevice {
 public:

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shapes/discrete/frm_obj.h"
 #include "display/display_math.h"
 #include "display/projection_port.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {

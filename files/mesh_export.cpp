@@ -246,8 +246,8 @@ bool WriteObj(const std::vector<shapeMesh>& meshes, const std::string& path, std
             }
         for (std::size_t i = 0; i < m.triangles.size(); ++i) {
             const std::size_t a = base + 3 * i + 1;
-            out << "f " << a << "//" << a << ' ' << a + 1 << "//" << a + 1 << ' ' << a + 2
-                << "//" << a + 2 << '\n';
+            out << "f " << a << "//" << a << ' ' << a + 1 << "//" << a + 1 << ' ' << a + 2 << "//"
+                << a + 2 << '\n';
         }
         base += 3 * m.triangles.size();
     }

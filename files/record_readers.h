@@ -1,6 +1,6 @@
-// The record readers of shape files, one per keyword of the kind table (files/shape_kinds.h). Each reads the data of
-// its kind after the record's head and returns the new shape, or null after showing exactly one
-// message; what it read is freed with it.
+// The record readers of shape files, one per keyword of the kind table (files/shape_kinds.h). Each
+// reads the data of its kind after the record's head and returns the new shape, or null after
+// showing exactly one message; what it read is freed with it.
 #pragma once
 
 #include <memory>

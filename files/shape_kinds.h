@@ -37,9 +37,9 @@ namespace tarn {
 using shapeFileReader = std::unique_ptr<shape> (*)(dataLines&);
 
 struct shapeKind {
-    shapeRecordKind record;     // code, raw image size, names, world-image factory
-    const char* keyword;        // at most 12 characters, the first four compared; null: none
-    shapeFileReader readFile;   // set exactly when keyword is
+    shapeRecordKind record;    // code, raw image size, names, world-image factory
+    const char* keyword;       // at most 12 characters, the first four compared; null: none
+    shapeFileReader readFile;  // set exactly when keyword is
 };
 
 // Every row, in increasing code order.

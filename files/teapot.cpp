@@ -89,8 +89,8 @@ shape* MakeTeapot(world& w) {
 // copy (an undo, a redo or a restored image replaces the shapes): a shape "teapot" whose
 // first group is the rim.
 shape* teapotExample::Held() const {
-    if (made_ && std::find(w_.worldShapes.begin(), w_.worldShapes.end(), made_) !=
-                     w_.worldShapes.end())
+    if (made_ &&
+        std::find(w_.worldShapes.begin(), w_.worldShapes.end(), made_) != w_.worldShapes.end())
         return made_;
     shape* s = w_.FindInWorld("teapot");
     if (!s || !s->nodeP) return nullptr;

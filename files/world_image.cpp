@@ -466,8 +466,7 @@ bool Restore(world& w, imageReader& in, bool ask, const std::string& path, shape
     imageRestorer restorer(in, ask);
     try {
         if (!restorer.ReadHeader(w, path) || !restorer.ReadTree()) return false;
-        if (restorer.allFlag == kAffixedWorldImageFlag && !restorer.ReadAffixGroups())
-            return false;
+        if (restorer.allFlag == kAffixedWorldImageFlag && !restorer.ReadAffixGroups()) return false;
         return restorer.Install(w, restorer.allFlag == kShapeImageFlag ? parent : w.Root(),
                                 name ? *name : restorer.RootName());
     } catch (const std::bad_alloc&) {

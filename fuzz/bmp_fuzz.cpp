@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TARN_FUZZ_CHECK(a.width == b.width && a.height == b.height && a.byteSize == b.byteSize);
     TARN_FUZZ_CHECK(a.pixels == b.pixels);
     TARN_FUZZ_CHECK(a.width > 0 && a.height > 0);
-    TARN_FUZZ_CHECK(a.pixels.size() ==
-                    static_cast<std::size_t>(BmpRowBytes(a.width)) * static_cast<std::size_t>(a.height));
+    TARN_FUZZ_CHECK(a.pixels.size() == static_cast<std::size_t>(BmpRowBytes(a.width)) *
+                                           static_cast<std::size_t>(a.height));
     return 0;
 }

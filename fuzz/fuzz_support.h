@@ -11,13 +11,13 @@
 
 #include "shell/dialogue/dialogue.h"
 
-#define TARN_FUZZ_CHECK(condition)                                                       \
-    do {                                                                                 \
-        if (!(condition)) {                                                              \
+#define TARN_FUZZ_CHECK(condition)                                                     \
+    do {                                                                               \
+        if (!(condition)) {                                                            \
             std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", __FILE__, __LINE__, \
-                         #condition);                                                    \
-            std::abort();                                                                \
-        }                                                                                \
+                         #condition);                                                  \
+            std::abort();                                                              \
+        }                                                                              \
     } while (0)
 
 namespace tarn::fuzz {

@@ -23,7 +23,9 @@ public:
     void ShowStatus(const std::string&) override {}
     void Beep() override {}
     int AskYesNo(const std::string&) override { return kNo; }
-    int AskLine(const std::string&, std::string&) override { return asked_++ == 0 ? kAnswered : kCancelled; }
+    int AskLine(const std::string&, std::string&) override {
+        return asked_++ == 0 ? kAnswered : kCancelled;
+    }
     bool CanAnswer() const override { return asked_ == 0; }
 
 private:

@@ -9,8 +9,8 @@
 
 #include "files/world_image.h"
 #include "shapes/image_io.h"
-#include "shell/headless/record_kinds.h"
 #include "shell/dialogue/dialogue.h"
+#include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
 
 namespace {
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
         world w;
         shape* parent = &w.Root();
         for (int level = 0; level < 20; ++level)
-            parent = test::Put(w, *parent, std::make_unique<dummyShape>(),
-                               "n" + std::to_string(level));
+            parent =
+                test::Put(w, *parent, std::make_unique<dummyShape>(), "n" + std::to_string(level));
         ok = Put(folder, "seed_chain", SaveWorldToBuffer(w).value_or("")) && ok;
     }
     {
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
         world w;
         shape* parent = &w.Root();
         for (int level = 0; level < 1002; ++level)
-            parent = test::Put(w, *parent, std::make_unique<dummyShape>(),
-                               "n" + std::to_string(level));
+            parent =
+                test::Put(w, *parent, std::make_unique<dummyShape>(), "n" + std::to_string(level));
         ok = Put(folder, "seed_deep_chain", SaveWorldToBuffer(w).value_or("")) && ok;
     }
     {

@@ -91,7 +91,8 @@ bool WriteMotionSeeds(const std::string& folder) {
     ok = Put(folder, "seed_pwl_path_motion", Record(riding)) && ok;
 
     dummyShape rounding;
-    rounding.SetMotion(std::make_unique<pathMotion>(std::make_unique<smoothPath>(MakeCircle(3, 24))));
+    rounding.SetMotion(
+        std::make_unique<pathMotion>(std::make_unique<smoothPath>(MakeCircle(3, 24))));
     ok = Put(folder, "seed_smooth_path_motion", Record(rounding)) && ok;
 
     // A path whose curve carries a path motion of its own, twice over.

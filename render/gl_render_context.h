@@ -2,9 +2,9 @@
 //
 // Vertices come from client arrays that point straight into the shapes' arrays; per-face
 // normals and texture coordinates go through immediate mode, except the few quads of a block,
-// whose corners and face normals are gathered into arrays for one draw (FacedQuads). The context reads the display's
-// lighting switches; the pass that uses it (view drawing or the pick pass) has set the GL
-// state they imply.
+// whose corners and face normals are gathered into arrays for one draw (FacedQuads). The context
+// reads the display's lighting switches; the pass that uses it (view drawing or the pick pass) has
+// set the GL state they imply.
 //
 // The client arrays are switched only when a draw needs them otherwise: the vertex array goes
 // on at the first array draw, the normal array on at a draw that brings normals and off at

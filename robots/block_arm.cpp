@@ -1,7 +1,6 @@
-#include "robots/robot_base.h"
-
 #include <cmath>
 
+#include "robots/robot_base.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {

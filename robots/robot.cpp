@@ -1,9 +1,8 @@
 #include "robots/robot.h"
 
-#include "robots/walk_stepper.h"
-
 #include <cmath>
 
+#include "robots/walk_stepper.h"
 #include "shapes/curves/pcurve.h"
 #include "shapes/view_hooks.h"
 

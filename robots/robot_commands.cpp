@@ -72,7 +72,8 @@ robot* SelectedRobot(world& w) {
     selection& selected = Selection();
     if (selected.chosen == nullptr) return nullptr;
     const auto& shapes = w.worldShapes;
-    const auto found = std::find(shapes.begin(), shapes.end(), static_cast<shape*>(selected.chosen));
+    const auto found =
+        std::find(shapes.begin(), shapes.end(), static_cast<shape*>(selected.chosen));
     if (found == shapes.end() || (*found)->nodeP == nullptr ||
         (*found)->nodeP->name != selected.name || (*found)->Kind() != 7)
         selected.chosen = nullptr;
@@ -112,8 +113,7 @@ void WalkRobot(world& w) {
         Message("The number of steps must be from 0 to " + std::to_string(kMaxWalkSteps) + "!");
         return false;
     };
-    if (!Insist([&] { return AskWholeNumber("Enter number of steps: ", steps); }, inBounds))
-        return;
+    if (!Insist([&] { return AskWholeNumber("Enter number of steps: ", steps); }, inBounds)) return;
     RunWalk(std::make_unique<walkStepper>(*r, steps));
 }
 
@@ -162,9 +162,7 @@ void CreateRobotPath(world& w) {
 
 void SelectRobotPath(world& w) {
     if (RobotOr(w) == nullptr) return;
-    SelectPathFor(w, [&w](std::unique_ptr<pathObject> path) {
-        GiveRobotPath(w, std::move(path));
-    });
+    SelectPathFor(w, [&w](std::unique_ptr<pathObject> path) { GiveRobotPath(w, std::move(path)); });
 }
 
 void BindRobotCommands(commandTree& tree, viewArea& area) {

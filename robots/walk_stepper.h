@@ -55,8 +55,8 @@ public:
 
 private:
     std::unique_ptr<walkStepper> walk_;
-    bool stepping_ = false;        // a half stride is being taken
-    bool stopAfterStep_ = false;   // Stop was asked for during it
+    bool stepping_ = false;       // a half stride is being taken
+    bool stopAfterStep_ = false;  // Stop was asked for during it
 };
 
 // The driver of the window's walks, which the window's keys reach: Escape stops a walk.

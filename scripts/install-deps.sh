@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Tarn builds, runs and tests with, skipping those already there.
 #
-#   scripts/install-deps.sh [--fuzz]
+#   scripts/install-deps.sh [--test] [--fuzz]
 #
+# --test adds what only the tests need: clang-format, which checks the layout of the sources.
 # --fuzz adds what tools/fuzz.sh needs: clang and its runtime libraries (libFuzzer and the
 # sanitizers).
 set -euo pipefail
@@ -12,8 +13,9 @@ packages=(g++ cmake ninja-build pkgconf libgtest-dev libgmock-dev libbenchmark-d
           libglx-mesa0 libegl-mesa0 libosmesa6-dev zlib1g-dev libx11-dev xvfb xauth xdotool x11-utils imagemagick)
 for arg in "$@"; do
     case $arg in
+        --test) packages+=(clang-format) ;;
         --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-        *) echo "usage: scripts/install-deps.sh [--fuzz]" >&2; exit 2 ;;
+        *) echo "usage: scripts/install-deps.sh [--test] [--fuzz]" >&2; exit 2 ;;
     esac
 done
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARN_SANITIZE=ON \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-tests

@@ -27,9 +27,9 @@ using shapeRecordReader = std::unique_ptr<shape> (*)(imageReader&);
 
 struct shapeRecordKind {
     kindCode code;
-    const char* name;               // the kind's name in its restoring alerts
-    shapeRecordReader read;         // the factory of its world-image record; null: none
-    int rawSize = 0;                // bytes of the raw object image after the code byte
+    const char* name;                   // the kind's name in its restoring alerts
+    shapeRecordReader read;             // the factory of its world-image record; null: none
+    int rawSize = 0;                    // bytes of the raw object image after the code byte
     const char* listingName = nullptr;  // after "Shape type:  " in listings; null: lists nothing
 };
 

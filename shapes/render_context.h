@@ -70,9 +70,8 @@ public:
     virtual void DrawElements(primitive kind, const point3* pts, int count,
                               const std::int32_t* indices) = 0;
     // Normals per vertex as well (glNormalPointer).
-    virtual void DrawElementsWithNormals(primitive kind, const point3* pts,
-                                         const vector3* normals, int count,
-                                         const std::int32_t* indices) = 0;
+    virtual void DrawElementsWithNormals(primitive kind, const point3* pts, const vector3* normals,
+                                         int count, const std::int32_t* indices) = 0;
 
     // --- immediate mode ---
     virtual void Begin(primitive kind) = 0;

@@ -77,7 +77,7 @@ public:
     std::int32_t format = kGlRgb;
     std::int32_t type = kGlUnsignedByte;
     std::uint32_t glName = 0;  // the record's name word: the name of the latest bind
-    textureGlNames glNames;     // the names in use, kept by the renderer
+    textureGlNames glNames;    // the names in use, kept by the renderer
     std::int32_t envMode = kGlBlend;
     std::int32_t wrapS = kGlRepeat;
     std::int32_t wrapT = kGlRepeat;

@@ -41,7 +41,8 @@ bool CanNameUnnamedFiles() { return ::access("/proc/self/fd", X_OK) == 0; }
 // A name beside path that no file has yet, with six random letters.
 std::string FreeNameBeside(const std::string& path) {
     static std::mt19937 random{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name = path + ".";
     for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
     return name;
@@ -76,7 +77,8 @@ private:
 
 }  // namespace
 
-atomicFile::atomicFile(std::string path, temporaryKind kind) : path_(std::move(path)), kind_(kind) {}
+atomicFile::atomicFile(std::string path, temporaryKind kind)
+    : path_(std::move(path)), kind_(kind) {}
 
 bool atomicFile::Fail() {
     const int why = error_ != 0 ? error_ : errno;

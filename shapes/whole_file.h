@@ -23,8 +23,7 @@ public:
         named,                 // always a named file beside the path
     };
 
-    explicit atomicFile(std::string path,
-                        temporaryKind kind = temporaryKind::unnamedWherePossible);
+    explicit atomicFile(std::string path, temporaryKind kind = temporaryKind::unnamedWherePossible);
     atomicFile(const atomicFile&) = delete;
     atomicFile& operator=(const atomicFile&) = delete;
     // Removes the temporary file unless Commit succeeded.

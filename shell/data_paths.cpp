@@ -135,7 +135,8 @@ namespace {
 
 // what with its first letter in lower case, for the middle of a sentence.
 std::string Lowered(std::string what) {
-    if (!what.empty()) what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+    if (!what.empty())
+        what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
     return what;
 }
 
@@ -150,20 +151,23 @@ std::string SizeText(std::size_t bytes) {
 
 }  // namespace
 
-std::string TextFileProblem(textFileStatus status, const std::string& what,
-                            const std::string& path, std::size_t maxBytes, std::size_t maxLine,
-                            int longLine) {
+std::string TextFileProblem(textFileStatus status, const std::string& what, const std::string& path,
+                            std::size_t maxBytes, std::size_t maxLine, int longLine) {
     switch (status) {
-        case textFileStatus::read: return "";
-        case textFileStatus::directory: return what + " " + path + " is a directory, not a file!";
-        case textFileStatus::notRegular: return what + " " + path + " is not a regular file!";
+        case textFileStatus::read:
+            return "";
+        case textFileStatus::directory:
+            return what + " " + path + " is a directory, not a file!";
+        case textFileStatus::notRegular:
+            return what + " " + path + " is not a regular file!";
         case textFileStatus::tooBig:
             return what + " " + path + " is larger than " + SizeText(maxBytes) + "!";
         case textFileStatus::lineTooLong:
-            return what + " " + path + ": line " + std::to_string(longLine) +
-                   " is longer than " + SizeText(maxLine) + "!";
+            return what + " " + path + ": line " + std::to_string(longLine) + " is longer than " +
+                   SizeText(maxLine) + "!";
         case textFileStatus::missing:
-        case textFileStatus::unreadable: break;
+        case textFileStatus::unreadable:
+            break;
     }
     return "Cannot read " + Lowered(what) + " " + path + "!";
 }
@@ -219,8 +223,7 @@ bool preferences::GetBool(const std::string& key, bool fallback) const {
     return fallback;
 }
 
-double preferences::GetNumber(const std::string& key, double fallback, double lo,
-                              double hi) const {
+double preferences::GetNumber(const std::string& key, double fallback, double lo, double hi) const {
     const std::string v = Get(key);
     if (v.empty()) return fallback;
     char* end = nullptr;

@@ -40,9 +40,8 @@ textFileStatus ReadTextFile(const std::string& path, std::size_t maxBytes, std::
 
 // The message for a file that could not be read: what (e.g. "Preferences file"), the path and
 // the bound it broke ("Session script x.tarn is larger than 64 MB!"); empty for read.
-std::string TextFileProblem(textFileStatus status, const std::string& what,
-                            const std::string& path, std::size_t maxBytes, std::size_t maxLine,
-                            int longLine);
+std::string TextFileProblem(textFileStatus status, const std::string& what, const std::string& path,
+                            std::size_t maxBytes, std::size_t maxLine, int longLine);
 
 // The directories to try, in order, for a program whose executable is exePath, installed with
 // its data in installedDataDir (may be empty), started in workingDir.

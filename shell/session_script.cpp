@@ -269,8 +269,8 @@ bool ReadSessionScriptFile(const std::string& path, parsedScript& script, std::s
     const textFileStatus status =
         ReadTextFile(path, kMaxScriptBytes, kMaxTextLineBytes, text, &longLine);
     if (status != textFileStatus::read) {
-        error = TextFileProblem(status, "Session script", path, kMaxScriptBytes,
-                                kMaxTextLineBytes, longLine);
+        error = TextFileProblem(status, "Session script", path, kMaxScriptBytes, kMaxTextLineBytes,
+                                longLine);
         return false;
     }
     std::istringstream in(std::move(text));

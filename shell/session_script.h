@@ -93,7 +93,7 @@ enum class sessionVerb {
     expectMessage,
     screenshot,
     quit,
-    tick,  // x: the number of ticks
+    tick,        // x: the number of ticks
     open,        // text: a world image or shape file
     exportFile,  // text: an .stl, .obj or .png file
 };

@@ -31,8 +31,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -176,8 +176,7 @@ public:
         if (undoHistory* h = host_.History(); h && h->UndoSteps() + 1 >= undoHistory::kMaxSteps)
             historyFull_ = true;
         const std::string image = Image();
-        if (image.rfind("<refused", 0) == 0)
-            return "the world image cannot be written " + image;
+        if (image.rfind("<refused", 0) == 0) return "the world image cannot be written " + image;
         if (lookOnly_ && image != before_ && Kept(before_, image))
             return "'" + SessionLine(top) + "' only looks, yet the world image changed";
         for (shape* s : host_.Area().world.worldShapes) {
@@ -226,9 +225,11 @@ private:
     // found.ima), for comparing them byte by byte; true, so it can stand in a condition.
     static bool Kept(const std::string& expected, const std::string& found) {
         std::ofstream("../" + fs::current_path().filename().string() + ".expected.ima",
-                      std::ios::binary) << expected;
+                      std::ios::binary)
+            << expected;
         std::ofstream("../" + fs::current_path().filename().string() + ".found.ima",
-                      std::ios::binary) << found;
+                      std::ios::binary)
+            << found;
         return true;
     }
 
@@ -243,7 +244,8 @@ private:
         if (!restored)
             return "the world image the program wrote is refused: " +
                    (quiet.messages.empty() ? std::string() : quiet.messages[0]);
-        if (Image() != first && Kept(first, Image())) return "save, restore and save give different images";
+        if (Image() != first && Kept(first, Image()))
+            return "save, restore and save give different images";
         return {};
     }
 
@@ -320,9 +322,8 @@ int ReplayHere(const std::vector<sessionAction>& actions, const char* reportPath
             return kSessionBrokeRule;
         }
     }
-    const std::string broke = check.Finish([&](const sessionAction& a) {
-        return runner.Run({a}) == 0;
-    });
+    const std::string broke =
+        check.Finish([&](const sessionAction& a) { return runner.Run({a}) == 0; });
     if (!broke.empty()) {
         Report(broke, reportPath);
         return kSessionBrokeRule;
@@ -376,8 +377,8 @@ public:
         ++asked_;
         auto first = firstOffered_.try_emplace(question, answer).first;
         if (asked_ > 12) {
-            static const char* kPlain[] = {"1", "2", "y", "n", "1 1", "1 1 1", "0", "3", "4",
-                                           "a", "10", "0 0 0", "1 1 1 1"};
+            static const char* kPlain[] = {"1", "2", "y", "n",  "1 1",   "1 1 1",  "0",
+                                           "3", "4", "a", "10", "0 0 0", "1 1 1 1"};
             // The choices a question names in brackets ("(P/D)", "(1 or 2)") come first.
             std::vector<std::string> plain = Bracketed(question);
             plain.insert(plain.end(), std::begin(kPlain), std::end(kPlain));
@@ -445,8 +446,8 @@ public:
             const shape* s = shapes[Pick(static_cast<int>(shapes.size()))];
             if (s->nodeP != nullptr) return s->nodeP->name;
         }
-        static const char* kNames[] = {"a", "b", "box", "ball", "c1", "world", "table",
-                                       "stage", "teapot", "x.y", "s/t", "u\\v", "Box"};
+        static const char* kNames[] = {"a",     "b",      "box", "ball", "c1",   "world", "table",
+                                       "stage", "teapot", "x.y", "s/t",  "u\\v", "Box"};
         return kNames[Pick(static_cast<int>(std::size(kNames)))];
     }
     // The words inside the question's brackets: "(P/D)" gives P and D.
@@ -460,9 +461,12 @@ public:
                 if (inside && word != "or") words.push_back(word);
                 word.clear();
             }
-            if (c == '(') inside = true;
-            else if (c == ')') inside = false;
-            else if (!separator && inside) word += c;
+            if (c == '(')
+                inside = true;
+            else if (c == ')')
+                inside = false;
+            else if (!separator && inside)
+                word += c;
         }
         return words;
     }
@@ -473,17 +477,28 @@ private:
     // A number near the offered one, at a bound, just past it, or far off.
     std::string Number(double offered) {
         switch (Pick(12)) {
-            case 0: return "0";
-            case 1: return "-1";
-            case 2: return "1";
-            case 3: return std::to_string(Pick(5) + 2);
-            case 4: return std::to_string(offered * 2);
-            case 5: return std::to_string(-offered);
-            case 6: return std::to_string(offered + 1);
-            case 7: return std::to_string(Pick(64) - 32);
-            case 8: return std::to_string(std::uniform_real_distribution<double>(-10, 10)(random_));
-            case 9: return Chance(0.5) ? "1000" : "1001";
-            case 10: return Chance(0.5) ? "0.5" : "3.14159";
+            case 0:
+                return "0";
+            case 1:
+                return "-1";
+            case 2:
+                return "1";
+            case 3:
+                return std::to_string(Pick(5) + 2);
+            case 4:
+                return std::to_string(offered * 2);
+            case 5:
+                return std::to_string(-offered);
+            case 6:
+                return std::to_string(offered + 1);
+            case 7:
+                return std::to_string(Pick(64) - 32);
+            case 8:
+                return std::to_string(std::uniform_real_distribution<double>(-10, 10)(random_));
+            case 9:
+                return Chance(0.5) ? "1000" : "1001";
+            case 10:
+                return Chance(0.5) ? "0.5" : "3.14159";
             default: {
                 std::ostringstream out;
                 out << offered;
@@ -493,9 +508,22 @@ private:
     }
     // Letters, non-finite numbers, huge and very long texts, empty.
     std::string Odd() {
-        static const char* kOdd[] = {"abc", "nan", "inf", "-inf", "1e400", "1e38", "-1e38",
-                                     "", " ", "2147483648", "-2147483649", "1e-40", "0x10",
-                                     "1,2", "1 2 3 4 5 6 7 8 9", "\xc3\xa9t\xc3\xa9"};
+        static const char* kOdd[] = {"abc",
+                                     "nan",
+                                     "inf",
+                                     "-inf",
+                                     "1e400",
+                                     "1e38",
+                                     "-1e38",
+                                     "",
+                                     " ",
+                                     "2147483648",
+                                     "-2147483649",
+                                     "1e-40",
+                                     "0x10",
+                                     "1,2",
+                                     "1 2 3 4 5 6 7 8 9",
+                                     "\xc3\xa9t\xc3\xa9"};
         if (Chance(0.1)) return std::string(300, '9');
         if (Chance(0.1)) return std::string(300, 'x');
         return kOdd[Pick(static_cast<int>(std::size(kOdd)))];
@@ -515,19 +543,25 @@ sessionAction NextAction(answerer& answers, headlessHost& host,
     if (host.List().IsOpen() && answers.Chance(0.85)) {
         const std::vector<std::string>& rows = host.List().Rows();
         if (rows.empty() || answers.Chance(0.1)) return {.verb = sessionVerb::choose};
-        return {.verb = sessionVerb::choose, .text = rows[answers.Pick(static_cast<int>(rows.size()))]};
+        return {.verb = sessionVerb::choose,
+                .text = rows[answers.Pick(static_cast<int>(rows.size()))]};
     }
     if (host.Input().IsOpen() && answers.Chance(0.85)) {
         if (answers.Chance(0.1)) return {.verb = sessionVerb::cancel};
-        static const char* kFiles[] = {"world", "a", "box", "data/stage", "data/table",
-                                       "data/sampler", "res/checker.bmp", "nothing"};
-        if (answers.Chance(0.5)) return {.verb = sessionVerb::answer, .text = kFiles[answers.Pick(8)]};
+        static const char* kFiles[] = {"world",           "a",          "box",
+                                       "data/stage",      "data/table", "data/sampler",
+                                       "res/checker.bmp", "nothing"};
+        if (answers.Chance(0.5))
+            return {.verb = sessionVerb::answer, .text = kFiles[answers.Pick(8)]};
         return {.verb = sessionVerb::answer, .text = answers.Name()};
     }
     const int view = answers.Pick(2);
-    const int x = answers.Pick(headlessHost::kAreaWidth), y = answers.Pick(headlessHost::kAreaHeight / 2);
+    const int x = answers.Pick(headlessHost::kAreaWidth),
+              y = answers.Pick(headlessHost::kAreaHeight / 2);
     const int roll = answers.Pick(100);
-    if (roll < 42) return {.verb = sessionVerb::press, .text = paths[answers.Pick(static_cast<int>(paths.size()))]};
+    if (roll < 42)
+        return {.verb = sessionVerb::press,
+                .text = paths[answers.Pick(static_cast<int>(paths.size()))]};
     if (roll < 48) {
         static const char* kControls[] = {"VwAll", "VwObj", "StdVw", "V", "N", "S"};
         return {.verb = sessionVerb::press, .text = kControls[answers.Pick(6)]};
@@ -539,9 +573,12 @@ sessionAction NextAction(answerer& answers, headlessHost& host,
         return {.verb = sessionVerb::clickWorld, .wx = wx, .wy = wy};
     }
     if (roll < 69)
-        return {.verb = sessionVerb::drag, .x = x, .y = y,
+        return {.verb = sessionVerb::drag,
+                .x = x,
+                .y = y,
                 .x2 = answers.Pick(headlessHost::kAreaWidth),
-                .y2 = answers.Pick(headlessHost::kAreaHeight / 2), .view = view};
+                .y2 = answers.Pick(headlessHost::kAreaHeight / 2),
+                .view = view};
     if (roll < 71) return {.verb = sessionVerb::doubleClick, .x = x, .y = y, .view = view};
     if (roll < 74) return {.verb = sessionVerb::rightClick, .x = x, .y = y, .view = view};
     if (roll < 86) {
@@ -555,7 +592,7 @@ sessionAction NextAction(answerer& answers, headlessHost& host,
     }
     if (roll < 96) {
         static const char* kOpen[] = {"data/stage.dat", "data/table.dat", "data/sampler.dat",
-                                      "world.ima", "a.ima", "box.ima"};
+                                      "world.ima",      "a.ima",          "box.ima"};
         return {.verb = sessionVerb::open, .text = kOpen[answers.Pick(6)]};
     }
     if (roll < 98) return {.verb = sessionVerb::screenshot, .text = "shot.png"};
@@ -566,14 +603,25 @@ sessionAction NextAction(answerer& answers, headlessHost& host,
 // unknown row, a world point off the view), which the explorer then leaves out of the script.
 bool Execute(headlessHost& host, const sessionAction& a) {
     switch (a.verb) {
-        case sessionVerb::press: return host.Press(a.text);
-        case sessionVerb::choose: return host.Choose(a.text);
+        case sessionVerb::press:
+            return host.Press(a.text);
+        case sessionVerb::choose:
+            return host.Choose(a.text);
         case sessionVerb::answer:
-        case sessionVerb::cancel: return host.AnswerOpenInput(a.verb, a.text);
-        case sessionVerb::click: host.Click(a.view, a.x, a.y); return true;
-        case sessionVerb::doubleClick: host.DoubleClick(a.view, a.x, a.y); return true;
-        case sessionVerb::rightClick: host.RightClick(a.view, a.x, a.y); return true;
-        case sessionVerb::drag: host.Drag(a.view, a.x, a.y, a.x2, a.y2); return true;
+        case sessionVerb::cancel:
+            return host.AnswerOpenInput(a.verb, a.text);
+        case sessionVerb::click:
+            host.Click(a.view, a.x, a.y);
+            return true;
+        case sessionVerb::doubleClick:
+            host.DoubleClick(a.view, a.x, a.y);
+            return true;
+        case sessionVerb::rightClick:
+            host.RightClick(a.view, a.x, a.y);
+            return true;
+        case sessionVerb::drag:
+            host.Drag(a.view, a.x, a.y, a.x2, a.y2);
+            return true;
         case sessionVerb::clickWorld: {
             int px = 0, py = 0;
             if (!host.OrthographicPixel(a.wx, a.wy, px, py)) return false;
@@ -582,15 +630,21 @@ bool Execute(headlessHost& host, const sessionAction& a) {
             host.Click(1, px, py);
             return true;
         }
-        case sessionVerb::key: host.Key(*SessionKeyOfName(a.text)); return true;
-        case sessionVerb::tick: return host.Tick(a.x);
-        case sessionVerb::open: return host.Open(a.text);
-        case sessionVerb::screenshot: return host.Screenshot(a.text);
+        case sessionVerb::key:
+            host.Key(*SessionKeyOfName(a.text));
+            return true;
+        case sessionVerb::tick:
+            return host.Tick(a.x);
+        case sessionVerb::open:
+            return host.Open(a.text);
+        case sessionVerb::screenshot:
+            return host.Screenshot(a.text);
         case sessionVerb::exportFile: {
             std::string why;
             return host.Export(a.text, why);
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -689,9 +743,11 @@ bool LeakedMemory() {
 }
 
 struct outcome {
-    int code = 0;        // exit code, or 128 + signal
-    std::string why;     // the report
-    bool Finding() const { return code != kSessionHeld && code != kScriptMisfit && code != kNoOpenGL; }
+    int code = 0;     // exit code, or 128 + signal
+    std::string why;  // the report
+    bool Finding() const {
+        return code != kSessionHeld && code != kScriptMisfit && code != kNoOpenGL;
+    }
     // Two outcomes of one fault: the same rule broken, or the same kind of death.
     bool SameAs(const outcome& o) const {
         if (code != o.code) return false;
@@ -730,7 +786,8 @@ outcome InChild(const fs::path& folder, const fs::path& top, bodyFn body) {
     std::getline(in, o.why);
     if (o.why.empty()) {
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF)
-            o.why = "a step took more than " + std::to_string(kStepSeconds) + " s of processor time";
+            o.why =
+                "a step took more than " + std::to_string(kStepSeconds) + " s of processor time";
         else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
             o.why = "a step took longer than " + std::to_string(kStepWallSeconds) + " s";
         else if (WIFSIGNALED(status))
@@ -807,12 +864,18 @@ bool ParseOptions(int argc, char** argv, options& o) {
             for (++i; i < argc; ++i) o.replay.push_back(argv[i]);
             return !o.replay.empty();
         }
-        if (const char* v = value("--seed")) o.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
-        else if (const char* v = value("--seconds")) o.seconds = std::atof(v);
-        else if (const char* v = value("--steps")) o.steps = std::atol(v);
-        else if (const char* v = value("--session-steps")) o.sessionSteps = std::atoi(v);
-        else if (const char* v = value("--findings")) o.findings = v;
-        else return false;
+        if (const char* v = value("--seed"))
+            o.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        else if (const char* v = value("--seconds"))
+            o.seconds = std::atof(v);
+        else if (const char* v = value("--steps"))
+            o.steps = std::atol(v);
+        else if (const char* v = value("--session-steps"))
+            o.sessionSteps = std::atoi(v);
+        else if (const char* v = value("--findings"))
+            o.findings = v;
+        else
+            return false;
     }
     return o.seconds > 0 && o.steps > 0 && o.sessionSteps > 0;
 }
@@ -860,8 +923,12 @@ int Explore(const options& o) {
             return ExploreHere(seed, o.sessionSteps, journal.c_str(), report);
         });
         ++sessions;
-        parsedScript script = ParseSessionScript(std::string_view(
-            [&] { std::ifstream in(journal, std::ios::binary); std::stringstream s; s << in.rdbuf(); return s.str(); }()));
+        parsedScript script = ParseSessionScript(std::string_view([&] {
+            std::ifstream in(journal, std::ios::binary);
+            std::stringstream s;
+            s << in.rdbuf();
+            return s.str();
+        }()));
         steps += static_cast<long>(Steps(script.actions).size());
         for (const sessionAction& a : script.actions)
             if (a.verb == sessionVerb::press) pressed.insert(a.text);

@@ -53,7 +53,8 @@ double FrameDrift(const shape& s) {
     double worst = 0;
     for (int i = 0; i < 3; ++i) {
         worst = std::max(worst, std::fabs(double(Length(axes[i])) - 1));
-        for (int j = i + 1; j < 3; ++j) worst = std::max(worst, std::fabs(double(Dot(axes[i], axes[j]))));
+        for (int j = i + 1; j < 3; ++j)
+            worst = std::max(worst, std::fabs(double(Dot(axes[i], axes[j]))));
     }
     return worst;
 }
@@ -116,9 +117,10 @@ int main(int argc, char** argv) {
                 startKb, endKb, peakKb);
     std::printf("  timer events %lld, redraws %lld (%.1f a second), at most %lld ticks an event\n",
                 events, redraws, redraws / elapsed, maxBurst);
-    std::printf("  ticks: %lld delivered in %lld periods of the timer (%.2f %%), %lld dropped after"
-                " stalls\n",
-                ticks, periods, 100.0 * double(ticks) / double(periods), pacer.Dropped());
+    std::printf(
+        "  ticks: %lld delivered in %lld periods of the timer (%.2f %%), %lld dropped after"
+        " stalls\n",
+        ticks, periods, 100.0 * double(ticks) / double(periods), pacer.Dropped());
     for (shape* s : {turning, riding}) {
         const motion& m = *s->motionP;
         const double asked = 1000.0 / (m.maxDelay + 1);

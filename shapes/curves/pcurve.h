@@ -13,10 +13,10 @@
 #include <iosfwd>
 #include <vector>
 
-#include "shapes/resolution_bounds.h"
 #include "geometry/vector3.h"
 #include "shapes/curves/curve_walk.h"
 #include "shapes/discrete/dcurve.h"
+#include "shapes/resolution_bounds.h"
 
 namespace tarn {
 

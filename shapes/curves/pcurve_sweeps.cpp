@@ -55,8 +55,7 @@ bool pcurve::GenRevolveFrame(const point3& a, const point3& b, frame& out) const
     return GenRevolveFrameOfPoints(RevolveSamples(*this), a, b, out);
 }
 
-std::unique_ptr<shape> pcurve::TabCylShapeP(float x, float y, float z, bool base,
-                                            bool top) const {
+std::unique_ptr<shape> pcurve::TabCylShapeP(float x, float y, float z, bool base, bool top) const {
     (void)base, (void)top;
     if (!Makers().tabCyl) return nullptr;
     std::unique_ptr<pcurve> copy = CopyCurve(*this);

@@ -14,11 +14,9 @@ class shape;
 
 struct parametricSweepMakers {
     // A tabulated cylinder of curve swept by sweep.
-    std::unique_ptr<shape> (*tabCyl)(std::unique_ptr<pcurve> curve, const vector3& sweep) =
-        nullptr;
+    std::unique_ptr<shape> (*tabCyl)(std::unique_ptr<pcurve> curve, const vector3& sweep) = nullptr;
     // The surface of revolution of curve about its own axis from a0 to a1.
-    std::unique_ptr<shape> (*revolve)(std::unique_ptr<pcurve> curve, float a0, float a1) =
-        nullptr;
+    std::unique_ptr<shape> (*revolve)(std::unique_ptr<pcurve> curve, float a0, float a1) = nullptr;
 };
 
 void SetParametricSweepMakers(const parametricSweepMakers& makers);

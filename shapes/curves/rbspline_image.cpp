@@ -108,8 +108,7 @@ bool rbspline::Save(imageWriter& out) const {
 bool rbspline::ImaBodyRestored(imageReader& in) {
     pmsplP.reset();
     if (!dcurve::ImaBodyRestored(in)) return false;
-    const bool ok = ReadFloatArray(in, K + M + 2, kntsP) &&
-                    RbsKnotsUsable(K, M, kntsP.data()) &&
+    const bool ok = ReadFloatArray(in, K + M + 2, kntsP) && RbsKnotsUsable(K, M, kntsP.data()) &&
                     (!storedWeights_ || ReadFloatArray(in, K + 1, wghtsP)) &&
                     ReadPoints(in, K + 1, cptsP);
     if (!ok) {

@@ -15,7 +15,8 @@ std::unique_ptr<shape> dsphere::Copy() const { return std::unique_ptr<shape>(new
 void dsphere::MakeBody() { bodyP = MakeSphereBody(r, res); }
 
 void dsphere::SetRes(int resolution) {
-    SetQuadricRes(*this, res, resolution, 4, kMaxSphereRes, "Invalid resolution for dsphere::SetRes");
+    SetQuadricRes(*this, res, resolution, 4, kMaxSphereRes,
+                  "Invalid resolution for dsphere::SetRes");
 }
 
 // --- bounds ---

@@ -15,7 +15,6 @@ class imageReader;
 class imageWriter;
 class shape;
 
-
 // Rebuilds a shape's body after a change of its resolution. The view area installs the world's
 // RemakeInViews; with nothing installed the body is only remade (RemakeBody).
 using resRemakeService = std::function<void(shape&)>;

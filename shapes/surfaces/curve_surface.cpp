@@ -38,8 +38,8 @@ bool CheckAuxiliaryCurve(const shape* curve) {
 }
 
 void PrintTripleLine(std::ostream& out, const char* label, const vector3& v) {
-    out << label << std::setprecision(2) << std::setw(5) << v.x << "," << std::setw(5) << v.y
-        << "," << std::setw(5) << v.z << ")\n"
+    out << label << std::setprecision(2) << std::setw(5) << v.x << "," << std::setw(5) << v.y << ","
+        << std::setw(5) << v.z << ")\n"
         << std::setprecision(6);
 }
 

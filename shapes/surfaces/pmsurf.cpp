@@ -22,8 +22,7 @@ bool BreakPointsOk(const std::vector<float>& T) {
 
 pmsurf::pmsurf(int type, int patchType, int m, int n, std::vector<float> tu, std::vector<float> tv,
                std::vector<float> x, std::vector<float> y, std::vector<float> z)
-    : psurface(tu.front(), tu.back(), tv.front(), tv.back(), kPmsurfUres, kPmsurfVres,
-               kSurfUnifrm),
+    : psurface(tu.front(), tu.back(), tv.front(), tv.back(), kPmsurfUres, kPmsurfVres, kSurfUnifrm),
       ctyp(type),
       ptype(patchType),
       M(m),
@@ -86,15 +85,16 @@ std::unique_ptr<pmsurf> BezierPatchesP(int countV, int countU, std::vector<point
                                    std::vector<float>(n)};
     for (int j = 0; j < countV; ++j) {
         for (int i = 0; i < countU; ++i) {
-            const std::size_t base = 16 * (static_cast<std::size_t>(i) +
-                                           static_cast<std::size_t>(j) * countU);
+            const std::size_t base =
+                16 * (static_cast<std::size_t>(i) + static_cast<std::size_t>(j) * countU);
             for (int q = 0; q < 3; ++q) {
                 // H[c][r]: the sub-net with its u index first; A = B H B^T holds the
                 // coefficient of s^k t^l at A[k][l].
                 float H[4][4];
                 for (int r = 0; r < 4; ++r) {
                     for (int c = 0; c < 4; ++c) {
-                        const point3& p = net[static_cast<std::size_t>(3 * j + r) * cols + 3 * i + c];
+                        const point3& p =
+                            net[static_cast<std::size_t>(3 * j + r) * cols + 3 * i + c];
                         H[c][r] = q == 0 ? p.x : q == 1 ? p.y : p.z;
                     }
                 }
@@ -114,12 +114,13 @@ std::unique_ptr<pmsurf> BezierPatchesP(int countV, int countU, std::vector<point
             }
         }
     }
-    std::vector<float> TU(static_cast<std::size_t>(countU) + 1), TV(static_cast<std::size_t>(countV) + 1);
+    std::vector<float> TU(static_cast<std::size_t>(countU) + 1),
+        TV(static_cast<std::size_t>(countV) + 1);
     for (std::size_t k = 0; k < TU.size(); ++k) TU[k] = static_cast<float>(k);
     for (std::size_t k = 0; k < TV.size(); ++k) TV[k] = static_cast<float>(k);
-    std::unique_ptr<pmsurf> s = PmsurfP(4, 1, countU, countV, std::move(TU), std::move(TV),
-                                        std::move(coefs[0]), std::move(coefs[1]),
-                                        std::move(coefs[2]));
+    std::unique_ptr<pmsurf> s =
+        PmsurfP(4, 1, countU, countV, std::move(TU), std::move(TV), std::move(coefs[0]),
+                std::move(coefs[1]), std::move(coefs[2]));
     if (!s) return nullptr;
     s->SetRes2d(ures, vres);
     s->auxP = std::make_unique<std::vector<point3>>(std::move(net));
@@ -163,8 +164,8 @@ void pmsurf::EvalGeom() {
         Message("Bad ctyp in pmsurf!");
         return;
     }
-    PmsurfGrid(View(), u0, u1, v0, v1, ures, vres, body->points.data(),
-               body->vertexNormals.data(), body->facetNormals.data());
+    PmsurfGrid(View(), u0, u1, v0, v1, ures, vres, body->points.data(), body->vertexNormals.data(),
+               body->facetNormals.data());
 }
 
 // --- evaluation ---

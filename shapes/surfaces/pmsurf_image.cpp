@@ -55,7 +55,8 @@ std::vector<point3> pmsurf::PatchNets() const {
         for (int i = 0; i < M; ++i)
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 4; ++c)
-                    patches[k++] = (*auxP)[(3 * static_cast<std::size_t>(j) + r) * cols + 3 * i + c];
+                    patches[k++] =
+                        (*auxP)[(3 * static_cast<std::size_t>(j) + r) * cols + 3 * i + c];
     return patches;
 }
 

@@ -83,8 +83,7 @@ void psurface::DrawWireframe(gdiDevice& device, display& d) const {
     for (int c = 0; c < body.numCols; ++c) {
         d.ClipLineTo(device, clip[body.Point(0, c)], false);
         for (int r = 1; r < body.numRows; ++r)
-            d.ClipLineTo(device, clip[body.Point(r, c)],
-                         body.EdgeDrawn(body.ColumnEdge(r - 1, c)));
+            d.ClipLineTo(device, clip[body.Point(r, c)], body.EdgeDrawn(body.ColumnEdge(r - 1, c)));
     }
 }
 
@@ -151,7 +150,8 @@ void psurface::MakeBody() {
 void psurface::EvalGeom() {
     psfBody* body = GridBody();
     if (!body) return;
-    std::vector<float> us(static_cast<std::size_t>(ures) + 1), vs(static_cast<std::size_t>(vres) + 1);
+    std::vector<float> us(static_cast<std::size_t>(ures) + 1),
+        vs(static_cast<std::size_t>(vres) + 1);
     GridParams(u0, u1, ures, us.data());
     GridParams(v0, v1, vres, vs.data());
     for (int j = 0; j <= vres; ++j) {

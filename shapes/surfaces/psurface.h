@@ -131,7 +131,8 @@ public:
     // Trimmed: "Cannot change the domain of a trimmed surface!". Else stores the domain,
     // refills an existing body and, in the world, re-projects it and refreshes the views.
     virtual void SetDomain2d(float a0, float a1, float b0, float b1);
-    // Values SurfaceResOk refuses: "Invalid resolution for psurface." and nothing changes. New values replace the body (in every view when in the world).
+    // Values SurfaceResOk refuses: "Invalid resolution for psurface." and nothing changes. New
+    // values replace the body (in every view when in the world).
     virtual void SetRes2d(int ur, int vr);
     virtual void Eval(float u, float v, point3& out) const = 0;
     virtual void UPartial(float u, float v, vector3& out) const = 0;

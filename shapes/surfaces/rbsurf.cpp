@@ -65,8 +65,8 @@ std::unique_ptr<rbsurf> RbsurfP(const rbsurfFlags& f, int K1, int K2, int M1, in
     if (!RbsurfKnotsOk(K1, M1, U.data()) || !RbsurfKnotsOk(K2, M2, V.data())) return nullptr;
     for (float w : W)
         if (!std::isfinite(w)) return nullptr;
-    return std::unique_ptr<rbsurf>(new rbsurf(f, K1, K2, M1, M2, std::move(U), std::move(V),
-                                              std::move(W), std::move(P)));
+    return std::unique_ptr<rbsurf>(
+        new rbsurf(f, K1, K2, M1, M2, std::move(U), std::move(V), std::move(W), std::move(P)));
 }
 
 // --- drawing and control points ---
@@ -103,8 +103,8 @@ void rbsurf::EvalGeom() {
     }
     psfBody* body = GridBody();
     if (!body) return;
-    RbsurfGrid(View(), u0, u1, v0, v1, ures, vres, body->points.data(),
-               body->vertexNormals.data(), body->facetNormals.data());
+    RbsurfGrid(View(), u0, u1, v0, v1, ures, vres, body->points.data(), body->vertexNormals.data(),
+               body->facetNormals.data());
 }
 
 // --- evaluation ---

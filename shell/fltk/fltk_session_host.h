@@ -21,8 +21,8 @@
 #include "display/view_area.h"
 #include "render/png_image.h"
 #include "shell/fixed_controls.h"
-#include "shell/menu_panel.h"
 #include "shell/headless/session_wiring.h"
+#include "shell/menu_panel.h"
 #include "shell/pointer_steps.h"
 #include "shell/session_script.h"
 

@@ -66,9 +66,7 @@ bool headlessHost::Start(std::string& why) {
     // The window's About box shows the text with an OK button; here it is a message.
     tree_.BindCommand(commandId::about, [] { Message(kAboutText); });
     keys_ = AreaKeyTargets(area_, navigator_);
-    keys_.modeKey = [this](int code) {
-        return session_->Modes().Key(area_.ActiveIndex(), code);
-    };
+    keys_.modeKey = [this](int code) { return session_->Modes().Key(area_.ActiveIndex(), code); };
     keys_.undo = [this] { session_->History().Undo(); };
     keys_.redo = [this] { session_->History().Redo(); };
     area_.Resize(width_, height_);
@@ -141,9 +139,8 @@ void headlessHost::DrawViewWindow(int i) {
     // The labels come in the overlay pass, with the kept marks.
     DrawScene(view, area_.world);
     display& d = view.Display();
-    windows_[i].Overlay().Pass(d.width, d.height, [this, &d](gdiDevice& device) {
-        DrawOverlays(area_.world, device, d);
-    });
+    windows_[i].Overlay().Pass(
+        d.width, d.height, [this, &d](gdiDevice& device) { DrawOverlays(area_.world, device, d); });
 }
 
 // As a window shows itself again: the views are drawn, the inactive one first, with the marks

@@ -1,8 +1,8 @@
 #include "shell/headless/headless_session.h"
 
 #include <istream>
-#include <string>
 #include <ostream>
+#include <string>
 
 #include "shell/fixed_controls.h"
 #include "shell/headless/headless_host.h"

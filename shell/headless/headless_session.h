@@ -20,11 +20,11 @@ int RunHeadlessSession(std::istream& script, std::ostream& errors,
 
 // `tarn --headless [--script FILE] [FILE...] [--export-png|--export-stl|--export-obj OUT]...`
 struct headlessRun {
-    std::string script;               // empty: none
-    std::vector<std::string> files;   // world images and shape files, opened first, in order
+    std::string script;                // empty: none
+    std::vector<std::string> files;    // world images and shape files, opened first, in order
     std::vector<std::string> exports;  // written last, in order, by their extensions
-    int width = 640, height = 480;    // the view area, pixels
-    int shading = -1;                 // of the exported picture: 0 wireframe, 1 flat, 2 smooth
+    int width = 640, height = 480;     // the view area, pixels
+    int shading = -1;                  // of the exported picture: 0 wireframe, 1 flat, 2 smooth
 };
 
 // The exit status of a run one of whose files cannot be opened or read.

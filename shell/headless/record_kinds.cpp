@@ -2,8 +2,8 @@
 
 #include "animation/motion_image.h"
 #include "files/shape_kinds.h"
-#include "robots/robot_base.h"
 #include "robots/robot.h"
+#include "robots/robot_base.h"
 #include "shapes/surfaces/swept_makers.h"
 
 namespace tarn {

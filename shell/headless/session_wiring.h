@@ -73,7 +73,8 @@ public:
     bool Open(const std::string& path);
     // Meshes of the world's faces in world coordinates (.stl, .obj), or picture() of the
     // standard perspective view fitted to the world, alone in the area (.png).
-    bool Export(const std::string& path, std::string& why, const std::function<rgbImage()>& picture);
+    bool Export(const std::string& path, std::string& why,
+                const std::function<rgbImage()>& picture);
     // The exit question when the world holds shapes; true when the program may end.
     bool Quit() const;
     // ticks ticks of the motion timer while it runs.

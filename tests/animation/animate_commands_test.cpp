@@ -69,13 +69,25 @@ TEST_F(animateCommands, RefusalsAndTheirTexts) {
         {"Speed", SetMotionSpeed, 0, {needMotion}, {}},
         {"Res", SetPathResolution, 0, {needMotion}, {}},
         {"H/Sh Path", ToggleShowPath, 0, {needMotion}, {}},
-        {"Start, no motion", StartMotion, 1, {}, {"Can only start moving an object that has a motion!"}},
-        {"Stop, no motion", StopMotion, 1, {}, {"Can only stop moving an object that has a motion!"}},
+        {"Start, no motion",
+         StartMotion,
+         1,
+         {},
+         {"Can only start moving an object that has a motion!"}},
+        {"Stop, no motion",
+         StopMotion,
+         1,
+         {},
+         {"Can only stop moving an object that has a motion!"}},
         {"Speed, no motion", SetMotionSpeed, 1, {needMotion}, {}},
         {"Res, frame motion", SetPathResolution, 2, {needPath}, {}},
         {"H/Sh Path, frame motion", ToggleShowPath, 2, {needPath}, {}},
         {"Sel Shape, none chosen", SelectShapeToMove, 0, {"No new object was selected!"}, {}},
-        {"SelMoving, none chosen", SelectMovingShape, 0, {"No shape with motion was selected!"}, {}},
+        {"SelMoving, none chosen",
+         SelectMovingShape,
+         0,
+         {"No shape with motion was selected!"},
+         {}},
     };
     for (const row& r : rows) {
         w.ClearWorld();
@@ -132,13 +144,12 @@ TEST_F(animateCommands, FrameMotionFromRollPitchYaw) {
     dialogue.Answer("0 0 90 1 0 0");
     CreateFrameMotion(w);
     const std::string prompt = "New r-p-y frame (angles in degrees): ";
-    EXPECT_EQ(dialogue.Questions(), (std::vector<std::string>{
-                                        "Sure you want to delete the old motion! ",
-                                        "Sure you want to delete the old motion! ", prompt,
-                                        prompt, prompt, prompt}));
+    EXPECT_EQ(dialogue.Questions(),
+              (std::vector<std::string>{"Sure you want to delete the old motion! ",
+                                        "Sure you want to delete the old motion! ", prompt, prompt,
+                                        prompt, prompt}));
     EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"0 0 0 0 0 0", "1 2 3",
-                                                             "0 0 0 1e400 0 0",
-                                                             "nan 0 0 0 0 0"}));
+                                                             "0 0 0 1e400 0 0", "nan 0 0 0 0 0"}));
     EXPECT_EQ(dialogue.Messages(), std::vector<std::string>(3, "Invalid input!"));
     frameMotion* m = box->motionP->AsFrameMotion();
     ASSERT_NE(m, nullptr);
@@ -162,8 +173,7 @@ TEST_F(animateCommands, SpeedInMovesPerSecond) {
     SetMover(box);
     dialogue.Answer("1001").Answer("-1").Answer("abc").Answer("2.5").Answer("3");
     SetMotionSpeed(w);
-    EXPECT_EQ(dialogue.Defaults(),
-              (std::vector<std::string>{"100", "1001", "-1", "abc", "2.5"}));
+    EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"100", "1001", "-1", "abc", "2.5"}));
     EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{"Invalid input!", "Invalid input!"}))
         << "a speed that is not a whole number is asked again";
     EXPECT_EQ(box->motionP->maxDelay, 333);

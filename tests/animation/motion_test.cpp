@@ -1,6 +1,4 @@
 // Frame motions and path motions: the tick rule, the paths' stepping and turning, copies.
-#include "animation/motions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/motions.h"
 #include "animation/paths.h"
 #include "geometry/frame.h"
 #include "shapes/curves/ellipse.h"
@@ -28,7 +27,8 @@ frame Translation(float x, float y, float z) {
     return f;
 }
 
-void ExpectNear(const vector3& actual, const vector3& expected, float tol, const std::string& what) {
+void ExpectNear(const vector3& actual, const vector3& expected, float tol,
+                const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, tol) << what;
     EXPECT_NEAR(actual.y, expected.y, tol) << what;
     EXPECT_NEAR(actual.z, expected.z, tol) << what;
@@ -102,8 +102,8 @@ TEST(MotionTick, AMoveOutOfRangeIsNotMade) {
     const struct {
         const char* what;
         frame increment;
-        float childX;   // a child's origin x (the parent starts at the origin)
-        int moves;      // moves made before the one refused
+        float childX;  // a child's origin x (the parent starts at the origin)
+        int moves;     // moves made before the one refused
     } cases[] = {
         {"drifting past 1e30", Translation(3e29f, 0, 0), 0, 3},
         {"a child drifting past 1e30", Translation(3e29f, 0, 0), 3.5e29f, 2},
@@ -144,7 +144,8 @@ TEST(MotionTick, AMoveOutOfRangeIsNotMade) {
 // One lap of a closed square takes resolution moves; the shape turns a quarter at each corner,
 // about +z whichever way round the square runs, and is back where it started.
 TEST(PathMotion, ClosedSquareReturnsToItsStartAfterOneRound) {
-    const std::vector<point3> anticlockwise{{5, -5, 0}, {5, 5, 0}, {-5, 5, 0}, {-5, -5, 0}, {5, -5, 0}};
+    const std::vector<point3> anticlockwise{
+        {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}, {-5, -5, 0}, {5, -5, 0}};
     const std::vector<point3> clockwise{{5, -5, 0}, {-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
     struct row {
         const char* name;
@@ -281,8 +282,8 @@ TEST(PathMessages, ZeroTangentAndMissingPolyline) {
     scriptedDialogue dialogue;
     // A repeated point: the move onto it has no tangent, keeps the old x axis and goes on.
     dummyShape s;
-    s.SetMotion(std::make_unique<pathMotion>(
-        PathThrough({{0, 0, 0}, {0, 2, 0}, {0, 2, 0}, {2, 2, 0}}, 6)));
+    s.SetMotion(
+        std::make_unique<pathMotion>(PathThrough({{0, 0, 0}, {0, 2, 0}, {0, 2, 0}, {2, 2, 0}}, 6)));
     s.motionP->maxDelay = 0;  // a move on every tick
     for (int i = 0; i < 2; ++i) s.motionP->Tick(s);
     EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Zero tangent in NextPosition!"});

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "commands/object_commands.h"
-#include "commands/panel_actions.h"
 #include "commands/object_state.h"
+#include "commands/panel_actions.h"
 #include "display/view_area.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"

@@ -49,30 +49,35 @@ INSTANTIATE_TEST_SUITE_P(
         dialogueCase{"ExtrudeNameCancelled",
                      kCurves + kExtrude + "choose tri\nanswer\nno\nno\ncancel\n", 2},
         dialogueCase{"ExtrudeNameClashDeclined",
-                     kCurves + kExtrude + "choose line\nanswer\nanswer tri\nno\n"
-                                          "expect-message Error adding extrusion!\n",
+                     kCurves + kExtrude +
+                         "choose line\nanswer\nanswer tri\nno\n"
+                         "expect-message Error adding extrusion!\n",
                      2},
-        dialogueCase{"RevolveFull", kCurves + kRevolve + "choose line\nanswer y\nanswer vase\nyes\n",
-                     3},
+        dialogueCase{"RevolveFull",
+                     kCurves + kRevolve + "choose line\nanswer y\nanswer vase\nyes\n", 3},
         dialogueCase{"RevolveAxisRetried",
-                     kCurves + kRevolve + "choose line\nanswer q\nanswer-empty\nanswer Y\n"
-                                          "answer vase\nyes\n"
-                                          "expect-message Invalid input! Reenter value.\n",
+                     kCurves + kRevolve +
+                         "choose line\nanswer q\nanswer-empty\nanswer Y\n"
+                         "answer vase\nyes\n"
+                         "expect-message Invalid input! Reenter value.\n",
                      3},
         dialogueCase{"RevolveAxisCancelled", kCurves + kRevolve + "choose line\ncancel\n", 2},
         dialogueCase{"RevolvePointCancelled",
-                     kCurves + kRevolve + "choose line\nanswer p\nanswer 0 0 0\ncancel\n"
-                                          "expect-message Bad input! Reenter value.\n",
+                     kCurves + kRevolve +
+                         "choose line\nanswer p\nanswer 0 0 0\ncancel\n"
+                         "expect-message Bad input! Reenter value.\n",
                      2},
         dialogueCase{"RevolveAboutTwoPoints",
-                     kCurves + kRevolve + "choose line\nanswer P\nanswer 0 0 0\nanswer 0 1 0\n"
-                                          "answer vase\nyes\n",
+                     kCurves + kRevolve +
+                         "choose line\nanswer P\nanswer 0 0 0\nanswer 0 1 0\n"
+                         "answer vase\nyes\n",
                      3},
         dialogueCase{"RevolveArcCancelled",
                      kCurves + kRevolve + "choose line\nanswer y\nanswer vase\nno\ncancel\n", 2},
         dialogueCase{"RevolveNameClashDeclined",
-                     kCurves + kRevolve + "choose line\nanswer y\nanswer tri\nyes\nno\n"
-                                          "expect-message Error adding surface of revolution!\n",
+                     kCurves + kRevolve +
+                         "choose line\nanswer y\nanswer tri\nyes\nno\n"
+                         "expect-message Error adding surface of revolution!\n",
                      2}),
     CaseName);
 

@@ -174,16 +174,11 @@ TEST(TypedAnswers, ReadFiniteNumbers) {
         bool read;
         std::vector<float> values;
     } cases[] = {
-        {"1 2 3", true, {1, 2, 3}},
-        {"  -1.5\t2e3 0 4", true, {-1.5f, 2000, 0}},
-        {"1 2", false, {9, 9, 9}},
-        {"", false, {9, 9, 9}},
-        {"1e400 0 0", false, {9, 9, 9}},
-        {"0 -1e39 0", false, {9, 9, 9}},
-        {"0 0 inf", false, {9, 9, 9}},
-        {"nan 0 0", false, {9, 9, 9}},
-        {"1 x 3", false, {9, 9, 9}},
-        {"3e38 -3e38 1e-40", true, {3e38f, -3e38f, 1e-40f}},
+        {"1 2 3", true, {1, 2, 3}},      {"  -1.5\t2e3 0 4", true, {-1.5f, 2000, 0}},
+        {"1 2", false, {9, 9, 9}},       {"", false, {9, 9, 9}},
+        {"1e400 0 0", false, {9, 9, 9}}, {"0 -1e39 0", false, {9, 9, 9}},
+        {"0 0 inf", false, {9, 9, 9}},   {"nan 0 0", false, {9, 9, 9}},
+        {"1 x 3", false, {9, 9, 9}},     {"3e38 -3e38 1e-40", true, {3e38f, -3e38f, 1e-40f}},
     };
     for (const auto& c : cases) {
         float v[3] = {9, 9, 9};

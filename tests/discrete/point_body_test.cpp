@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "shapes/discrete/dcircle.h"
 #include "files/shape_kinds.h"
+#include "shapes/discrete/dcircle.h"
 #include "shapes/discrete/dpoints.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shapes/discrete/lbld_points.h"

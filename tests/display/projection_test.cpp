@@ -152,8 +152,10 @@ TEST(OrthoDpy, ScreenMappingsMatchTheWindow) {
         bool inside;
         int px, py;
     } const cases[] = {
-        {{0, 0, 5}, true, 320, 240},     {{10, 7.5f, 0}, true, 640, 0},
-        {{-10, -7.5f, 0}, true, 0, 480}, {{11, 0, 0}, false, 672, 240},
+        {{0, 0, 5}, true, 320, 240},
+        {{10, 7.5f, 0}, true, 640, 0},
+        {{-10, -7.5f, 0}, true, 0, 480},
+        {{11, 0, 0}, false, 672, 240},
         {{1e12f, 0, 0}, false, 0, 0},
         // Half a pixel right of and below the origin, 239.5 rows above the bottom: rows are
         // floored before they are counted down from the top, as WindowToScreen counts them.

@@ -85,8 +85,7 @@ const refusal kRefusals[] = {
      [](world& w) {
          shape* s = test::Put(w, w.Root(), std::make_unique<robot>(2), "walker");
          robot* r = s->AsRobot();
-         return std::function<void(bool)>(
-             [r](bool spoil) { r->legAmp = spoil ? 500.0f : 30.0f; });
+         return std::function<void(bool)>([r](bool spoil) { r->legAmp = spoil ? 500.0f : 30.0f; });
      },
      "Error saving robot!"},
     {"a limb's joint angle",

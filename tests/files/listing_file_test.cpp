@@ -7,13 +7,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <string>
-
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "shapes/discrete/block.h"

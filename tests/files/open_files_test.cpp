@@ -57,8 +57,7 @@ TEST_F(openFilesTest, KindsGoByTheExtensionInAnyCase) {
 
 TEST_F(openFilesTest, ImagesAndShapeFilesOpenInOrder) {
     const std::string image = Write("BOX.IMA", ImageOfABox());
-    const std::string shapes =
-        Write("more.dat", "BLOCK\nslab\n200 10 10\n*\n4 4 0.5\n");
+    const std::string shapes = Write("more.dat", "BLOCK\nslab\n200 10 10\n*\n4 4 0.5\n");
     EXPECT_EQ(OpenFiles(w_, {image, shapes}), 0);
     EXPECT_NE(w_.FindInWorld("box"), nullptr);
     EXPECT_NE(w_.FindInWorld("slab"), nullptr);
@@ -80,10 +79,10 @@ TEST_F(openFilesTest, BadFilesAreRefusedWithTheirTextAndTheWorldKept) {
     const auto messages = dialogue_.Messages();
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages.front(), "File named " + missing + " does not exist!");
-    EXPECT_NE(std::find(messages.begin(), messages.end(),
-                        "Cannot open " + foreign +
-                            ": not a world image (.ima) or shape file (.dat)!"),
-              messages.end());
+    EXPECT_NE(
+        std::find(messages.begin(), messages.end(),
+                  "Cannot open " + foreign + ": not a world image (.ima) or shape file (.dat)!"),
+        messages.end());
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Could not open " + imageDirectory + "!"),
               messages.end());
     const auto statuses = dialogue_.Statuses();

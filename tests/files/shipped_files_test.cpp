@@ -10,7 +10,6 @@
 namespace tarn {
 namespace {
 
-
 TEST(ShippedFilesTest, ExampleShapeFilesReadWhole) {
     const struct {
         const char* file;

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "files/world_image.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
 #include "shapes/world.h"
-#include "files/world_image.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
 #include "tests/support/scripted_dialogue.h"

@@ -92,9 +92,9 @@ TEST_F(TextureImageTest, OwnTexturesRestoreAfterTheirFolderHasMoved) {
     SetTextureDirectory((dir_ / "second" / "res").string() + "/");
     world other;
     RestoreIma(other, "world", other.Root());
-    EXPECT_EQ(dialogue_.LastStatus(), "All objects from file " +
-                                          (dir_ / "images" / "world.ima").string() +
-                                          " have been read");
+    EXPECT_EQ(
+        dialogue_.LastStatus(),
+        "All objects from file " + (dir_ / "images" / "world.ima").string() + " have been read");
     EXPECT_TRUE(dialogue_.Messages().empty());
     for (const char* name : {"crate", "wall"}) {
         SCOPED_TRACE(name);
@@ -140,10 +140,9 @@ TEST_F(TextureImageTest, MissingOwnTextureNamesItsPlaceInTheTextureFolder) {
     fs::remove(dir_ / "first" / "res" / "stone.bmp");
     world other;
     EXPECT_FALSE(RestoreWorldFromBuffer(other, *bytes));
-    EXPECT_EQ(dialogue_.Messages(),
-              (std::vector<std::string>{"File named " + TextureDirectory() +
-                                            "stone.bmp does not exist!",
-                                        "Error restoring body in block!"}));
+    EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"File named " + TextureDirectory() +
+                                                                  "stone.bmp does not exist!",
+                                                              "Error restoring body in block!"}));
     EXPECT_EQ(other.CountShapes(), 0);
 }
 

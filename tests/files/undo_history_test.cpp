@@ -3,7 +3,6 @@
 #include "files/undo_history.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -214,7 +213,7 @@ TEST_F(undoTest, WatchedCommandsAreNamedByTheirButtons) {
 TEST_F(undoTest, StepsAreNamedByTheCommandAndTheFirstNameGiven) {
     struct namingCase {
         const char* label;
-        const char* object;               // given with BeforeCommand
+        const char* object;              // given with BeforeCommand
         std::vector<const char*> given;  // names the user gives, in order ("" an empty answer)
         const char* expected;
     };
@@ -301,10 +300,10 @@ TEST_F(undoTest, APathNearTheFloatLimitStopsAndTheWorldStillSaves) {
         int res;  // steps of the path
     };
     const ovalCase cases[] = {
-        {3e38f, 3e38f, {0, 0, 0}, 64},        // tangents whose length overflows
-        {5e29f, 5e29f, {0, 6e29f, 0}, 64},    // points that go beyond the origins a shape takes
+        {3e38f, 3e38f, {0, 0, 0}, 64},      // tangents whose length overflows
+        {5e29f, 5e29f, {0, 6e29f, 0}, 64},  // points that go beyond the origins a shape takes
         {3e38f, 1e30f, {-2.9e38f, 0, 0}, 64},
-        {3e38f, 3e38f, {0, 2e38f, 0}, 4},     // a quarter turn to a point beyond the floats
+        {3e38f, 3e38f, {0, 2e38f, 0}, 4},  // a quarter turn to a point beyond the floats
     };
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const ovalCase& c = cases[k];
@@ -340,9 +339,11 @@ TEST_F(undoTest, APathNearTheFloatLimitStopsAndTheWorldStillSaves) {
 // its path, the box would go there at once. That first move is not made, the box keeps its
 // place and motion, and the world still saves, reads back and undoes.
 TEST_F(headlessTest, APathStartingOutOfRangeIsNotGiven) {
-    const std::string dat = ::testing::TempDir() + "tarn_far_oval_" + std::to_string(::getpid()) + ".dat";
+    const std::string dat =
+        ::testing::TempDir() + "tarn_far_oval_" + std::to_string(::getpid()) + ".dat";
     std::ofstream(dat) << "ELLIPSE\nfar\n0 255 0\n1 0 0 3e38 0 1 0 3e38 0 0 1 0\n3e38 3e38\n";
-    ASSERT_EQ(Run("open " + dat + "\n"
+    ASSERT_EQ(Run("open " + dat +
+                  "\n"
                   "press MAIN/Create/Block\n"
                   "answer 1 1 1\n"
                   "answer box\n"

@@ -1,6 +1,8 @@
 // World images: the container's bytes, round trips of whole worlds and single objects through
 // files and buffers, the questions and texts of saving and restoring, forged images refused
 // with the world unchanged, and saves that fail half-way leaving the earlier file intact.
+#include "files/world_image.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "files/world_image.h"
 #include "render/textures.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
@@ -146,8 +147,8 @@ TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
     dialogue_.Clear();  // a kind sample's body tells of its spline type
     SaveIma(original, original.Root(), true);
     EXPECT_EQ(dialogue_.Statuses(),
-              (std::vector<std::string>{"Saving world ...", "File " + PathOf("world.ima") +
-                                                                " was written"}));
+              (std::vector<std::string>{"Saving world ...",
+                                        "File " + PathOf("world.ima") + " was written"}));
     const std::string bytes = FileBytes(PathOf("world.ima"));
     EXPECT_EQ(bytes, Saved(original)) << "the file and the buffer are the same image";
     EXPECT_EQ(test::Word(bytes, 21), 2) << "affix groups: allFlag 2";
@@ -164,8 +165,8 @@ TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
 
     world restored;
     RestoreIma(restored, "world", restored.Root());
-    EXPECT_EQ(dialogue_.LastStatus(), "All objects from file " + PathOf("world.ima") +
-                                          " have been read");
+    EXPECT_EQ(dialogue_.LastStatus(),
+              "All objects from file " + PathOf("world.ima") + " have been read");
     EXPECT_TRUE(dialogue_.Messages().empty()) << dialogue_.Messages().front();
     EXPECT_EQ(test::TreeListing(restored), test::TreeListing(original));
     EXPECT_EQ(Saved(restored), bytes);
@@ -224,10 +225,10 @@ TEST_F(WorldImageTest, ReplacingAWorldAsksFirst) {
     dialogue_.No();
     RestoreIma(w, "other", w.Root());
     EXPECT_EQ(dialogue_.Questions(), std::vector<std::string>{"Sure about replacing this world? "});
-    EXPECT_EQ(dialogue_.Statuses(),
-              (std::vector<std::string>{"Restoration of file " + PathOf("other.ima") +
-                                            " was aborted!",
-                                        "Reading file " + PathOf("other.ima") + " failed!"}));
+    EXPECT_EQ(
+        dialogue_.Statuses(),
+        (std::vector<std::string>{"Restoration of file " + PathOf("other.ima") + " was aborted!",
+                                  "Reading file " + PathOf("other.ima") + " failed!"}));
     EXPECT_EQ(Saved(w), before);
     dialogue_.Yes();
     RestoreIma(w, "other", w.Root());
@@ -252,8 +253,8 @@ TEST_F(WorldImageTest, OldVersionAsksToContinue) {
                                         "Old version .IMA file (version: TRN 0.9) !"}));
     EXPECT_EQ(dialogue_.Questions(),
               (std::vector<std::string>{"Continue anyway? ", "Continue anyway? "}));
-    EXPECT_EQ(dialogue_.LastStatus(), "All objects from file " + PathOf("old.ima") +
-                                          " have been read");
+    EXPECT_EQ(dialogue_.LastStatus(),
+              "All objects from file " + PathOf("old.ima") + " have been read");
 }
 
 // The version id is a C string: what its record holds after its first zero byte is padding.
@@ -277,8 +278,8 @@ TEST_F(WorldImageTest, VersionTextEndsAtItsFirstZeroByte) {
         if (!c.messages.empty()) dialogue_.Yes();
         RestoreIma(w, "old", w.Root());
         EXPECT_EQ(dialogue_.Messages(), c.messages);
-        EXPECT_EQ(dialogue_.LastStatus(), "All objects from file " + PathOf("old.ima") +
-                                              " have been read");
+        EXPECT_EQ(dialogue_.LastStatus(),
+                  "All objects from file " + PathOf("old.ima") + " have been read");
     }
 }
 
@@ -305,23 +306,29 @@ std::vector<forgedCase> ForgedCases() {
     return {
         {"version length beyond the file", Le32(1000) + "TRN", {"Error reading version id!"}},
         {"allFlag out of range", Header(3, 1) + root, {"Error reading allFlag!"}},
-        {"node count of 2^31 - 1", Header(1, 0x7fffffff) + root, {"Error reading number of shapes!"}},
+        {"node count of 2^31 - 1",
+         Header(1, 0x7fffffff) + root,
+         {"Error reading number of shapes!"}},
         {"node count negative", Header(1, -5) + root, {"Error reading number of shapes!"}},
         {"name length beyond the file",
          Header(1, 1) + root + Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(1) + Le32(1u << 30) +
              "box",
          {}},
-        {"unknown code byte", Header(1, 2) + root + Node("x", false, false, 2, unknownCode),
+        {"unknown code byte",
+         Header(1, 2) + root + Node("x", false, false, 2, unknownCode),
          {"Unknown shape code in Restore!"}},
         {"short record",
          Header(1, 1) + root + Node("x", false, false, 2, DummyRecord().substr(0, 50)),
          {"Error restoring dummy shape!"}},
-        {"zero address", Header(1, 2) + root + Node("x", false, false, 0),
+        {"zero address",
+         Header(1, 2) + root + Node("x", false, false, 0),
          {"Error reading old shape address!"}},
-        {"bound cut short", Header(1, 2) + root + Node("x", false, false, 2, bounded) + "\x64",
+        {"bound cut short",
+         Header(1, 2) + root + Node("x", false, false, 2, bounded) + "\x64",
          {"Error restoring block!", "Error reading bounding shape!"}},
         {"sibling promised but missing", Header(1, 2) + root + Node("x", true, false, 2), {}},
-        {"affix count beyond the file", Chain(1).replace(21, 4, Le32(2)) + Le32(1u << 30),
+        {"affix count beyond the file",
+         Chain(1).replace(21, 4, Le32(2)) + Le32(1u << 30),
          {"Error restoring affixed lists!"}},
         {"affix members beyond the file",
          Chain(1).replace(21, 4, Le32(2)) + Le32(1) + Le32(1000),
@@ -427,8 +434,7 @@ TEST_F(WorldImageTest, HugeClaimsOfSparseFilesAreRefused) {
 // A name the reader would refuse is not written either: what the program saves, it restores.
 TEST_F(WorldImageTest, NamesBeyondTheLongestTextAreNotWritten) {
     world w;
-    test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1),
-              std::string(kMaxImageTextLength, 'n'));
+    test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), std::string(kMaxImageTextLength, 'n'));
     const std::string bytes = Saved(w);
     world restored;
     ASSERT_TRUE(RestoreWorldFromBuffer(restored, bytes));
@@ -473,8 +479,9 @@ TEST_F(WorldImageTest, AffixMembersResolveThroughForeignAddresses) {
                               Le32(0xffff'fff0u) + Le32(0x1234u) + Le32(0x00ab'cdefu);
     world w;
     ASSERT_TRUE(RestoreWorldFromBuffer(w, bytes));
-    EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"Impossible case in SetToRealAddr!",
-                                                              "Error finding affixed object address!"}));
+    EXPECT_EQ(dialogue_.Messages(),
+              (std::vector<std::string>{"Impossible case in SetToRealAddr!",
+                                        "Error finding affixed object address!"}));
     ASSERT_EQ(w.affixGroups.size(), 1u);
     EXPECT_EQ(w.affixGroups[0]->members,
               (std::vector<shape*>{w.FindInWorld("b"), w.FindInWorld("a")}));
@@ -482,9 +489,9 @@ TEST_F(WorldImageTest, AffixMembersResolveThroughForeignAddresses) {
     EXPECT_EQ(w.Root().nodeP->firstChild->name, "a") << "the stored order is kept";
     // Neither the discarded root nor a shape listed twice becomes a member.
     world again;
-    ASSERT_TRUE(RestoreWorldFromBuffer(
-        again, Header(2, 2) + Node("world", false, true, 5) + Node("a", false, false, 6) +
-                   Le32(1) + Le32(3) + Le32(5) + Le32(6) + Le32(6)));
+    ASSERT_TRUE(RestoreWorldFromBuffer(again, Header(2, 2) + Node("world", false, true, 5) +
+                                                  Node("a", false, false, 6) + Le32(1) + Le32(3) +
+                                                  Le32(5) + Le32(6) + Le32(6)));
     ASSERT_EQ(again.affixGroups.size(), 1u);
     EXPECT_EQ(again.affixGroups[0]->members, std::vector<shape*>{again.FindInWorld("a")});
 }
@@ -511,8 +518,9 @@ TEST_F(WorldImageTest, RepeatedAddressesStandForTheNewestShape) {
                                   test::Record(block(2, 2, 2)) + Le32(8);
     world again;
     ASSERT_TRUE(RestoreWorldFromBuffer(again, withBound + Le32(1) + Le32(2) + Le32(9) + Le32(8)));
-    EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"Impossible case in SetToRealAddr!",
-                                                              "Error finding affixed object address!"}));
+    EXPECT_EQ(dialogue_.Messages(),
+              (std::vector<std::string>{"Impossible case in SetToRealAddr!",
+                                        "Error finding affixed object address!"}));
     ASSERT_NE(again.FindInWorld("d")->boundP, nullptr);
     ASSERT_EQ(again.affixGroups.size(), 1u);
     EXPECT_EQ(again.affixGroups[0]->members, std::vector<shape*>{again.FindInWorld("d")});
@@ -526,10 +534,11 @@ TEST_F(WorldImageTest, UnresolvedAffixMembersAreToldOnce) {
     groups += Le32(400);
     for (std::uint32_t address = 100; address < 500; ++address) groups += Le32(address);
     world w;
-    ASSERT_TRUE(RestoreWorldFromBuffer(w, Header(2, 2) + Node("world", false, true, 5) +
-                                              Node("a", false, false, 6) + groups));
-    EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"Impossible case in SetToRealAddr!",
-                                                              "Error finding affixed object address!"}));
+    ASSERT_TRUE(RestoreWorldFromBuffer(
+        w, Header(2, 2) + Node("world", false, true, 5) + Node("a", false, false, 6) + groups));
+    EXPECT_EQ(dialogue_.Messages(),
+              (std::vector<std::string>{"Impossible case in SetToRealAddr!",
+                                        "Error finding affixed object address!"}));
     ASSERT_EQ(w.affixGroups.size(), 1u);
     EXPECT_EQ(w.affixGroups[0]->members, std::vector<shape*>{w.FindInWorld("a")});
 }
@@ -665,7 +674,8 @@ protected:
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {
         std::streamsize done = 0;
-        while (done < n && overflow(traits_type::to_int_type(s[done])) != traits_type::eof()) ++done;
+        while (done < n && overflow(traits_type::to_int_type(s[done])) != traits_type::eof())
+            ++done;
         return done;
     }
 
@@ -696,10 +706,10 @@ TEST_F(WorldImageTest, WriteFailuresNameTheFailingPart) {
         {boxAddress, {"Error writing shape address!", "Error writing shape tree!"}},
         {boxAddress + 4,
          {"Error saving block!", "Error writing bounding shape!", "Error writing shape tree!"}},
-        {bytes.size() - 4 * 4, {"Error writing number of object lists!",
-                                "Error writing affixed lists!"}},
-        {bytes.size() - 3 * 4, {"Error writing number of objects in list!",
-                                "Error writing affixed lists!"}},
+        {bytes.size() - 4 * 4,
+         {"Error writing number of object lists!", "Error writing affixed lists!"}},
+        {bytes.size() - 3 * 4,
+         {"Error writing number of objects in list!", "Error writing affixed lists!"}},
         {bytes.size() - 1, {"Error writing object address!", "Error writing affixed lists!"}},
     };
     for (const failCase& c : cases) {

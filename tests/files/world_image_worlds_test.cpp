@@ -95,10 +95,9 @@ class WorldImageWorldsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterEveryRecordKind();
-        dir_ = fs::path(::testing::TempDir()) / ("tarn_worlds_" + std::to_string(getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()
-                                                     ->current_test_info()
-                                                     ->name());
+        dir_ = fs::path(::testing::TempDir()) /
+               ("tarn_worlds_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         SetImageDirectory(dir_.string() + "/");

@@ -135,8 +135,8 @@ TEST_F(headlessProgramTest, FilesThatCannotBeReadEndTheRunBeforeItsExports) {
         "Reading file " + P("broken.ima") + " failed!",
         "Cannot open " + P("slab.txt") + ": not a world image (.ima) or shape file (.dat)!",
     };
-    EXPECT_EQ(errors.str(), reasons[0] + "\n" + reasons[1] + "\n" + reasons[2] + "\n" +
-                                reasons[3] + "\n");
+    EXPECT_EQ(errors.str(),
+              reasons[0] + "\n" + reasons[1] + "\n" + reasons[2] + "\n" + reasons[3] + "\n");
     for (const std::string& r : reasons)
         EXPECT_NE(transcript.str().find(r), std::string::npos) << r << "\n" << transcript.str();
     EXPECT_EQ(ReadAll(P("slab.stl")), "earlier");

@@ -105,8 +105,8 @@ TEST_F(headlessTest, TheLargestTickCountIsDeliveredExactly) {
 // range stops instead, with its status text; the exported shape keeps finite coordinates.
 TEST_F(headlessTest, AMotionNeverLeavesTheFiniteCoordinates) {
     namespace fs = std::filesystem;
-    const fs::path obj = fs::temp_directory_path() /
-                         ("tarn_out_of_range_" + std::to_string(::getpid()) + ".obj");
+    const fs::path obj =
+        fs::temp_directory_path() / ("tarn_out_of_range_" + std::to_string(::getpid()) + ".obj");
     ASSERT_EQ(Run("press MAIN/Create\n"
                   "press MAIN/Create/Block\n"
                   "answer 1 1 1\n"
@@ -122,7 +122,8 @@ TEST_F(headlessTest, AMotionNeverLeavesTheFiniteCoordinates) {
                   "press MAIN/Animate/Start All\n"
                   "tick 1000\n"
                   "expect-status Motion stopped: its next move would take the shape out of range!\n"
-                  "export " + obj.string() + "\n"),
+                  "export " +
+                  obj.string() + "\n"),
               0)
         << runner.Error();
     shape* box = host.Area().world.FindInWorld("box");

@@ -33,9 +33,9 @@ struct sessionRun {
 };
 
 struct shippedSession {
-    const char* name;     // sessions/NAME.tarn
-    const char* picture;  // the picture it ends with, held against the golden picture
-    int allowedPixels;    // pixels beyond the tolerance that are let pass
+    const char* name;                  // sessions/NAME.tarn
+    const char* picture;               // the picture it ends with, held against the golden picture
+    int allowedPixels;                 // pixels beyond the tolerance that are let pass
     void (*check)(const sessionRun&);  // further checks on its pictures, or null
 };
 
@@ -79,9 +79,9 @@ void CheckSaveAndRestore(const sessionRun& run) {
               run.otherFiles.end());
     EXPECT_NE(saved->pixels, changed->pixels) << "the change shows";
     EXPECT_EQ(saved->pixels, restored->pixels);
-    EXPECT_TRUE(std::any_of(saved->pixels.begin(), saved->pixels.end(),
-                            [](unsigned char c) { return c != 0; }))
-        << "the world is drawn";
+    EXPECT_TRUE(std::any_of(saved->pixels.begin(), saved->pixels.end(), [](unsigned char c) {
+        return c != 0;
+    })) << "the world is drawn";
 }
 
 // The example movers: the boxes where half a second and a second of ticks take them, and
@@ -217,8 +217,8 @@ TEST_P(ShippedSessionTest, RunsAndEndsWithItsPicture) {
     const std::string name = session.name;
     const fs::path home = fs::current_path();
     // Named for this process: other checkouts may run the same session at the same time.
-    const fs::path dir = fs::temp_directory_path() /
-                         ("tarn_session_" + name + "_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tarn_session_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const char* sub : {"data", "res"})

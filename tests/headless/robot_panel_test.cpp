@@ -144,7 +144,8 @@ TEST_F(headlessTest, RobotClimbingASplineStaysUpright) {
         fs::temp_directory_path() / ("tarn_climb_" + std::to_string(::getpid()) + ".dat");
     std::ofstream(dat) << "BSPLINE\nclimb\n255 255 255\n*\n4 0\n"
                           "0 0 0\n4 0 2\n8 4 4\n8 8 8\n";
-    const int status = Run("open " + dat.string() + "\n"
+    const int status = Run("open " + dat.string() +
+                           "\n"
                            "press MAIN/Robots\n"
                            "press MAIN/Robots/Create\n"
                            "answer walker\n"

@@ -29,8 +29,7 @@ std::vector<panelItem> CommandItems(const commandTree& tree) {
     std::vector<panelItem> items;
     for (menuPanel* panel : tree.Panels()) {
         std::string path;
-        for (int d = 0; d <= panel->depth; ++d)
-            path += (d ? "/" : "") + panel->Ancestor(d).title;
+        for (int d = 0; d <= panel->depth; ++d) path += (d ? "/" : "") + panel->Ancestor(d).title;
         for (int i = panel->FirstItem(); i < static_cast<int>(panel->buttons.size()); ++i) {
             const menuButton& b = panel->buttons[i];
             if (!b.header && !b.submenu && b.command != commandId::none)
@@ -72,7 +71,8 @@ TEST_F(sessionWiringTest, TheItemsLeftUnfinishedKeepTheirText) {
         ASSERT_TRUE(ref) << path;
         dialogue.Clear();
         tree.RunCommand(ref.Button().command);
-        EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"This item is not yet implemented!"})
+        EXPECT_EQ(dialogue.Messages(),
+                  std::vector<std::string>{"This item is not yet implemented!"})
             << path;
     }
 }
@@ -135,7 +135,8 @@ TEST_F(sessionWiringTest, ThePointerLinesNameTheViewsShown) {
             << "view " << r.view << " shown " << r.shown0 << r.shown1;
     }
     int px = -7, py = -7;
-    EXPECT_FALSE(session.OrthographicPixel(0, 0, [](int v) { return v == 0; }, px, py));
+    EXPECT_FALSE(session.OrthographicPixel(
+        0, 0, [](int v) { return v == 0; }, px, py));
     EXPECT_EQ(px, -7);
     EXPECT_EQ(py, -7);
 }

@@ -17,9 +17,9 @@
 
 #include "files/shape_file.h"
 #include "files/shape_kinds.h"
-#include "shapes/world.h"
 #include "shapes/image_io.h"
 #include "shapes/record_kinds.h"
+#include "shapes/world.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/kind_samples.h"
@@ -154,12 +154,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, KindSampleTest, ::testing::ValuesIn(test::Ev
 // The keywords of shape files and the codes they select, in the order of the format.
 TEST(KindTable, KeywordsAreTheFormatsInItsOrder) {
     const std::vector<std::pair<std::string, int>> expected = {
-        {"POINTS", 50},    {"LABELS", 51},     {"POLYCURVE", 61}, {"MULTICURVE", 63},
-        {"DCIRCLE", 64},   {"ELLIPSE", 71},    {"CIRCLE", 72},    {"PMSPLINE", 76},
-        {"RBSPLINE", 77},  {"BZCURVE", 80},    {"BSPLINE", 81},   {"BLOCK", 100},
+        {"POINTS", 50},     {"LABELS", 51},    {"POLYCURVE", 61}, {"MULTICURVE", 63},
+        {"DCIRCLE", 64},    {"ELLIPSE", 71},   {"CIRCLE", 72},    {"PMSPLINE", 76},
+        {"RBSPLINE", 77},   {"BZCURVE", 80},   {"BSPLINE", 81},   {"BLOCK", 100},
         {"SKEWBLOCK", 101}, {"FACET", 102},    {"DSPHERE", 104},  {"DCONE", 105},
         {"DCYLINDER", 106}, {"CYLINDER", 131}, {"SPHERE", 133},   {"PMSURF", 135},
-        {"RBSURF", 136},   {"BZSURF", 140},    {"BSSURF", 141},
+        {"RBSURF", 136},    {"BZSURF", 140},   {"BSSURF", 141},
     };
     std::vector<std::pair<std::string, int>> keywords;
     for (const shapeKind& kind : ShapeKinds())

@@ -114,7 +114,8 @@ std::string SmallCurve(std::unique_ptr<Curve> c) {
 std::string BezierSurface() {
     std::vector<point3> net;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) net.push_back({float(c), float(r), float((c - 1.5f) * (r - 1.5f))});
+        for (int c = 0; c < 4; ++c)
+            net.push_back({float(c), float(r), float((c - 1.5f) * (r - 1.5f))});
     return WithBody(BezierPatchesP(1, 1, std::move(net), 2, 1));
 }
 

@@ -2,6 +2,8 @@
 // kind's name, its record reads back and writes again to the same bytes, and every truncation
 // of it, a forged description length and a forged count of the kind's own, are refused with the
 // kind's own restoring alert, from a stream that knows its size and from one that does not.
+#include "shapes/record_kinds.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +18,6 @@
 #include "shapes/discrete/dsurface.h"
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
-#include "shapes/record_kinds.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/kind_samples.h"
@@ -137,7 +138,8 @@ std::vector<std::size_t> CutPoints(const shape& s, const std::string& bytes) {
         if (!bounds.empty() && n < bounds.front() + 256) cut[n] = true;
     }
     for (std::size_t b : bounds)
-        for (std::size_t n = b > 24 ? b - 24 : 1; n <= b + 24 && n < bytes.size(); ++n) cut[n] = true;
+        for (std::size_t n = b > 24 ? b - 24 : 1; n <= b + 24 && n < bytes.size(); ++n)
+            cut[n] = true;
     std::vector<std::size_t> points;
     for (std::size_t n = 1; n < bytes.size(); ++n)
         if (cut[n]) points.push_back(n);
@@ -203,16 +205,16 @@ struct countField {
 };
 
 const std::map<std::string, countField> kCounts = {
-    {"dpoints", {132, 3, false}},      {"lbld_points", {144, 2, false}},  // labels
-    {"frm_obj", {148, 12, false}},     {"poly_curve", {144, 4, false}},
-    {"pwl_curve", {152, 3, false}},    {"multi_curve", {140, 4, false}},
-    {"dcircle", {152, 6, false}},      {"ellipse", {168, 13, false}},
-    {"circle_arc", {168, 8, false}},   {"pmspline", {153, 2, true}},  // segments
+    {"dpoints", {132, 3, false}},         {"lbld_points", {144, 2, false}},  // labels
+    {"frm_obj", {148, 12, false}},        {"poly_curve", {144, 4, false}},
+    {"pwl_curve", {152, 3, false}},       {"multi_curve", {140, 4, false}},
+    {"dcircle", {152, 6, false}},         {"ellipse", {168, 13, false}},
+    {"circle_arc", {168, 8, false}},      {"pmspline", {153, 2, true}},         // segments
     {"rational_circle", {220, 9, false}}, {"clamped_bspline", {145, 3, true}},  // K
-    {"block", {220, 24, false}},       {"facet", {216, 4, false}},
-    {"gen_dsurf", {208, 16, false}},   {"dsphere", {216, 7, false}},
-    {"dcone", {224, 18, false}},       {"dcylinder", {224, 14, false}},
-    {"bezier_pmsurf", {233, 1, true}},  // M
+    {"block", {220, 24, false}},          {"facet", {216, 4, false}},
+    {"gen_dsurf", {208, 16, false}},      {"dsphere", {216, 7, false}},
+    {"dcone", {224, 18, false}},          {"dcylinder", {224, 14, false}},
+    {"bezier_pmsurf", {233, 1, true}},    // M
     {"rational_rbsurf", {229, 2, true}},  // K1
 };
 
@@ -259,9 +261,9 @@ struct resolutionField {
 };
 
 const resolutionField kResolutions[] = {
-    {"dcircle", 129, 5, 2, 1 << 21},          {"ellipse", 133, 12, 1, 1 << 21},
-    {"circle_arc", 133, 7, 1, 1 << 21},       {"rational_circle", 133, 8, 1, 1 << 21},
-    {"dsphere", 197, 5, 4, 768},              {"dcone", 201, 6, 2, 1 << 17},
+    {"dcircle", 129, 5, 2, 1 << 21},    {"ellipse", 133, 12, 1, 1 << 21},
+    {"circle_arc", 133, 7, 1, 1 << 21}, {"rational_circle", 133, 8, 1, 1 << 21},
+    {"dsphere", 197, 5, 4, 768},        {"dcone", 201, 6, 2, 1 << 17},
     {"dcylinder", 201, 7, 2, 1 << 17},
 };
 
@@ -321,9 +323,7 @@ TEST(RecordKinds, NullLabelTextsReadTheSameFromEveryStream) {
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<kindSample>& info) {
-    return info.param.label;
-}
+std::string CaseName(const ::testing::TestParamInfo<kindSample>& info) { return info.param.label; }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, RecordKindTest, ::testing::ValuesIn(test::EveryKindSample()),
                          CaseName);
@@ -336,8 +336,7 @@ TEST(RecordKinds, UnknownCodeIsRefusedWithItsAlert) {
         imageReader reader(in);
         EXPECT_EQ(ReadShapeRecord(code, reader), nullptr);
     }
-    EXPECT_EQ(dialogue.Messages(),
-              std::vector<std::string>(5, "Unknown shape code in Restore!"));
+    EXPECT_EQ(dialogue.Messages(), std::vector<std::string>(5, "Unknown shape code in Restore!"));
 }
 
 TEST(RecordKinds, EveryRegisteredKindHasASampleAndARawImageSize) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "render/gdi_helpers.h"
-#include "render/gl_render_context.h"
 #include "render/gl_overlay.h"
+#include "render/gl_render_context.h"
 #include "render/textures.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/gen_dsurf.h"

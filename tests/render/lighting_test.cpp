@@ -188,9 +188,9 @@ TEST_F(lightingTest, DiagnosticsReportBitPlanesAndStatus) {
 // becomes (0, -2 / sqrt 6, -1 / sqrt 3).
 TEST_F(lightingTest, LightsArePlacedByOneFrameAndCarriedThroughAnother) {
     frame placement;
-    placement[0] = 1, placement[1] = 0, placement[2] = 0;    // x axis
-    placement[4] = 0, placement[5] = 0, placement[6] = -1;   // y axis, down
-    placement[8] = 0, placement[9] = 1, placement[10] = 0;   // z axis
+    placement[0] = 1, placement[1] = 0, placement[2] = 0;   // x axis
+    placement[4] = 0, placement[5] = 0, placement[6] = -1;  // y axis, down
+    placement[8] = 0, placement[9] = 1, placement[10] = 0;  // z axis
     SetOrigin(placement, {0, 10, 0});
     const frame& view = StandardCamera().view;
     const float kPosition[4] = {7.0710678f, -4.0824829f, -11.547005f, 1};

@@ -13,7 +13,7 @@
 namespace tarn {
 // Test names show the surface by name.
 void PrintTo(offscreenContext::surfaceChoice choice, std::ostream* out) {
-    *out << (choice == offscreenContext::kPbufferOnly      ? "pbuffer"
+    *out << (choice == offscreenContext::kPbufferOnly       ? "pbuffer"
              : choice == offscreenContext::kFramebufferOnly ? "framebuffer"
                                                             : "any surface");
 }

@@ -23,8 +23,8 @@ std::unique_ptr<shape> Square() {
 // A profile in the x-z plane, up the side and in to the axis: revolved about z it is a can
 // without a bottom whose lid faces +z (the open bottom, facing away, is culled from above).
 std::unique_ptr<shape> CanProfile() {
-    return std::make_unique<polyCurve>(
-        std::vector<point3>{{2.5f, 0, 0}, {2.5f, 0, 2}, {0, 0, 2}}, false);
+    return std::make_unique<polyCurve>(std::vector<point3>{{2.5f, 0, 0}, {2.5f, 0, 2}, {0, 0, 2}},
+                                       false);
 }
 
 struct quadricCase {
@@ -37,7 +37,8 @@ const quadricCase kCases[] = {
     {"solid cone", [] { return std::unique_ptr<shape>(new dcone(2.5f, 3, 8, true)); }},
     {"solid cylinder", [] { return std::unique_ptr<shape>(new dcylinder(2.5f, 3, 8, true)); }},
     {"capped extruded square", [] { return Square()->TabCylShapeP(0, 0, 2, true, true); }},
-    {"full revolution", [] {
+    {"full revolution",
+     [] {
          return CanProfile()->GenRevolvedShapeP({0, 0, 0}, {0, 0, 1}, 0, kTwoPi);
      }},
 };

@@ -62,7 +62,9 @@ TEST_F(surfaceDrawTest, SmoothShadingFollowsTheVertexNormals) {
 
 // A bicubic Bezier patch over [-2, 2]^2 with a raised middle and a dipped corner.
 std::unique_ptr<shape> BezierHill() {
-    const float z[4][4] = {{0, 0.3f, 0.3f, -1}, {0.3f, 2.5f, 2.5f, 0.3f}, {0.3f, 2.5f, 2.5f, 0.3f},
+    const float z[4][4] = {{0, 0.3f, 0.3f, -1},
+                           {0.3f, 2.5f, 2.5f, 0.3f},
+                           {0.3f, 2.5f, 2.5f, 0.3f},
                            {0, 0.3f, 0.3f, 0}};
     std::vector<point3> net;
     for (int r = 0; r < 4; ++r)

@@ -59,10 +59,10 @@ TEST_F(RobotRecord, ArmFieldsLieAtTheirOffsets) {
     const std::string bytes = test::Record(arm);
     ASSERT_EQ(std::uint8_t(bytes[0]), 150);
     // Offsets of the raw image, one past the code byte.
-    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 204 + 4), 2 * 0.017453f);        // initAngle[1]
-    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 220 + 48), 0.25f);               // off1 origin x
-    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 476 + 20), 3 - 0.25f - 0.2f);    // joint[1].L
-    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 476 + 40 + 12), 13 * 0.017453f); // joint[2].theta
+    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 204 + 4), 2 * 0.017453f);         // initAngle[1]
+    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 220 + 48), 0.25f);                // off1 origin x
+    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 476 + 20), 3 - 0.25f - 0.2f);     // joint[1].L
+    EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 476 + 40 + 12), 13 * 0.017453f);  // joint[2].theta
     EXPECT_EQ(bytes[1 + 476 + 40 + 16], 0);  // joint[2].changed: its links are placed at once
     // After the raw image: the description (none), the three link records.
     EXPECT_EQ(test::Word(bytes, 1 + 812), -1);
@@ -77,7 +77,7 @@ TEST_F(RobotRecord, RobotFieldsLieAtTheirOffsets) {
     EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 276), 30.0f);
     EXPECT_FLOAT_EQ(test::Float(bytes, 1 + 280), 30.0f);
     EXPECT_EQ(test::Word(bytes, 1 + 284), 7);
-    EXPECT_NE(test::Word(bytes, 1 + 288), 0);  // a path follows
+    EXPECT_NE(test::Word(bytes, 1 + 288), 0);          // a path follows
     EXPECT_EQ(std::uint8_t(bytes[1 + 292 + 4]), 100);  // the head's record
 }
 
@@ -106,7 +106,9 @@ TEST_F(RobotRecord, DrawingFindsTheLinksUpToDate) {
     const std::function<void(robot&)> changes[] = {
         [](robot&) {},
         [](robot& r) { r.Walk(3); },
-        [](robot& r) { r.Translate({1, 2, 3}); },
+        [](robot& r) {
+            r.Translate({1, 2, 3});
+        },
         [](robot& r) {
             frame turn;
             const float rows[12] = {0, -1, 0, 1, 1, 0, 0, 2, 0, 0, 1, 3};
@@ -139,8 +141,8 @@ TEST_F(RobotRecord, AnArmStoredAsMovedIsPlacedWhenRead) {
     const float angles[4] = {0, 10, 20, 30};
     blockArm arm(0.5f, 3, 0.4f, 2, 0.3f, 1, angles);
     std::string bytes = test::Record(arm);
-    bytes[1 + 200] = 1;                       // moved
-    PutFloat(bytes, 1 + 556 + 48, 99.0f);     // base origin x, stale
+    bytes[1 + 200] = 1;                    // moved
+    PutFloat(bytes, 1 + 556 + 48, 99.0f);  // base origin x, stale
     std::unique_ptr<shape> back = test::ReadCoded(bytes);
     ASSERT_NE(back, nullptr);
     const std::string read = test::Record(*back);
@@ -160,8 +162,12 @@ TEST_F(RobotRecord, ValuesThatWouldNeverFinishAStepAreRefused) {
         float value;
         bool asWord;
     } forged[] = {
-        {1 + 284, 0, true},       {1 + 284, -3, true},    {1 + 284, 1e6f, true},
-        {1 + 280, -30, false},    {1 + 276, 0, false},    {1 + 280, 1e30f, false},
+        {1 + 284, 0, true},
+        {1 + 284, -3, true},
+        {1 + 284, 1e6f, true},
+        {1 + 280, -30, false},
+        {1 + 276, 0, false},
+        {1 + 280, 1e30f, false},
         {1 + 212 + 4 * 12, std::numeric_limits<float>::quiet_NaN(), false},  // bodyFrame
         {1 + 212, std::numeric_limits<float>::infinity(), false},
     };
@@ -212,7 +218,7 @@ TEST_F(RobotRecord, MissingPartsAreToldOnceAsTheParts) {
     const float angles[4] = {0, 0, 0, 0};
     const std::string arm = test::Record(blockArm(1, 1, 1, 1, 1, 1, angles));
     const std::string walker = test::Record(*WalkedRobot());
-    const std::size_t armParts = 1 + 812 + 4;     // after the code, raw image, no description
+    const std::size_t armParts = 1 + 812 + 4;  // after the code, raw image, no description
     const std::size_t robotParts = 1 + 292 + 4;
     const struct {
         const char* what;

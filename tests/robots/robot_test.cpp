@@ -1,5 +1,7 @@
 // Block arms and walking robots: link frames from joint angles, the robot's build, its limbs
 // and place after walking straight, and a walk around a closed path.
+#include "robots/robot.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "animation/paths.h"
 #include "shapes/curves/rbspline.h"
-#include "robots/robot.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -46,8 +47,8 @@ TEST(BlockArm, LinkFramesFollowTheJointAngles) {
         {{0, -20, 110, -90}, {0, 0, 1, 0, 0, 1, 0, 0.9f, -1, 0, 0, 3}},  // hanging down
     };
     for (const armCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.angles[1] << " " << c.angles[2] << " "
-                                          << c.angles[3]);
+        SCOPED_TRACE(::testing::Message()
+                     << c.angles[1] << " " << c.angles[2] << " " << c.angles[3]);
         blockArm arm(t[0], l[0], t[1], l[1], t[2], l[2], c.angles);
         frame place;
         FrameFromRows(c.placement, place);
@@ -167,8 +168,10 @@ TEST(Robot, WalkingSwingsTheLimbsAndMovesForward) {
         const struct {
             blockArm* limb;
             const float* want;
-        } limbs[] = {{r.arm1.get(), c.arm1}, {r.arm2.get(), c.arm2},
-                     {r.leg1.get(), c.leg1}, {r.leg2.get(), c.leg2}};
+        } limbs[] = {{r.arm1.get(), c.arm1},
+                     {r.arm2.get(), c.arm2},
+                     {r.leg1.get(), c.leg1},
+                     {r.leg2.get(), c.leg2}};
         for (const auto& l : limbs) {
             EXPECT_NEAR(l.limb->joint[1].theta / kDeg, l.want[0], 1e-3);
             EXPECT_NEAR(l.limb->joint[2].theta / kDeg, l.want[1], 1e-3);
@@ -235,11 +238,9 @@ TEST(Robot, EveryNumberOfStepsWalksByTheRule) {
             const blockArm* arms[2] = {r.arm1.get(), r.arm2.get()};
             for (int k = 0; k < 2; ++k)
                 for (int j = 0; j < 2; ++j) {
-                    EXPECT_NEAR(legs[k]->joint[j + 1].theta / kDeg, ref.leg[k][j] / double(n),
-                                1e-4)
+                    EXPECT_NEAR(legs[k]->joint[j + 1].theta / kDeg, ref.leg[k][j] / double(n), 1e-4)
                         << "leg" << k + 1 << " joint " << j + 1;
-                    EXPECT_NEAR(arms[k]->joint[j + 1].theta / kDeg, ref.arm[k][j] / double(n),
-                                1e-4)
+                    EXPECT_NEAR(arms[k]->joint[j + 1].theta / kDeg, ref.arm[k][j] / double(n), 1e-4)
                         << "arm" << k + 1 << " joint " << j + 1;
                 }
             EXPECT_NEAR(Origin(r.frameOf).x, ref.increments * stride, 1e-4);
@@ -274,9 +275,7 @@ TEST(Robot, ClimbingPathsKeepTheRobotUpright) {
          [&] { return std::make_unique<pwlPath>(std::make_unique<pwlCurve>(climb)); },
          {1, 0, 0}},
         {"B-spline",
-         [&] {
-             return std::make_unique<smoothPath>(ClampedBsplineP(climb, kRbsplineRes));
-         },
+         [&] { return std::make_unique<smoothPath>(ClampedBsplineP(climb, kRbsplineRes)); },
          {1, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -319,9 +318,8 @@ TEST(Robot, ResetBringsItBackToTheStart) {
 TEST(Robot, WalkingAClosedPathComesBackToTheStart) {
     robot r(6);
     const float s = 3.12f;
-    r.SetPath(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(
-        std::vector<point3>{{1, 1, 0}, {1 + s, 1, 0}, {1 + s, 1 + s, 0}, {1, 1 + s, 0},
-                            {1, 1, 0}})));
+    r.SetPath(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(std::vector<point3>{
+        {1, 1, 0}, {1 + s, 1, 0}, {1 + s, 1 + s, 0}, {1, 1 + s, 0}, {1, 1, 0}})));
     r.ResetRobot();
     ExpectNear(Origin(r.frameOf), {1, 1, 0});
     const point3 headStart = Origin(r.head->frameOf);

@@ -156,7 +156,10 @@ TEST(ImageFields, StreamAndTextTargetsWriteTheSameBytes) {
         return w.Text(&text);
     };
     const std::string expected = std::string("\xfe\xff\xff\xff\x07", 5) + std::string(70, '\0') +
-                                 std::string("\x02\x00\x00\x00" "ab\x00", 7);
+                                 std::string(
+                                     "\x02\x00\x00\x00"
+                                     "ab\x00",
+                                     7);
     std::ostringstream stream;
     imageWriter toStream(stream);
     EXPECT_TRUE(writeFields(toStream));

@@ -65,19 +65,20 @@ TEST(RenderShapeRecord, RawImageAndTextureRecordRoundTrip) {
 // A frame entry that is not a number (or not finite) is neither written nor read: a world that
 // holds one could not be drawn, moved or saved again.
 TEST(RenderShapeRecord, FramesThatAreNotFiniteAreNeitherWrittenNorRead) {
-    for (const float bad : {std::numeric_limits<float>::quiet_NaN(),
-                            std::numeric_limits<float>::infinity()}) {
+    for (const float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         testSurface s;
         s.frameOf.m[13] = bad;
         std::ostringstream refused;
         imageWriter refusingWriter(refused);
-        EXPECT_FALSE(s.WriteRenderShapeImage(refusingWriter,
-                                             static_cast<std::uint32_t>(kindCode::block)));
+        EXPECT_FALSE(
+            s.WriteRenderShapeImage(refusingWriter, static_cast<std::uint32_t>(kindCode::block)));
 
         testSurface good;
         std::ostringstream out;
         imageWriter writer(out);
-        ASSERT_TRUE(good.WriteRenderShapeImage(writer, static_cast<std::uint32_t>(kindCode::block)));
+        ASSERT_TRUE(
+            good.WriteRenderShapeImage(writer, static_cast<std::uint32_t>(kindCode::block)));
         // The frame's fourteenth float (y of the origin) stands at byte 8 + 13 * 4.
         std::string bytes = out.str();
         std::memcpy(&bytes[8 + 13 * 4], &bad, sizeof bad);

@@ -93,13 +93,36 @@ TEST_F(smallTree, TreeAndAffixedTranslationsReachTheirSubtreesOnly) {
         std::function<void()> move;
         std::vector<shape*> moved;
     } kCases[] = {
-        {"translate tree", false, [this] { b.TranslateTree({1, 2, 3}); }, {&b, &c}},
-        {"translate affixed, no group", false, [this] { b.TranslateAffixed({1, 2, 3}); },
+        {"translate tree",
+         false,
+         [this] {
+             b.TranslateTree({1, 2, 3});
+         },
          {&b, &c}},
-        {"translate affixed group", true, [this] { a.TranslateAffixed({1, 2, 3}); },
+        {"translate affixed, no group",
+         false,
+         [this] {
+             b.TranslateAffixed({1, 2, 3});
+         },
+         {&b, &c}},
+        {"translate affixed group",
+         true,
+         [this] {
+             a.TranslateAffixed({1, 2, 3});
+         },
          {&a, &b, &c}},
-        {"from another member", true, [this] { b.TranslateAffixed({1, 2, 3}); }, {&a, &b, &c}},
-        {"tree of a grouped shape", true, [this] { a.TranslateTree({1, 2, 3}); }, {&a}},
+        {"from another member",
+         true,
+         [this] {
+             b.TranslateAffixed({1, 2, 3});
+         },
+         {&a, &b, &c}},
+        {"tree of a grouped shape",
+         true,
+         [this] {
+             a.TranslateTree({1, 2, 3});
+         },
+         {&a}},
     };
     affixGroup group;
     group.members = {&a, &b};
@@ -110,8 +133,8 @@ TEST_F(smallTree, TreeAndAffixedTranslationsReachTheirSubtreesOnly) {
         k.move();
         for (shape* s : {&root, &a, &b, &c}) {
             const bool moved = std::find(k.moved.begin(), k.moved.end(), s) != k.moved.end();
-            const std::vector<float> expected = moved ? std::vector<float>{1, 2, 3}
-                                                      : std::vector<float>{0, 0, 0};
+            const std::vector<float> expected =
+                moved ? std::vector<float>{1, 2, 3} : std::vector<float>{0, 0, 0};
             EXPECT_EQ(Origin(*s), expected) << s->nodeP->name;
         }
     }

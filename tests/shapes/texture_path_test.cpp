@@ -1,13 +1,13 @@
 // Texture names stored elsewhere: backslashes are directory separators, and a part of the path
 // in another letter case finds the one entry it stands for.
+#include "shapes/texture_path.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "shapes/texture_path.h"
 
 namespace tarn {
 namespace {
@@ -62,7 +62,8 @@ TEST(TexturePathTest, OwnTexturesAreStoredByFileNameAndFoundInTheTextureFolder) 
     } stores[] = {
         {own + "Checker.bmp", "res\\Checker.bmp"},
         {(dir / "work" / ".." / "own").string() + "/sky.bmp", "res\\sky.bmp"},
-        {(dir / "work" / "res" / "wood.bmp").string(), (dir / "work" / "res" / "wood.bmp").string()},
+        {(dir / "work" / "res" / "wood.bmp").string(),
+         (dir / "work" / "res" / "wood.bmp").string()},
         {"res\\rock.bmp", "res\\rock.bmp"},
         {"wood.bmp", "wood.bmp"},
         {"", ""},

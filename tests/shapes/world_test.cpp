@@ -224,7 +224,8 @@ protected:
             SCOPED_TRACE(probe);
             EXPECT_EQ(w.FindInWorld(probe), WalkWorld(probe));
             for (shapeNode* node : nodes) {
-                EXPECT_EQ(w.ChildNamed(*node, probe), WalkSiblings(node->firstChild, probe) != nullptr);
+                EXPECT_EQ(w.ChildNamed(*node, probe),
+                          WalkSiblings(node->firstChild, probe) != nullptr);
                 EXPECT_EQ(w.SiblingNamed(node, probe), WalkSiblings(node, probe)) << node->name;
             }
         }
@@ -232,8 +233,8 @@ protected:
 };
 
 TEST_F(indexedLookupTest, IndexesAnswerAsTheWalksDo) {
-    const names probes{"box", "Box", "BOX", "lid", "LID", "Lid", "a", "A", "b", "c", "x", "X",
-                       "y", "renamed", "RENAMED", "missing", ""};
+    const names probes{"box", "Box", "BOX", "lid", "LID",     "Lid",     "a",       "A", "b",
+                       "c",   "x",   "X",   "y",   "renamed", "RENAMED", "missing", ""};
     struct worldCase {
         const char* name;
         void (*build)(indexedLookupTest&);

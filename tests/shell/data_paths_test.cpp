@@ -53,8 +53,8 @@ TEST_F(dataPathsTest, FirstCandidateWithTheTexturesWins) {
     MakeDataRoot(root_ / "share" / "tarn");
     MakeDataRoot(root_ / "cwd");
     fs::create_directories(root_ / "bin" / "res");  // textures folder without the pictures
-    const auto c = DataRootCandidates((root_ / "bin" / "tarn").string(), "",
-                                      (root_ / "cwd").string());
+    const auto c =
+        DataRootCandidates((root_ / "bin" / "tarn").string(), "", (root_ / "cwd").string());
     EXPECT_EQ(FindDataRoot(c), (root_ / "share" / "tarn").string() + "/");
     EXPECT_EQ(FindDataRoot({(root_ / "nowhere").string()}), "");
 }
@@ -65,8 +65,8 @@ TEST_F(dataPathsTest, ExampleDataIsFoundWhereverItIsAsTheTexturesAre) {
     MakeDataRoot(root_ / "bin");  // textures beside the program, no data
     fs::create_directories(root_ / "cwd" / "data");
     Write(root_ / "cwd" / "data" / "teapot.dtx", "0 0 0\n");
-    const auto c = DataRootCandidates((root_ / "bin" / "tarn").string(), "",
-                                      (root_ / "cwd").string());
+    const auto c =
+        DataRootCandidates((root_ / "bin" / "tarn").string(), "", (root_ / "cwd").string());
     EXPECT_EQ(FindDataRoot(c, kTextureMarker), (root_ / "bin").string() + "/");
     EXPECT_EQ(FindDataRoot(c, kExampleDataMarker), (root_ / "cwd").string() + "/");
 }

@@ -50,8 +50,8 @@ TEST(FixedControlsTest, ButtonsAreFoundByTheirLabelWithOrWithoutItsBlanks) {
         int id;  // 0: not found
     };
     const findCase kCases[] = {
-        {"VwAll", 290}, {"Remove", 297}, {"S", 270}, {"N", 272}, {"CurObj:", 201},
-        {" About ", 203}, {"About", 203}, {"about", 0}, {"", 0}, {"MAIN/Create", 0},
+        {"VwAll", 290},   {"Remove", 297}, {"S", 270},   {"N", 272}, {"CurObj:", 201},
+        {" About ", 203}, {"About", 203},  {"about", 0}, {"", 0},    {"MAIN/Create", 0},
     };
     for (const findCase& c : kCases) {
         const fixedButton* b = FindFixedButton(c.label);

@@ -403,10 +403,9 @@ TEST_F(SessionRunnerTest, PointerLinesReachTheHost) {
                   "screenshot a.png\n"),
               0)
         << runner.Error();
-    EXPECT_THAT(host.log,
-                ElementsAre("click -1 1 2", "double 0 3 4", "right 1 5 6", "drag -1 1 2",
-                            "to -1 3 4", "click 1 115 120", "drag 1 110 80", "to 1 70 140",
-                            "key Escape", "screenshot a.png"));
+    EXPECT_THAT(host.log, ElementsAre("click -1 1 2", "double 0 3 4", "right 1 5 6", "drag -1 1 2",
+                                      "to -1 3 4", "click 1 115 120", "drag 1 110 80",
+                                      "to 1 70 140", "key Escape", "screenshot a.png"));
     // World x 20000 is pixel 100 + 10 x 20000 = 200100 here: beyond what a pointer line names.
     host.log.clear();
     EXPECT_EQ(Run("click-world 20000 0\n"), 1);

@@ -1,5 +1,6 @@
 #include "tests/support/kind_samples.h"
 
+#include "robots/robot.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/curves/pmspline.h"
 #include "shapes/curves/rbspline.h"
@@ -16,11 +17,10 @@
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/discrete/sweeps.h"
 #include "shapes/dummy_shape.h"
-#include "shapes/surfaces/rvsurf.h"
-#include "shapes/surfaces/tcsurf.h"
 #include "shapes/surfaces/pmsurf.h"
 #include "shapes/surfaces/rbsurf.h"
-#include "robots/robot.h"
+#include "shapes/surfaces/rvsurf.h"
+#include "shapes/surfaces/tcsurf.h"
 
 namespace tarn::test {
 namespace {
@@ -65,10 +65,10 @@ std::unique_ptr<shape> Labelled() {
     tip.size = 12;
     pointLabel blank;  // a label without a text
     blank.px = 0;
-    return Dressed(std::make_unique<lbldPoints>(
-                       true, std::vector<point3>{{0, 0, 0}, {1, 2, 3}, {4, 5, 6}},
-                       std::vector<pointLabel>{tip, blank}),
-                   false);
+    return Dressed(
+        std::make_unique<lbldPoints>(true, std::vector<point3>{{0, 0, 0}, {1, 2, 3}, {4, 5, 6}},
+                                     std::vector<pointLabel>{tip, blank}),
+        false);
 }
 
 // Labels without texts, last in the record: their text records are 4 bytes each.
@@ -119,7 +119,8 @@ std::unique_ptr<shape> WalkingRobot() {
 
 const std::vector<kindSample>& EveryKindSample() {
     static const std::vector<kindSample> samples = {
-        {"dummy_shape", "dummy shape", kindCode::dummyShape, [] { return Dressed(std::make_unique<dummyShape>()); }},
+        {"dummy_shape", "dummy shape", kindCode::dummyShape,
+         [] { return Dressed(std::make_unique<dummyShape>()); }},
         {"dpoints", "dpoints", kindCode::dpoints,
          [] {
              return Dressed(std::make_unique<dpoints>(
@@ -144,17 +145,21 @@ const std::vector<kindSample>& EveryKindSample() {
                                 std::vector<point3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}),
                             false);
          }},
-        {"dcircle", "dcircle", kindCode::dcircle, [] { return Dressed(std::make_unique<dcircle>(2.0f, 5)); }},
-        {"ellipse", "ellipse", kindCode::ellipse, [] { return Dressed(std::make_unique<ellipse>(3.0f, 2.0f)); }},
+        {"dcircle", "dcircle", kindCode::dcircle,
+         [] { return Dressed(std::make_unique<dcircle>(2.0f, 5)); }},
+        {"ellipse", "ellipse", kindCode::ellipse,
+         [] { return Dressed(std::make_unique<ellipse>(3.0f, 2.0f)); }},
         {"circle_arc", "circle", kindCode::circle, [] { return Dressed(MakeArc(2, 0, 1, 7)); }},
         {"pmspline", "pmspline", kindCode::pmspline, Spline},
         {"rational_circle", "rbspline", kindCode::rbspline, RationalCircle},
         {"clamped_bspline", "rbspline", kindCode::rbspline,
          [] { return Dressed(ClampedBsplineP(kSquare, 6), false); }},
-        {"block", "block", kindCode::block, [] { return Dressed(std::make_unique<block>(1, 2, 3)); }},
+        {"block", "block", kindCode::block,
+         [] { return Dressed(std::make_unique<block>(1, 2, 3)); }},
         {"facet", "facet", kindCode::facet, [] { return Dressed(FacetShapeP(4, kSquare.data())); }},
         {"gen_dsurf", "genDsurf", kindCode::genDsurf, Sweep},
-        {"dsphere", "dsphere", kindCode::dsphere, [] { return Dressed(std::make_unique<dsphere>(1.0f, 5)); }},
+        {"dsphere", "dsphere", kindCode::dsphere,
+         [] { return Dressed(std::make_unique<dsphere>(1.0f, 5)); }},
         {"dcone", "dcone", kindCode::dcone,
          [] { return Dressed(std::make_unique<dcone>(1.0f, 2.0f, 6, true)); }},
         {"dcylinder", "dcylinder", kindCode::dcylinder,
@@ -172,7 +177,8 @@ const std::vector<kindSample>& EveryKindSample() {
              return Dressed(std::make_unique<rvsurf>(MakeArc(1, 0.2f, 2.5f, 6), 0.0f, 4.0f, false),
                             false);
          }},
-        {"sphere", "sphere", kindCode::sphere, [] { return Dressed(std::make_unique<sphere>(1.25f), false); }},
+        {"sphere", "sphere", kindCode::sphere,
+         [] { return Dressed(std::make_unique<sphere>(1.25f), false); }},
         // Surface bodies are never stored: the samples go without, so their records read back
         // to the same bytes.
         {"bezier_pmsurf", "pmsurf", kindCode::pmsurf, [] { return Dressed(BezierPatch(), false); }},

@@ -139,7 +139,8 @@ int scriptedDialogue::AskColour(const std::string& title, std::uint32_t& rgb) {
         rgb = next.rgb;
         return kAnswered;
     }
-    if (next.kind != kCancel) ADD_FAILURE() << "Colour chooser \"" << title << "\" got another answer";
+    if (next.kind != kCancel)
+        ADD_FAILURE() << "Colour chooser \"" << title << "\" got another answer";
     return kCancelled;
 }
 

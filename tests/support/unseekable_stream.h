@@ -22,7 +22,8 @@ private:
 
 class unseekableStream : public std::istream {
 public:
-    explicit unseekableStream(std::string bytes) : std::istream(nullptr), buffer_(std::move(bytes)) {
+    explicit unseekableStream(std::string bytes)
+        : std::istream(nullptr), buffer_(std::move(bytes)) {
         rdbuf(&buffer_);
     }
 

@@ -38,8 +38,8 @@ struct lcg {
 
 // A 4 x 4 net over the unit square with a bump: G[r][c] = (c / 3, r / 3, z_rc).
 std::vector<point3> BumpNet() {
-    const float z[4][4] = {{0, 0.5f, 0.2f, 0}, {0.3f, 1, 1.5f, 0.1f}, {0, 2, 0.7f, 0.4f},
-                           {0.2f, 0, 0.6f, 1}};
+    const float z[4][4] = {
+        {0, 0.5f, 0.2f, 0}, {0.3f, 1, 1.5f, 0.1f}, {0, 2, 0.7f, 0.4f}, {0.2f, 0, 0.6f, 1}};
     std::vector<point3> net;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) net.push_back({c / 3.0f, r / 3.0f, z[r][c]});
@@ -149,11 +149,11 @@ TEST(Pmsurf, SecondPartialsAreThoseOfThePatchPolynomial) {
     surfPartials all;
     ASSERT_TRUE(s->AllPartials(u, v, all));
     EXPECT_FLOAT_EQ(all.s.z, 0.25f + 1.5f);
-    EXPECT_FLOAT_EQ(all.su.z, 2 * 0.5f * 1 + 3 * 1);  // 2 s t^2 + 3 t
+    EXPECT_FLOAT_EQ(all.su.z, 2 * 0.5f * 1 + 3 * 1);      // 2 s t^2 + 3 t
     EXPECT_FLOAT_EQ(all.sv.z, 2 * 0.25f * 1 + 3 * 0.5f);  // 2 s^2 t + 3 s
-    EXPECT_FLOAT_EQ(all.suu.z, 2.0f);  // 2 t^2
-    EXPECT_FLOAT_EQ(all.suv.z, 4 * 0.5f + 3);  // 4 s t + 3
-    EXPECT_FLOAT_EQ(all.svv.z, 0.5f);  // 2 s^2
+    EXPECT_FLOAT_EQ(all.suu.z, 2.0f);                     // 2 t^2
+    EXPECT_FLOAT_EQ(all.suv.z, 4 * 0.5f + 3);             // 4 s t + 3
+    EXPECT_FLOAT_EQ(all.svv.z, 0.5f);                     // 2 s^2
     vector3 uu, vv;
     ASSERT_TRUE(s->UUPartial(u, v, uu));
     ASSERT_TRUE(s->VVPartial(u, v, vv));
@@ -201,8 +201,10 @@ TEST(Pmsurf, ParametersOutsideTheBreakPointsAreClampedWithTheirMessages) {
         } cases[] = {
             {1.5f, 0.5f, {"u was to right of interval in " + n + "!"}},
             {1.0000005f, 0.5f, {}},  // within 1e-6 of the last break point
-            {-0.5f, 2.0f,
-             {"u was to left of interval in " + n + "!", "v was to right of interval in " + n + "!"}},
+            {-0.5f,
+             2.0f,
+             {"u was to left of interval in " + n + "!",
+              "v was to right of interval in " + n + "!"}},
             {0.5f, -1.0f, {"v was to left of interval in " + n + "!"}},
         };
         for (const auto& c : cases) {
@@ -291,7 +293,8 @@ std::array<double, 3> Reference(const netData& d, double u, double v) {
     for (int j = 0; j <= d.K2; ++j) {
         for (int i = 0; i <= d.K1; ++i) {
             const int k = j * (d.K1 + 1) + i;
-            const double b = Basis(U, i, d.M1, u) * Basis(V, j, d.M2, v) * (d.rational ? d.W[k] : 1);
+            const double b =
+                Basis(U, i, d.M1, u) * Basis(V, j, d.M2, v) * (d.rational ? d.W[k] : 1);
             x += b * d.P[k].x;
             y += b * d.P[k].y;
             z += b * d.P[k].z;
@@ -303,7 +306,9 @@ std::array<double, 3> Reference(const netData& d, double u, double v) {
 
 netData RandomBicubic(bool rational) {
     lcg random;
-    netData d{5, 4, 3, 3, {0, 0, 0, 0, 0.3f, 0.55f, 1, 1, 1, 1}, {0, 0, 0, 0, 0.4f, 1, 1, 1, 1}, {}, {}, rational};
+    netData d{
+        5,  4,  3,       3, {0, 0, 0, 0, 0.3f, 0.55f, 1, 1, 1, 1}, {0, 0, 0, 0, 0.4f, 1, 1, 1, 1},
+        {}, {}, rational};
     for (int k = 0; k < 30; ++k) {
         d.P.push_back({random.Next(-2, 2), random.Next(-2, 2), random.Next(-2, 2)});
         d.W.push_back(random.Next(0.5f, 2));
@@ -324,7 +329,7 @@ TEST(Rbsurf, RandomBicubicMatchesAnIndependentEvaluationOfItsSum) {
         const netData d = RandomBicubic(rational);
         auto s = Make(d);
         ASSERT_NE(s, nullptr);
-        const float params[][2] = {{0, 0},     {1, 1},         {0.3f, 0.4f}, {0.123f, 0.77f},
+        const float params[][2] = {{0, 0},           {1, 1},     {0.3f, 0.4f}, {0.123f, 0.77f},
                                    {0.999f, 0.001f}, {0.55f, 1}, {1, 0.25f},   {0.6f, 0.6f}};
         for (const auto& uv : params) {
             point3 p;
@@ -392,8 +397,7 @@ TEST(Rbsurf, DegreeOneByOneIsTheBilinearInterpolationOfItsCorners) {
         auto mix = [&](float a, float b, float c, float d) {
             return (1 - u) * (1 - v) * a + u * (1 - v) * b + (1 - u) * v * c + u * v * d;
         };
-        ExpectNear(p,
-                   {mix(0, 2, 0, 1), mix(0, 0, 3, 1), mix(0, 1, -1, 4)}, 1e-6f);
+        ExpectNear(p, {mix(0, 2, 0, 1), mix(0, 0, 3, 1), mix(0, 1, -1, 4)}, 1e-6f);
     }
 }
 
@@ -470,14 +474,26 @@ TEST(SplineSurfaces, InvalidSurfacesAreRefusedWithTheirMessages) {
     std::vector<float> k41(42, 0.0f);
     for (int k = 0; k < 42; ++k) k41[k] = float(k);
     const refusal cases[] = {
-        {"ctyp 9", [&] { return PmsurfP(9, 0, 1, 1, {0, 1}, {0, 1}, c16, c16, c16) != nullptr; },
+        {"ctyp 9",
+         [&] {
+             return PmsurfP(9, 0, 1, 1, {0, 1}, {0, 1}, c16, c16, c16) != nullptr;
+         },
          {"Bad ctyp in pmsurf!"}},
-        {"ctyp 5", [&] { return PmsurfP(5, 0, 1, 1, {0, 1}, {0, 1}, c16, c16, c16) != nullptr; },
+        {"ctyp 5",
+         [&] {
+             return PmsurfP(5, 0, 1, 1, {0, 1}, {0, 1}, c16, c16, c16) != nullptr;
+         },
          {"Bad ctyp in pmsurf!"}},
         {"decreasing break points",
-         [&] { return PmsurfP(3, 0, 1, 1, {1, 0}, {0, 1}, c16, c16, c16) != nullptr; }, {}},
+         [&] {
+             return PmsurfP(3, 0, 1, 1, {1, 0}, {0, 1}, c16, c16, c16) != nullptr;
+         },
+         {}},
         {"coefficients missing",
-         [&] { return PmsurfP(3, 0, 2, 1, {0, 1, 2}, {0, 1}, c16, c16, c16) != nullptr; }, {}},
+         [&] {
+             return PmsurfP(3, 0, 2, 1, {0, 1, 2}, {0, 1}, c16, c16, c16) != nullptr;
+         },
+         {}},
         {"K1 + M1 + 1 = 41",
          [&] {
              return RbsurfP({}, 38, 1, 2, 1, k41, {0, 0, 1, 1}, std::vector<float>(78, 1),

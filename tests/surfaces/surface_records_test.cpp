@@ -27,7 +27,8 @@ using test::Word;
 std::vector<point3> Net(int rows, int cols) {
     std::vector<point3> net;
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) net.push_back({float(c), float(r), float((r * 7 + c * 3) % 5)});
+        for (int c = 0; c < cols; ++c)
+            net.push_back({float(c), float(r), float((r * 7 + c * 3) % 5)});
     return net;
 }
 
@@ -84,12 +85,12 @@ TEST(SurfaceRecords, SplineFieldsSitAtTheirOffsetsAndTheNetIsStoredPerPatch) {
     auto s = BezierPatchesP(1, 2, net, 5, 3);
     s->showCtl = true;
     const std::string bytes = Record(*s);
-    EXPECT_EQ(Word(bytes, kClass), 4);        // ctyp
-    EXPECT_EQ(Word(bytes, kClass + 4), 1);    // ptype
-    EXPECT_EQ(Word(bytes, kClass + 8), 2);    // M
-    EXPECT_EQ(Word(bytes, kClass + 12), 1);   // N
-    EXPECT_NE(Word(bytes, kClass + 36), 0);   // auxP
-    EXPECT_EQ(bytes[kClass + 40], 1);         // showCtl
+    EXPECT_EQ(Word(bytes, kClass), 4);       // ctyp
+    EXPECT_EQ(Word(bytes, kClass + 4), 1);   // ptype
+    EXPECT_EQ(Word(bytes, kClass + 8), 2);   // M
+    EXPECT_EQ(Word(bytes, kClass + 12), 1);  // N
+    EXPECT_NE(Word(bytes, kClass + 36), 0);  // auxP
+    EXPECT_EQ(bytes[kClass + 40], 1);        // showCtl
     // No description, TU (3), TV (2), 3 x 32 coefficients, then 16 points per patch.
     const std::size_t arrays = 1 + 268 + 4;
     const std::size_t aux = arrays + 4 * (3 + 2 + 96);
@@ -131,18 +132,37 @@ TEST(SurfaceRecords, ForgedRecordsAreRefusedWithTheirMessages) {
         {"ctyp 9", true, kClass, 9, {"Bad ctyp in pmsurf!", "Error restoring pmsurf!"}},
         {"no u segment", true, kClass + 8, 0, {"Error restoring pmsurf!"}},
         {"more patches than bytes", true, kClass + 8, 1000, {"Error restoring body in pmsurf!"}},
-        {"patch count beyond the bound", true, kClass + 8, (1 << 20) + 1, {"Error restoring pmsurf!"}},
+        {"patch count beyond the bound",
+         true,
+         kClass + 8,
+         (1 << 20) + 1,
+         {"Error restoring pmsurf!"}},
         {"resolution 0", true, 1 + 204, 0, {"Error restoring pmsurf!"}},
-        {"decreasing break points", true, 1 + 268 + 4 + 4, std::int32_t(0xbf800000u) /* -1.0f */,
+        {"decreasing break points",
+         true,
+         1 + 268 + 4 + 4,
+         std::int32_t(0xbf800000u) /* -1.0f */,
          {"Error restoring body in pmsurf!"}},
-        {"K1 + M1 + 1 = 41", false, kClass + 4, 38,
+        {"K1 + M1 + 1 = 41",
+         false,
+         kClass + 4,
+         38,
          {"Rbsurf arrays too small!", "Error restoring rbsurf!"}},
-        {"degree 5", false, kClass + 12, 5,
+        {"degree 5",
+         false,
+         kClass + 12,
+         5,
          {"Cannot handle rbsurf degrees higher than 3!", "Error restoring rbsurf!"}},
         {"degree above the upper index", false, kClass + 4, 1, {"Error restoring rbsurf!"}},
-        {"more control points than bytes", false, kClass + 4, 30,
+        {"more control points than bytes",
+         false,
+         kClass + 4,
+         30,
          {"Error restoring body in rbsurf!"}},
-        {"decreasing knots", false, 1 + 288 + 4 + 12, 0x40000000 /* 2.0f */,
+        {"decreasing knots",
+         false,
+         1 + 288 + 4 + 12,
+         0x40000000 /* 2.0f */,
          {"Error restoring body in rbsurf!"}},
     };
     for (const forgery& f : cases) {
@@ -157,8 +177,8 @@ TEST(SurfaceRecords, ForgedRecordsAreRefusedWithTheirMessages) {
     for (const std::string* record : {&spline, &bspline}) {
         scriptedDialogue dialogue;
         for (std::size_t n = 1; n < record->size(); n += 37)
-            EXPECT_EQ(Restore(record->substr(0, n), record == &spline ? ReadPmsurfRecord
-                                                                        : ReadRbsurfRecord),
+            EXPECT_EQ(Restore(record->substr(0, n),
+                              record == &spline ? ReadPmsurfRecord : ReadRbsurfRecord),
                       nullptr)
                 << n;
     }
@@ -208,15 +228,17 @@ TEST(SurfaceRecords, AuxiliaryDataThatCannotBeKeptIsReportedAndDropped) {
     PutWord(b, kClass + 60, 1);
     auto restored = Restore(b, ReadRbsurfRecord);
     ASSERT_NE(restored, nullptr);
-    EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Cannot yet restore pmsurf in rbsurf!"});
+    EXPECT_EQ(dialogue.Messages(),
+              std::vector<std::string>{"Cannot yet restore pmsurf in rbsurf!"});
     dialogue.Clear();
     auto withSpline = RationalPatch();
     withSpline->pmsrfP = std::move(square);
     std::ostringstream out;
     imageWriter writer(out);
     EXPECT_FALSE(withSpline->WriteIma(writer));
-    EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{"Cannot yet save pmsurf in rbsurf::Save!",
-                                                             "Error saving rbsurf!"}));
+    EXPECT_EQ(dialogue.Messages(),
+              (std::vector<std::string>{"Cannot yet save pmsurf in rbsurf::Save!",
+                                        "Error saving rbsurf!"}));
 }
 
 }  // namespace

@@ -17,17 +17,29 @@ struct surfaceMap {
 // S(u, v) = (u, v (1 - u), 0): S_u x S_v = (0, 0, 1 - u), so cells left of u = 1 face +z and
 // cells right of it face -z.
 inline surfaceMap Fold() {
-    return {[](float u, float v) { return point3{u, v * (1 - u), 0}; },
-            [](float, float v) { return vector3{1, -v, 0}; },
-            [](float u, float) { return vector3{0, 1 - u, 0}; }};
+    return {[](float u, float v) {
+                return point3{u, v * (1 - u), 0};
+            },
+            [](float, float v) {
+                return vector3{1, -v, 0};
+            },
+            [](float u, float) {
+                return vector3{0, 1 - u, 0};
+            }};
 }
 
 // The paraboloid z = u^2 + v^2 over the (u, v) plane; its unit normal is
 // (-2u, -2v, 1) / sqrt(1 + 4u^2 + 4v^2).
 inline surfaceMap Paraboloid() {
-    return {[](float u, float v) { return point3{u, v, u * u + v * v}; },
-            [](float u, float) { return vector3{1, 0, 2 * u}; },
-            [](float, float v) { return vector3{0, 1, 2 * v}; }};
+    return {[](float u, float v) {
+                return point3{u, v, u * u + v * v};
+            },
+            [](float u, float) {
+                return vector3{1, 0, 2 * u};
+            },
+            [](float, float v) {
+                return vector3{0, 1, 2 * v};
+            }};
 }
 
 class mapSurface final : public psurface {
