@@ -10,6 +10,7 @@
 #include <FL/Fl.H>
 #include <strings.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,11 +93,16 @@ constexpr const char* kExportFormats =
     " mesh)";
 
 // "WxH" with both from kMinPictureSide to kMaxPictureSide.
+// Digits only, so a number too large for an int is refused like any other bad size.
 bool ParseSize(const std::string& text, int& w, int& h) {
-    char x = 0, rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 &&
-           (x == 'x' || x == 'X') && w >= kMinPictureSide && h >= kMinPictureSide &&
-           w <= kMaxPictureSide && h <= kMaxPictureSide;
+    const char* const end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, w);
+    if (widthError != std::errc() || afterWidth == end ||
+        (*afterWidth != 'x' && *afterWidth != 'X'))
+        return false;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, h);
+    return heightError == std::errc() && afterHeight == end && w >= kMinPictureSide &&
+           h >= kMinPictureSide && w <= kMaxPictureSide && h <= kMaxPictureSide;
 }
 
 bool EndsWithNoCase(const std::string& text, const std::string& end) {

@@ -34,7 +34,7 @@ expect_refused "--export-obj z.png: the name must end in .obj $formats" \
 expect_refused "--export-png lacks its value or has a wrong one" --headless --export-png
 
 # The picture's size: each side from 16 to 8192, in the message and in the usage.
-for size in 15x480 640x8193 0x0 640 64x64x; do
+for size in 15x480 640x8193 0x0 640 64x64x 99999999999x480 640x-480; do
     expect_refused "--size $size: the size is WxH, each side from 16 to 8192 pixels" \
         --headless "$source/data/table.dat" --size "$size" --export-png t.png
 done
