@@ -70,7 +70,7 @@ void glOverlayDevice::MoveTo(int x, int y) { x_ = x, y_ = y; }
 
 void glOverlayDevice::LineTo(int x, int y) {
     UsePenColour(penColour_);
-    glLineWidth(static_cast<float>(penWidth_));
+    glLineWidth(penWidth_ > 0 ? static_cast<float>(penWidth_) : 1.0f);
     const GLushort pattern = PenPattern(penStyle_);
     if (pattern != 0xFFFF) {
         glLineStipple(1, pattern);

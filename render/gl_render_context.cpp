@@ -91,13 +91,15 @@ void glRenderContext::SetColour(std::uint32_t hue) {
                static_cast<GLubyte>((hue >> 16) & 0xff));
 }
 
-void glRenderContext::SetLineWidth(float width) { glLineWidth(width); }
+// OpenGL refuses widths and sizes that are not positive (an error on every drawing): such a
+// value, which only a forged file can give, draws one pixel wide.
+void glRenderContext::SetLineWidth(float width) { glLineWidth(width > 0 ? width : 1.0f); }
 
 void glRenderContext::SetLineStipple(int factor, int lnStyle) {
     glLineStipple(factor < 1 ? 1 : factor > 256 ? 256 : factor, StipplePattern(lnStyle));
 }
 
-void glRenderContext::SetPointSize(float size) { glPointSize(size); }
+void glRenderContext::SetPointSize(float size) { glPointSize(size > 0 ? size : 1.0f); }
 
 void glRenderContext::SetUnlit(bool on) {
     if (on) {

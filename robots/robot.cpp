@@ -225,7 +225,20 @@ void robot::MoveForward(float distance) {
         return;
     }
     const point3 old = path->curPt;
+    const float oldT = path->curT;
+    const matrix3 oldRm = path->curRm;
     path->NextPosition(distance);
+    // A path whose next position or orientation would leave the float range stays where it
+    // was, and so does the robot: a world holding such a path could not be saved.
+    bool inRange = std::isfinite(path->curT) && std::isfinite(path->curPt.x) &&
+                   std::isfinite(path->curPt.y) && std::isfinite(path->curPt.z);
+    for (float e : path->curRm.m) inRange = inRange && std::isfinite(e);
+    if (!inRange) {
+        path->curT = oldT;
+        path->curPt = old;
+        path->curRm = oldRm;
+        return;
+    }
     const vector3 v = Subtract(path->curPt, old);
     const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     if (length < 1e-6f) return;

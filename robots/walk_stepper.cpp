@@ -1,5 +1,6 @@
 #include "robots/walk_stepper.h"
 
+#include <cmath>
 #include <utility>
 
 #include "robots/robot.h"
@@ -14,10 +15,25 @@ walkRunner& InstalledRunner() {
     return runner;
 }
 
+// A robot whose frame lies beyond this (or is not finite) takes no further half stride: the
+// next could carry it out of the float range, and a world holding it could not be saved.
+constexpr float kFarthestWalk = 1e30f;
+
+bool WithinWalkingRange(const frame& f) {
+    for (float v : f.m)
+        if (!std::isfinite(v) || std::fabs(v) > kFarthestWalk) return false;
+    return true;
+}
+
 }  // namespace
 
 void walkStepper::Step() {
     if (Done()) return;
+    if (!WithinWalkingRange(robot_.frameOf) || !WithinWalkingRange(robot_.bodyFrame)) {
+        taken_ = steps_;
+        SetStatusMessage("Walk stopped: the robot is out of range!");
+        return;
+    }
     robot_.HalfStep(taken_ % 2 == 0 ? 1 : -1);
     ++taken_;
 }

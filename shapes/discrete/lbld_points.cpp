@@ -23,6 +23,8 @@ bool WriteLabel(imageWriter& out, const pointLabel& label) {
     out.I32(label.px);
     out.Link(true);  // txtP
     out.I32(label.offset);
+    // The two styles a label can be drawn in; the reader refuses any other.
+    if (label.style != 0 && label.style != 1) out.Refuse();
     out.I32(label.style);
     out.I32(label.size);
     out.U32(label.tfgc);
@@ -39,7 +41,7 @@ bool ReadLabel(imageReader& in, pointLabel& label) {
     in.I32(label.size);
     in.U32(label.tfgc);
     in.U32(label.tbkgc);
-    if (!in.Text(text)) return false;
+    if (!in.Text(text) || (label.style != 0 && label.style != 1)) return false;
     label.txt = text ? *text : std::string();
     return true;
 }
@@ -86,15 +88,25 @@ void lbldPoints::DrawGdi(gdiDevice& device, display& d) {
 void lbldPoints::ShowGdi(gdiDevice& device, display& d) {
     if (!bodyP) return;
     if (showPts) DrawPointsGdi(device, d, frameOf, *bodyP, hue);
-    for (const pointLabel& label : bodyP->labels) ShowLabel(device, d, label);
+    // Each fault is told once for the whole drawing, however many labels share it: a set of
+    // thousands of labels would otherwise raise thousands of alerts, each waiting for the user.
+    labelFaults faults;
+    for (const pointLabel& label : bodyP->labels) ShowLabel(device, d, label, faults);
+    if (faults.offset) Message("Cannot yet handle offsets in label objects!");
+    if (faults.style) Message("Unknown style in WriteString!");
 }
 
-void lbldPoints::ShowLabel(gdiDevice& device, display& d, const pointLabel& label) {
+void lbldPoints::ShowLabel(gdiDevice& device, display& d, const pointLabel& label,
+                           labelFaults& faults) {
     if (label.txt.empty() || label.px < 0 || label.px >= bodyP->NumPoints()) return;
     const point3 w = ApplyToPoint(frameOf, bodyP->points[static_cast<std::size_t>(label.px)]);
     int pixel[2] = {0, 0};
     if (!d.WorldToScreen(w.x, w.y, w.z, pixel)) return;
-    if (label.offset != 0) Message("Cannot yet handle offsets in label objects!");
+    if (label.offset != 0) faults.offset = true;
+    if (label.style != 0 && label.style != 1) {
+        faults.style = true;
+        return;
+    }
     WriteString(device, label.style, pixel[0], pixel[1], label.txt, label.tfgc, label.size);
 }
 

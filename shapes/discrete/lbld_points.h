@@ -82,7 +82,12 @@ protected:
     friend std::unique_ptr<shape> ReadLbldPointsRecord(imageReader& in);
 
 private:
-    void ShowLabel(gdiDevice& device, display& d, const pointLabel& label);
+    // What the labels of one drawing could not show, told once after them.
+    struct labelFaults {
+        bool offset = false;
+        bool style = false;
+    };
+    void ShowLabel(gdiDevice& device, display& d, const pointLabel& label, labelFaults& faults);
 
     bool storedBody_ = false;  // the raw image read said a body follows
 };
