@@ -49,6 +49,25 @@ TEST(WalkStepper, TakesTheHalfStridesOfWalkOneByOne) {
     }
 }
 
+// A robot standing beyond 1e30 (only a forged image puts it there) takes no half stride: the
+// next could carry it out of the float range. Just inside, it walks.
+TEST(WalkStepper, ARobotOutOfRangeTakesNoHalfStride) {
+    scriptedDialogue dialogue;
+    robot far(4), near(4);
+    far.TranslateAffixed({2e30f, 0, 0});
+    near.TranslateAffixed({9e29f, 0, 0});
+    const std::vector<float> before = Pose(far);
+    walkStepper walk(far, 3);
+    walk.Step();
+    EXPECT_TRUE(walk.Done());
+    EXPECT_EQ(Pose(far), before);
+    EXPECT_EQ(dialogue.Statuses(),
+              std::vector<std::string>{"Walk stopped: the robot is out of range!"});
+    const std::vector<float> nearBefore = Pose(near);
+    near.Walk(1);
+    EXPECT_NE(Pose(near), nearBefore);
+}
+
 TEST(WalkStepper, AnInstalledRunnerGetsTheWalkElseItRunsAtOnce) {
     robot r(4);
     RunWalk(std::make_unique<walkStepper>(r, 3));
