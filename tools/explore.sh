@@ -29,7 +29,7 @@ rm -f "$build"/explore-*.log
 base=$(( $(date +%s) % 100000 * 1000 ))
 pids=()
 for j in $(seq 1 "$jobs"); do
-    "$build/tools/explore" --seed $((base + j * 100000)) --seconds "$seconds" \
+    "$build/tools/explore" --seed $((base + j * 100000)) --seconds "$seconds" --steps 2000000000 \
         --findings "$build/explore-findings" > "$build/explore-$j.log" 2>&1 &
     pids+=($!)
 done
