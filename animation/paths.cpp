@@ -107,8 +107,13 @@ void pathObject::NextPosition(float step) {
     const vector3 u = Column0(curRm);
     vector3 t;
     if (!Normalize(tangent, t)) {
-        Message("Zero tangent in NextPosition!");
+        // Told once for a run of such moves: a path stuck on a point would otherwise raise
+        // an alert on every tick, each waiting for the user.
+        if (!zeroTangentTold) Message("Zero tangent in NextPosition!");
+        zeroTangentTold = true;
         t = u;
+    } else {
+        zeroTangentTold = false;
     }
     if (!Differ(t, u)) return;
     const vector3 axis = Cross(u, t);

@@ -71,6 +71,8 @@ public:
     float curT = 0;
     point3 curPt{0, 0, 0};
     matrix3 curRm;  // columns: the x, y and z axes of the path frame
+    // A run of moves without a tangent is told once, at its first move (not stored in images).
+    bool zeroTangentTold = false;
 
 protected:
     pathObject() = default;

@@ -300,5 +300,17 @@ TEST(PathMessages, ZeroTangentAndMissingPolyline) {
     ExpectNear(Column0(none.curRm), {1, 0, 0}, 0, "identity");
 }
 
+// A path stuck on one point (every point the same) has no tangent on any move: it is told at
+// the first move of the run, not at every tick.
+TEST(PathMessages, ARunOfZeroTangentsIsToldOnce) {
+    scriptedDialogue dialogue;
+    dummyShape s;
+    s.SetMotion(std::make_unique<pathMotion>(PathThrough({{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, 8)));
+    s.motionP->maxDelay = 0;
+    for (int i = 0; i < 20; ++i) s.motionP->Tick(s);
+    EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Zero tangent in NextPosition!"});
+    ExpectNear(Origin(s.frameOf), {1, 1, 0}, 1e-6f, "on the point");
+}
+
 }  // namespace
 }  // namespace tarn
