@@ -14,6 +14,7 @@
 #include "shapes/discrete/block.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
+#include "tests/files/image_folder.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -22,32 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using names = std::vector<std::string>;
 
-class ImageCommandTest : public ::testing::Test {
+class ImageCommandTest : public imageFolderTest {
 protected:
-    void SetUp() override {
-        RegisterEveryRecordKind();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("tarn_ima_commands_" + std::to_string(getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        SetImageDirectory(dir_.string() + "/");
-    }
-    void TearDown() override {
-        SetImageDirectory("");
-        fs::remove_all(dir_);
-    }
-    std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
-    names Files() const {
-        names found;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    ImageCommandTest() : imageFolderTest("tarn_ima_commands_") {}
 
-    scriptedDialogue dialogue_;
-    fs::path dir_;
     world w_;
 };
 

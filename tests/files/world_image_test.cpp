@@ -21,6 +21,7 @@
 #include "shapes/record_kinds.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
+#include "tests/files/image_folder.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -71,52 +72,14 @@ constexpr std::size_t kBoxNodeAt = kRootNodeAt + 20 + 10 + 113 + 4;
 
 // --- worlds and files ---
 
-std::string Saved(world& w) {
-    std::optional<std::string> bytes = SaveWorldToBuffer(w);
-    EXPECT_TRUE(bytes.has_value());
-    return bytes.value_or("");
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
 }
 
-// Each test saves and restores in a fresh directory of its own, made the image directory.
-class WorldImageTest : public ::testing::Test {
+class WorldImageTest : public imageFolderTest {
 protected:
-    void SetUp() override {
-        RegisterEveryRecordKind();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // Named for this process too: other checkouts may run the same tests at the same time.
-        dir_ = fs::path(::testing::TempDir()) /
-               ("tarn_ima_" + std::to_string(getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        SetImageDirectory(dir_.string() + "/");
-    }
-    void TearDown() override {
-        SetImageDirectory("");
-        fs::remove_all(dir_);
-    }
-    std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    scriptedDialogue dialogue_;
-    fs::path dir_;
+    WorldImageTest() : imageFolderTest("tarn_ima_") {}
 };
 
 TEST_F(WorldImageTest, ContainerFieldsStandAtTheirOffsets) {

@@ -15,6 +15,7 @@
 #include "files/world_image.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
+#include "tests/files/image_folder.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -22,19 +23,6 @@ namespace tarn {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Saved(world& w) {
-    std::optional<std::string> bytes = SaveWorldToBuffer(w);
-    EXPECT_TRUE(bytes.has_value());
-    return bytes.value_or("");
-}
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::unique_ptr<pwlCurve> Line() {
     auto line = std::make_unique<pwlCurve>(std::vector<point3>{{0, 0, 0}, {2, 0, 0}, {2, 2, 1}});
@@ -91,24 +79,9 @@ struct builtWorld {
     int shapes;
 };
 
-class WorldImageWorldsTest : public ::testing::Test {
+class WorldImageWorldsTest : public imageFolderTest {
 protected:
-    void SetUp() override {
-        RegisterEveryRecordKind();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("tarn_worlds_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        SetImageDirectory(dir_.string() + "/");
-    }
-    void TearDown() override {
-        SetImageDirectory("");
-        fs::remove_all(dir_);
-    }
-
-    scriptedDialogue dialogue_;
-    fs::path dir_;
+    WorldImageWorldsTest() : imageFolderTest("tarn_worlds_") {}
 };
 
 TEST_F(WorldImageWorldsTest, EveryBuiltWorldRestoresToTheSameBytes) {
