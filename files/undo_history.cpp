@@ -1,5 +1,6 @@
 #include "files/undo_history.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "commands/edit_state.h"
@@ -16,29 +17,36 @@ namespace tarn {
 
 namespace {
 
-// The shape at path, following exact node names from the root; null when gone.
-shape* FindByPath(world& w, const std::string& path) {
+// Where a shape stands in the tree: the index of its node among its siblings at every level
+// below the root. Names will not do: siblings may share one, and a name may hold a '/'.
+std::vector<std::size_t> PlaceOf(const shape* s) {
+    std::vector<std::size_t> place;
+    for (const shapeNode* n = s ? s->nodeP : nullptr; n && n->parent; n = n->parent) {
+        std::size_t index = 0;
+        for (const shapeNode* c = n->parent->firstChild; c && c != n; c = c->nextSibling) ++index;
+        place.push_back(index);
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The shape at place in w; null when the tree has no node there.
+shape* FindByPlace(world& w, const std::vector<std::size_t>& place) {
     shapeNode* node = &w.RootNode();
-    std::size_t start = 0;
-    while (!path.empty() && start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name =
-            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    for (std::size_t index : place) {
         shapeNode* child = node->firstChild;
-        while (child && child->name != name) child = child->nextSibling;
+        for (std::size_t i = 0; child && i < index; ++i) child = child->nextSibling;
         if (!child) return nullptr;
         node = child;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
     }
     return node->shape;
 }
 
 // Where the current polygon and spline of w stand.
-undoHistory::figurePaths PathsOf(const currentFigures& f) {
-    undoHistory::figurePaths p;
-    if (f.polygon) p.polygon = TreePath(f.polygon);
-    if (f.spline) p.spline = TreePath(f.spline);
+undoHistory::figurePlaces PlacesOf(const currentFigures& f) {
+    undoHistory::figurePlaces p;
+    if (f.polygon) p.polygon = PlaceOf(f.polygon);
+    if (f.spline) p.spline = PlaceOf(f.spline);
     p.polygonHighlighted = f.polygonHighlighted;
     p.splineHighlighted = f.splineHighlighted;
     p.polygonVisit = f.polygonVisit;
@@ -195,8 +203,8 @@ std::optional<undoHistory::snapshot> undoHistory::Take(std::optional<std::string
     snapshot s;
     s.image = std::move(*image);
     for (int i = 0; i < 2; ++i) s.cameras[i] = area_.View(i).cam;
-    s.currentPath = TreePath(area_.world.Current());
-    s.figures = PathsOf(CurrentFigures(area_.world));
+    s.currentPlace = PlaceOf(area_.world.Current());
+    s.figures = PlacesOf(CurrentFigures(area_.world));
     return s;
 }
 
@@ -213,7 +221,7 @@ std::optional<std::string> undoHistory::Image() const {
 // where it holds them.
 bool undoHistory::Apply(const snapshot& s) {
     world& w = area_.world;
-    figurePaths use = PathsOf(CurrentFigures(w));
+    figurePlaces use = PlacesOf(CurrentFigures(w));
     if (s.figures.polygonVisit == use.polygonVisit) {
         use.polygon = s.figures.polygon;
         use.polygonHighlighted = s.figures.polygonHighlighted;
@@ -224,12 +232,12 @@ bool undoHistory::Apply(const snapshot& s) {
     }
     if (!RestoreWorldFromBuffer(w, s.image)) return false;
     currentFigures figures;
-    figures.polygon = use.polygon.empty() ? nullptr : FindByPath(w, use.polygon);
-    figures.spline = use.spline.empty() ? nullptr : FindByPath(w, use.spline);
+    figures.polygon = use.polygon ? FindByPlace(w, *use.polygon) : nullptr;
+    figures.spline = use.spline ? FindByPlace(w, *use.spline) : nullptr;
     figures.polygonHighlighted = use.polygonHighlighted;
     figures.splineHighlighted = use.splineHighlighted;
     TakeUpFigures(area_, figures);
-    shape* current = FindByPath(w, s.currentPath);
+    shape* current = FindByPlace(w, s.currentPlace);
     w.SetCurrent(current ? current : &w.Root());
     for (int i = 0; i < 2; ++i) area_.View(i).SetViewCamera(s.cameras[i]);
     area_.Refresh();

@@ -16,6 +16,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/display.h"
 
@@ -70,10 +71,13 @@ public:
     // Bytes of the images kept.
     std::size_t Bytes() const { return bytes_; }
 
-    // The current polygon and spline by their paths (empty: none), whether each was
+    // Where a shape stands: its node's index among its siblings at each level below the root
+    // (empty: the root).
+    using treePlace = std::vector<std::size_t>;
+    // Where the current polygon and spline stand (none: no such figure), whether each was
     // highlighted, and the panel visits they belonged to.
-    struct figurePaths {
-        std::string polygon, spline;
+    struct figurePlaces {
+        std::optional<treePlace> polygon, spline;
         bool polygonHighlighted = false, splineHighlighted = false;
         int polygonVisit = 0, splineVisit = 0;
     };
@@ -82,8 +86,8 @@ private:
     struct snapshot {
         std::string image;
         camera cameras[2];
-        std::string currentPath;  // node names below the root, "/"-separated; "" the root
-        figurePaths figures;
+        treePlace currentPlace;
+        figurePlaces figures;
     };
     struct step {
         snapshot world;

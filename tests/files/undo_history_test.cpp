@@ -176,6 +176,25 @@ TEST_F(undoTest, CurrentObjectAndCamerasComeBackWithTheWorld) {
     EXPECT_EQ(area_.world.FindInWorld("lid"), nullptr);
 }
 
+// The current object is found again by where it stands, whatever its name holds.
+TEST_F(undoTest, ACurrentObjectNamedWithSlashesComesBack) {
+    for (const std::string name : {"a/b", "/", "box/", "/lid"}) {
+        SCOPED_TRACE(name);
+        area_.world.ClearWorld();
+        undoHistory history(area_);
+        AddBlock("a");
+        shape* named = AddBlock(name);
+        area_.world.SetCurrent(named);
+        history.BeforeCommand("Block");
+        AddBlock("b");
+        area_.world.SetCurrent(&area_.world.Root());
+        ASSERT_TRUE(history.Undo());
+        ASSERT_NE(area_.world.Current(), nullptr);
+        ASSERT_NE(area_.world.Current()->nodeP, nullptr);
+        EXPECT_EQ(area_.world.Current()->nodeP->name, name);
+    }
+}
+
 TEST_F(undoTest, UndoAfterARestoreBringsBackTheWorldBeforeIt) {
     undoHistory history(area_);
     AddBlock("kept");
