@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "robots/robot.h"
+#include "shapes/view_hooks.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -45,6 +46,9 @@ void RunWalk(std::unique_ptr<walkStepper> walk) {
         InstalledRunner()(std::move(walk));
         return;
     }
+    // Nobody sees the views between the half strides of a walk run at once: they are drawn
+    // once, at its end, instead of at every increment.
+    const refreshBatch once;
     while (!walk->Done()) walk->Step();
 }
 

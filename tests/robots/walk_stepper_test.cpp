@@ -11,6 +11,7 @@
 
 #include "robots/robot.h"
 #include "robots/robot_commands.h"
+#include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -148,6 +149,23 @@ TEST(WalkStepper, WalkTakesABoundedNumberOfSteps) {
     EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{refused, refused}));
     EXPECT_EQ(dialogue.Defaults().back(), "-1") << "the refused answer offered again";
     EXPECT_EQ(Pose(*r), WalkedPose(3));
+}
+
+// Nobody sees the views between the half strides of a walk run at once: a robot in the world
+// that walks draws them once, at the end, not at each of its increments.
+TEST(WalkStepper, AWalkRunAtOnceRedrawsTheViewsOnce) {
+    scriptedDialogue dialogue;
+    world w;
+    dialogue.Answer("walker").Answer("4");
+    CreateRobot(w);
+    int refreshes = 0;
+    SetRefreshViewsHook([&] { ++refreshes; });
+    dialogue.Answer("5");
+    WalkRobot(w);
+    SetRefreshViewsHook(nullptr);
+    EXPECT_EQ(refreshes, 1);
+    ASSERT_NE(SelectedRobot(w), nullptr);
+    EXPECT_EQ(Pose(*SelectedRobot(w)), WalkedPose(5));
 }
 
 }  // namespace
