@@ -55,49 +55,23 @@ bool PixelsCover(const texture& t) {
     return static_cast<std::int64_t>(t.pixels->size()) >= need;
 }
 
-// Names given back by textures that went, with the context they belong to. Never destroyed:
-// textures may still go while the program's statics are torn down.
-struct releasedName {
-    const void* context;
-    GLuint name;
-};
+}  // namespace
 
-std::vector<releasedName>& ReleasedNames() {
-    static auto* names = new std::vector<releasedName>;
-    return *names;
+contextTextures::contextTextures() : released_(std::make_shared<releasedTextureNames>()) {}
+
+void contextTextures::DeleteReleased() {
+    for (const GLuint name : released_->names) glDeleteTextures(1, &name);
+    released_->names.clear();
 }
 
-void InstallNameReleaser() {
-    static const bool installed = [] {
-        SetTextureNameReleaser([](const void* context, std::uint32_t name) {
-            ReleasedNames().push_back({context, name});
-        });
-        return true;
-    }();
-    (void)installed;
-}
-
-// Deletes the released names of the current context.
-void DeleteReleasedNames(const void* context) {
-    std::vector<releasedName>& names = ReleasedNames();
-    std::erase_if(names, [context](const releasedName& r) {
-        if (r.context != context) return false;
-        glDeleteTextures(1, &r.name);
-        return true;
-    });
-}
-
-// The texture's name in the current context, made on its first bind there.
-GLuint NameIn(texture& t, const void* context) {
+std::uint32_t contextTextures::NameOf(texture& t) {
     for (const textureGlNames::entry& e : t.glNames.entries)
-        if (e.context == context) return e.name;
+        if (e.context.lock() == released_) return e.name;
     GLuint name = 0;
     glGenTextures(1, &name);
-    t.glNames.entries.push_back({context, name});
+    t.glNames.entries.push_back({released_, name});
     return name;
 }
-
-}  // namespace
 
 void SetTextureDirectory(const std::string& directory) {
     Table() = builtinTable{};
@@ -171,14 +145,13 @@ void DisableTexturingGL() {
     glDisable(GL_TEXTURE_2D);
 }
 
-bool BindTexture(texture& t, const void* context) {
-    InstallNameReleaser();
-    DeleteReleasedNames(context);
+bool BindTexture(texture& t, contextTextures& context) {
+    context.DeleteReleased();
     if (!PixelsCover(t)) {
         DisableTexturingGL();
         return false;
     }
-    t.glName = NameIn(t, context);
+    t.glName = context.NameOf(t);
     const GLenum target = t.height < 2 ? GL_TEXTURE_1D : GL_TEXTURE_2D;
     glDisable(target == GL_TEXTURE_1D ? GL_TEXTURE_2D : GL_TEXTURE_1D);
     glEnable(target);

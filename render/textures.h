@@ -8,6 +8,7 @@
 // textures of that folder as "res\" + the file name and find them in the reading program's own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,14 +40,31 @@ bool RestoreTexturePixels(texture& t);
 // Installs RestoreTexturePixels as the shapes' texture pixel restorer.
 void InstallTexturePixelRestorer();
 
+// The textures' side of one OpenGL context: the bin the names of textures that went are given
+// back to, deleted at the next bind there, when the context is current.
+class contextTextures {
+public:
+    contextTextures();
+    contextTextures(const contextTextures&) = delete;
+    contextTextures& operator=(const contextTextures&) = delete;
+
+    // Deletes the names given back since the last bind; the context is current.
+    void DeleteReleased();
+    // t's name in this context, made on its first bind here.
+    std::uint32_t NameOf(texture& t);
+
+private:
+    std::shared_ptr<releasedTextureNames> released_;
+};
+
 // Makes t current for drawing: a texture less than two rows high is one-dimensional (1-D
 // texturing on, 2-D off), any other two-dimensional; sets the environment mode, binds its
 // name in the current drawing context (made on its first bind there), sets wrapping and
 // filters and loads the image. False, with texturing off, when the pixels do not cover width x
-// height padded rows or the picture is larger than the driver takes. context is the key of the
-// current GL context (the display drawn: each view has its own); the names of textures that
-// have gone since, in that context, are deleted first.
-bool BindTexture(texture& t, const void* context = nullptr);
+// height padded rows or the picture is larger than the driver takes. context is the textures'
+// side of the current GL context (each view has its own); the names of textures that have gone
+// since, in that context, are deleted first.
+bool BindTexture(texture& t, contextTextures& context);
 // 1-D and 2-D texturing off.
 void DisableTexturingGL();
 

@@ -44,7 +44,7 @@ void BindRenderCommands(commandTree& tree, viewArea& area) {
     tree.BindCommand(commandId::lights, [&area] { LightsCommand(area); });
     tree.BindCommand(commandId::newLight, [&area] { NewLightCommand(area); });
     tree.BindCommand(commandId::material, [&area] { MaterialCommand(area); });
-    tree.BindCommand(commandId::bitPlanes, [] { BitPlanesCommand(); });
+    tree.BindCommand(commandId::bitPlanes, [&area] { BitPlanesCommand(area); });
     tree.BindCommand(commandId::glStatus, [&area] { GlStatusCommand(area); });
 }
 

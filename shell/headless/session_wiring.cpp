@@ -21,8 +21,8 @@ namespace tarn {
 
 void DrawScene(tarnVuport& view, world& w) {
     // What the scene pass would draw as labels goes nowhere.
-    static noDrawingDevice none;
-    DrawView(view, w, none);
+    noDrawingDevice none;
+    DrawView(view, w, none, {});
 }
 
 sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts ports)

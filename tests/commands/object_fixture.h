@@ -42,7 +42,6 @@ protected:
     }
     ~ObjectCommandsFixture() override {
         SetInteraction(previous);
-        SetCommandOverlay(nullptr);
         objectCommandState& st = ObjectState();
         st.moveObject = st.userFrame = nullptr;
         st.colourTarget = st.affixFirst = st.affixSecond = nullptr;
