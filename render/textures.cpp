@@ -19,14 +19,10 @@ constexpr int kBuiltinSide = 128;
 
 using pixelShare = std::shared_ptr<std::vector<std::uint8_t>>;
 
-// The pixels of the built-in entries; their folder is the texture folder (shapes/texture_path).
-struct builtinTable {
-    pixelShare pixels[kBuiltinTextureCount];
-};
-
-builtinTable& Table() {
-    static builtinTable table;
-    return table;
+// The loaded pixels of entry i in the texture folder of now; null when there are none.
+pixelShare LoadedPixels(const builtinTextures& table, int i) {
+    const builtinTextures::entry& e = table.entries[i];
+    return e.pixels && e.path == BuiltinTextureName(i) ? e.pixels : nullptr;
 }
 
 bool FileExists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
@@ -73,10 +69,7 @@ std::uint32_t contextTextures::NameOf(texture& t) {
     return name;
 }
 
-void SetTextureDirectory(const std::string& directory) {
-    Table() = builtinTable{};
-    SetTextureFolder(directory);
-}
+void SetTextureDirectory(const std::string& directory) { SetTextureFolder(directory); }
 
 const std::string& TextureDirectory() { return TextureFolder(); }
 
@@ -96,10 +89,9 @@ std::unique_ptr<texture> TextureFromFile(const std::string& path) {
     return t;
 }
 
-std::unique_ptr<texture> BuiltinTexture(int i) {
+std::unique_ptr<texture> BuiltinTexture(builtinTextures& table, int i) {
     if (i < 0 || i >= kBuiltinTextureCount) return nullptr;
-    pixelShare& share = Table().pixels[i];
-    if (share) {
+    if (pixelShare share = LoadedPixels(table, i)) {
         auto t = std::make_unique<texture>();
         t->name = BuiltinTextureName(i);
         t->width = t->height = kBuiltinSide;
@@ -112,18 +104,19 @@ std::unique_ptr<texture> BuiltinTexture(int i) {
         Message("Unable to create new texture instance!");
         return nullptr;
     }
-    share = t->pixels;
+    table.entries[i] = {t->name, t->pixels};
     return t;
 }
 
 // The stored name is kept as it was written ("res\checker.bmp" for the program's own textures);
 // the file it names here, in this program's texture folder for those, is found by
 // LocalTexturePath.
-bool RestoreTexturePixels(texture& t) {
+bool RestoreTexturePixels(const builtinTextures& table, texture& t) {
     const std::string path = LocalTexturePath(t.name);
     for (int i = 0; i < kBuiltinTextureCount; ++i) {
-        if (path == BuiltinTextureName(i) && Table().pixels[i]) {
-            t.pixels = Table().pixels[i];
+        pixelShare share = LoadedPixels(table, i);
+        if (share && path == BuiltinTextureName(i)) {
+            t.pixels = std::move(share);
             return true;
         }
     }
@@ -138,7 +131,9 @@ bool RestoreTexturePixels(texture& t) {
     return true;
 }
 
-void InstallTexturePixelRestorer() { SetTexturePixelRestorer(RestoreTexturePixels); }
+void InstallTexturePixelRestorer(const builtinTextures& table) {
+    SetTexturePixelRestorer([&table](texture& t) { return RestoreTexturePixels(table, t); });
+}
 
 void DisableTexturingGL() {
     glDisable(GL_TEXTURE_1D);

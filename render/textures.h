@@ -2,8 +2,9 @@
 // drawing.
 //
 // The built-in table has three entries, the texture directory followed by "checker.bmp",
-// "sky.bmp" and "rock.bmp". Each entry's pixels are read from disk on its first use and shared
-// by every texture made from it later. The texture directory is "res/" below the working
+// "sky.bmp" and "rock.bmp". Each session keeps its own table: an entry's pixels are read from
+// disk on its first use in the texture directory of the time and shared by every texture made
+// from it later, until the directory changes. The texture directory is "res/" below the working
 // directory until the program sets the folder it found its data in; world images store the
 // textures of that folder as "res\" + the file name and find them in the reading program's own.
 #pragma once
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shapes/texture.h"
 
@@ -19,7 +21,7 @@ namespace tarn {
 inline constexpr int kBuiltinTextureCount = 3;
 
 // The directory the built-in names start with ("res/"), the texture folder of
-// shapes/texture_path.h; changing it forgets loaded pixels.
+// shapes/texture_path.h; the tables read an entry again when it changes.
 void SetTextureDirectory(const std::string& directory);
 const std::string& TextureDirectory();
 // Name of built-in entry i (0 checker, 1 sky, 2 rock), "" for other indices.
@@ -29,16 +31,27 @@ std::string BuiltinTextureName(int i);
 // "File named " + path + " does not exist!" when there is no such file; null then and when
 // the bitmap cannot be read.
 std::unique_ptr<texture> TextureFromFile(const std::string& path);
+// The pixels of the built-in entries a session has read, each with the file it came from.
+class builtinTextures {
+public:
+    struct entry {
+        std::string path;
+        std::shared_ptr<std::vector<std::uint8_t>> pixels;
+    };
+    entry entries[kBuiltinTextureCount];
+};
+
 // A new texture of built-in entry i sharing the entry's pixels (read on first use). Null after
 // "Unable to create new texture instance!" when they cannot be read.
-std::unique_ptr<texture> BuiltinTexture(int i);
+std::unique_ptr<texture> BuiltinTexture(builtinTextures& table, int i);
 
-// The pixel restorer of textures read from world images: a built-in name whose pixels are
-// loaded shares them, any other name reads its bitmap file (owned pixels). False when the
+// The pixel restorer of textures read from world images: a built-in name whose pixels table
+// has loaded shares them, any other name reads its bitmap file (owned pixels). False when the
 // texture gets no pixels.
-bool RestoreTexturePixels(texture& t);
-// Installs RestoreTexturePixels as the shapes' texture pixel restorer.
-void InstallTexturePixelRestorer();
+bool RestoreTexturePixels(const builtinTextures& table, texture& t);
+// Installs RestoreTexturePixels of table as the shapes' texture pixel restorer; table must
+// outlive the installation.
+void InstallTexturePixelRestorer(const builtinTextures& table);
 
 // The textures' side of one OpenGL context: the bin the names of textures that went are given
 // back to, deleted at the next bind there, when the context is current.

@@ -11,7 +11,6 @@
 #include "render/gl_render_context.h"
 #include "render/gl_state.h"
 #include "render/lighting.h"
-#include "render/textures.h"
 #include "shapes/curves/ctl_marks.h"
 #include "shell/dialogue/dialogue.h"
 
@@ -81,8 +80,6 @@ void DrawView(tarnVuport& view, world& w, gdiDevice& overlay, const overlayDrawi
 void DrawView(tarnVuport& view, world& w, const overlayDrawing2d& command) {
     DrawView(view, w, ContextRenderer(view.Display()).Overlay(), command);
 }
-
-void InstallRenderer() { InstallTexturePixelRestorer(); }
 
 void InstallViewDrawing(viewArea& area) {
     area.SetDrawHook([&area](tarnVuport& view) {

@@ -36,8 +36,6 @@ void DrawView(tarnVuport& view, world& w, gdiDevice& overlay, const overlayDrawi
 // The same with the GL overlay device of the view's renderer.
 void DrawView(tarnVuport& view, world& w, const overlayDrawing2d& command);
 
-// Start-up of the drawing layer: the textures' pixel restorer.
-void InstallRenderer();
 // Makes area's views draw with DrawView (their Redraw makes the view's context current
 // through its window port first).
 void InstallViewDrawing(viewArea& area);

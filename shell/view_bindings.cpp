@@ -51,7 +51,6 @@ void BindRenderCommands(commandTree& tree, viewArea& area) {
 }  // namespace
 
 void PrepareRendering(viewArea& area) {
-    InstallRenderer();
     InstallBlockBoundMaker();
     for (int i = 0; i < 2; ++i) {
         display& d = area.View(i).Display();

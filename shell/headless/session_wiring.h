@@ -24,6 +24,7 @@
 #include "display/view_area.h"
 #include "files/undo_history.h"
 #include "render/png_image.h"
+#include "render/textures.h"
 #include "shell/chooser_ports.h"
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
@@ -56,6 +57,8 @@ public:
     // The undo history of the commands run, and of a script's `open` lines.
     undoHistory& History() { return *history_; }
     commandTree& Tree() { return tree_; }
+    // The built-in textures' pixels this session has read.
+    builtinTextures& Textures() { return textures_; }
     viewArea& Area() { return area_; }
 
     // --- what every host does alike ---
@@ -85,6 +88,7 @@ private:
     viewArea& area_;
     areaViews views_;
     interaction modes_;
+    builtinTextures textures_;
     std::optional<panelActions> panelActions_;
     std::optional<undoHistory> history_;
     interaction* previousInteraction_ = nullptr;

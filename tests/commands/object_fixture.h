@@ -11,6 +11,7 @@
 #include "commands/object_state.h"
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
+#include "render/textures.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"
 #include "shell/choosers.h"
@@ -37,7 +38,7 @@ protected:
         modes.SetWorld(&area.world);
         previous = SetInteraction(&modes);
         InstallListChooser(area.world);
-        BindObjectCommands(tree, area,
+        BindObjectCommands(tree, area, textures,
                            {.showFrame = [this](const std::string& t) { frameText = t; }});
     }
     ~ObjectCommandsFixture() override {
@@ -95,6 +96,7 @@ protected:
 
     scriptedDialogue dialogue;
     viewArea area;
+    builtinTextures textures;
     commandTree tree;
     noPanelWindows panels;
     panelNavigator navigator;

@@ -33,7 +33,6 @@ protected:
         // caught mid-start by the leak checker's stop-the-world at exit, which then crashes.
         setenv("LP_NUM_THREADS", "0", 0);
         ASSERT_TRUE(gl.Create(kSide, kSide)) << gl.Error();
-        InstallRenderer();
         InitViewContext();
     }
 

@@ -145,20 +145,21 @@ TEST_F(lightingTest, TextureNamesAreReleasedWhenTheirTexturesGo) {
 TEST(textureTest, BuiltinTexturesShareTheirPixelsAndMissingFilesAreReported) {
     scriptedDialogue dialogue;
     SetTextureDirectory(TARN_RES_DIR);
-    std::unique_ptr<texture> first = BuiltinTexture(1), second = BuiltinTexture(1);
+    builtinTextures table;
+    std::unique_ptr<texture> first = BuiltinTexture(table, 1), second = BuiltinTexture(table, 1);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->name, std::string(TARN_RES_DIR) + "sky.bmp");
     EXPECT_EQ(first->pixels, second->pixels);
     EXPECT_EQ(second->width, 128);
     texture restored;
     restored.name = first->name;
-    EXPECT_TRUE(RestoreTexturePixels(restored));
+    EXPECT_TRUE(RestoreTexturePixels(table, restored));
     EXPECT_EQ(restored.pixels, first->pixels);
 
     SetTextureDirectory("no-such-dir/");
-    EXPECT_EQ(BuiltinTexture(0), nullptr);
+    EXPECT_EQ(BuiltinTexture(table, 0), nullptr);
     restored.name = "no-such-dir/x.bmp";
-    EXPECT_FALSE(RestoreTexturePixels(restored));
+    EXPECT_FALSE(RestoreTexturePixels(table, restored));
     EXPECT_EQ(dialogue.Messages(),
               (std::vector<std::string>{"File named no-such-dir/checker.bmp does not exist!",
                                         "Unable to create new texture instance!",

@@ -97,6 +97,7 @@ public:
 
     offscreenContext gl;
     contextWindow window{gl};
+    builtinTextures textures;  // the rig's own table, as each session has
     viewArea area;
     block* front = nullptr;
     block* back = nullptr;
@@ -108,7 +109,7 @@ private:
         SetOrigin(f, corner);
         b->SetFrame(f);
         b->SetHue(MakeColour(255, 200, 120));
-        b->SetTexture(BuiltinTexture(entry));
+        b->SetTexture(BuiltinTexture(textures, entry));
         EXPECT_TRUE(b->HasTexture());
         block& ref = *b;
         std::unique_ptr<shape> owned = std::move(b);
@@ -141,7 +142,6 @@ protected:
     void SetUp() override {
         setenv("LP_NUM_THREADS", "0", 0);
         SetTextureDirectory(TARN_RES_DIR);
-        InstallRenderer();
     }
     void TearDown() override { SetTextureDirectory("res/"); }
 
