@@ -57,8 +57,6 @@ public:
     // The undo history of the commands run, and of a script's `open` lines.
     undoHistory& History() { return *history_; }
     commandTree& Tree() { return tree_; }
-    // The built-in textures' pixels this session has read.
-    builtinTextures& Textures() { return textures_; }
     viewArea& Area() { return area_; }
 
     // --- what every host does alike ---
@@ -88,6 +86,8 @@ private:
     viewArea& area_;
     areaViews views_;
     interaction modes_;
+    // The built-in textures' pixels this session has read; its pixel restorer is installed for
+    // the world images the session reads.
     builtinTextures textures_;
     std::optional<panelActions> panelActions_;
     std::optional<undoHistory> history_;
