@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "render/context_renderer.h"
 #include "render/gl_state.h"
 #include "render/view_drawing.h"
 #include "shell/fltk/prompt_windows.h"
@@ -11,20 +12,13 @@ namespace tarn {
 
 namespace {
 
-// The first draw of each view runs with its new context current: the program's GL facts are
-// read from the first one, and every context starts from the view state.
+// The first draw of each view runs with its new context current: the view's renderer reads
+// the context's GL facts, and the context starts from the view state.
 void FirstDrawOf(tarnVuport& view) {
-    static bool depthsRead = false;
-    static bool prepared[2] = {false, false};
-    if (!depthsRead) {
-        SetOpenGLUsable(true);
-        ReadFrameBufferDepths();
-        depthsRead = true;
-    }
-    if (view.index >= 0 && view.index < 2 && !prepared[view.index]) {
-        InitViewContext();
-        prepared[view.index] = true;
-    }
+    contextRenderer& renderer = ContextRenderer(view.Display());
+    if (renderer.Started()) return;
+    renderer.Start();
+    InitViewContext();
 }
 
 // The window as the ports of the program's session.
@@ -56,6 +50,7 @@ programWiring::~programWiring() {
 }
 
 void programWiring::ConnectDrawing() {
+    viewArea& area = area_;
     world& w = area_.world;
     window_.SetSceneDrawing(
         // The labels come in the view window's overlay pass, which sets up its pixel
@@ -64,7 +59,9 @@ void programWiring::ConnectDrawing() {
             FirstDrawOf(view);
             DrawScene(view, w);
         },
-        [&w](tarnVuport& view, gdiDevice& device) { DrawOverlays(w, device, view.Display()); });
+        [&area](tarnVuport& view, gdiDevice& device) {
+            DrawOverlays(area.world, device, view.Display(), area.commandOverlay);
+        });
 }
 
 }  // namespace tarn

@@ -147,13 +147,13 @@ void EditDomCommand(world& w) {
                        [](shape& s, const std::string& name) { UseEditDomShape(s, name); });
 }
 
-void ExistingTextureCommand(world& w) {
+void ExistingTextureCommand(world& w, builtinTextures& textures) {
     ChooseMatchingThen(w, TakesTexture, "SURFACES", "UseTextureShape", "No object was selected!",
-                       [&w](shape& s, const std::string&) {
+                       [&w, &textures](shape& s, const std::string&) {
                            shape* target = &s;
-                           ChooseBuiltinTexture(w, [&w, target](std::optional<int> i) {
+                           ChooseBuiltinTexture(w, [&w, &textures, target](std::optional<int> i) {
                                if (!i) return Message("No texture was picked!");
-                               std::unique_ptr<texture> t = BuiltinTexture(*i);
+                               std::unique_ptr<texture> t = BuiltinTexture(textures, *i);
                                if (!t) return Message("Unable to create new texture!");
                                GiveTexture(w, target, std::move(t));
                            });
@@ -186,12 +186,13 @@ void DeleteTextureCommand(world& w) {
                        [&w](shape& s, const std::string&) { GiveTexture(w, &s, nullptr); });
 }
 
-void BindEditCommands(commandTree& tree, viewArea& area) {
+void BindEditCommands(commandTree& tree, viewArea& area, builtinTextures& textures) {
     world& w = area.world;
     tree.BindCommand(commandId::affix, [&w] { AffixCommand(w); });
     tree.BindCommand(commandId::editRes, [&w] { EditResCommand(w); });
     tree.BindCommand(commandId::editDomain, [&w] { EditDomCommand(w); });
-    tree.BindCommand(commandId::textureExisting, [&w] { ExistingTextureCommand(w); });
+    tree.BindCommand(commandId::textureExisting,
+                     [&w, &textures] { ExistingTextureCommand(w, textures); });
     tree.BindCommand(commandId::textureFromFile, [&w] { FileTextureCommand(w); });
     tree.BindCommand(commandId::textureDelete, [&w] { DeleteTextureCommand(w); });
 }

@@ -9,13 +9,15 @@
 
 namespace tarn {
 
+class builtinTextures;
 class shape;
 class viewArea;
 class world;
 
-// Binds the EDIT panel's and the TEXTURES sub-panel's commands to act on area's world; the
-// panel's opening check is one of the panel actions (panel_actions.h).
-void BindEditCommands(commandTree& tree, viewArea& area);
+// Binds the EDIT panel's and the TEXTURES sub-panel's commands to act on area's world, the
+// built-in textures made from the session's table; the panel's opening check is one of the
+// panel actions (panel_actions.h).
+void BindEditCommands(commandTree& tree, viewArea& area, builtinTextures& textures);
 
 // --- the commands ---
 // "Affix": two "OBJECTS" lists; the second shape joins the first one's affix group.
@@ -27,7 +29,7 @@ void EditResCommand(world& w);
 // and then the v domain of a surface).
 void EditDomCommand(world& w);
 // "Existing": a built-in texture for the chosen shape's subtree.
-void ExistingTextureCommand(world& w);
+void ExistingTextureCommand(world& w, builtinTextures& textures);
 // "FromFile": a texture from a bitmap of the texture directory for the chosen subtree.
 void FileTextureCommand(world& w);
 // "Delete": the chosen subtree's textures are removed.

@@ -11,7 +11,6 @@
 #include "display/gdi_device.h"
 #include "display/view_area.h"
 #include "geometry/frame.h"
-#include "render/view_drawing.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shapes/view_hooks.h"
@@ -163,11 +162,11 @@ void DrawDial(gdiDevice& device, display& d) {
     }
 }
 
-void StopDial() {
+void StopDial(viewArea& area) {
     objectCommandState& st = ObjectState();
     st.dialDisplay = nullptr;
     st.dottedPenHeld = false;
-    SetCommandOverlay(nullptr);
+    area.commandOverlay = nullptr;
 }
 
 // --- the drags ---
@@ -188,7 +187,7 @@ void TranslateStep(viewArea& area) {
 }
 
 void RotateStep(viewArea& area) {
-    StopDial();
+    StopDial(area);
     shape* object = Alive(area.world, ObjectState().moveObject);
     bool cancelled = false;
     int px = 0, py = 0;
@@ -218,14 +217,14 @@ void StartDrag(viewArea& area, shape& object) {
     // A drag started over one that never ended: what that one showed is undone first.
     RestorePlacements(area.world);
     gSaved.clear();
-    StopDial();
+    StopDial(area);
     if (!SetUpMovePlane(area)) return;
     SavePlacements(object);
     if (st.rotating) {
         st.dottedPen = {kPenDot, 1, kForegroundColour};
         st.dottedPenHeld = true;
         st.dialDisplay = &area.ActiveView().Display();
-        SetCommandOverlay(DrawDial);
+        area.commandOverlay = DrawDial;
         // Drawn before the drag starts, so the redraw keeps the rubber band the drag draws.
         area.ActiveView().Redraw();
     }

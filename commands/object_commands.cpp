@@ -101,7 +101,8 @@ void CurrentFrameCommand(viewArea& area, const objectCommandPorts& ports) {
     if (ports.showFrame) ports.showFrame(CurrentFrameText(f));
 }
 
-void BindObjectCommands(commandTree& tree, viewArea& area, objectCommandPorts ports) {
+void BindObjectCommands(commandTree& tree, viewArea& area, builtinTextures& textures,
+                        objectCommandPorts ports) {
     world& w = area.world;
     tree.BindCommand(commandId::color, [&w] { ColorCommand(w); });
     tree.BindCommand(commandId::hideShow, [&w] { HideShowCommand(w); });
@@ -109,7 +110,7 @@ void BindObjectCommands(commandTree& tree, viewArea& area, objectCommandPorts po
     tree.BindCommand(commandId::currentObject, [&w] { CurrentObjectCommand(w); });
     tree.BindCommand(commandId::currentFrame, [&area, ports] { CurrentFrameCommand(area, ports); });
     BindMoveCommands(tree, area);
-    BindEditCommands(tree, area);
+    BindEditCommands(tree, area, textures);
 }
 
 }  // namespace tarn

@@ -15,6 +15,7 @@
 
 namespace tarn {
 
+class builtinTextures;
 class viewArea;
 class world;
 
@@ -25,9 +26,11 @@ struct objectCommandPorts {
 };
 
 // Binds the view tool bar and status area commands, the MOVE panel (its commands and its
-// enter and leave actions) and the EDIT panel's commands to act on area, which must outlive
-// the tree's use of them. The other panels' actions are panelActions' (panel_actions.h).
-void BindObjectCommands(commandTree& tree, viewArea& area, objectCommandPorts ports = {});
+// enter and leave actions) and the EDIT panel's commands to act on area and on the session's
+// built-in textures, which must outlive the tree's use of them. The other panels' actions are
+// panelActions' (panel_actions.h).
+void BindObjectCommands(commandTree& tree, viewArea& area, builtinTextures& textures,
+                        objectCommandPorts ports = {});
 
 // --- the commands ---
 // "Color": the "OBJECTS" list; the chosen shape's subtree takes the colour of the chooser,

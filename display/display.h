@@ -20,11 +20,15 @@ class displayHost;
 class frmObj;
 class gdiDevice;
 class light;
+class projectionPort;
 class renderContext;
 
 // The view's light. The lighting layer makes it together with the function that frees it, so
 // that the display can own a light without knowing its class.
 using lightHolder = std::unique_ptr<light, void (*)(light*)>;
+// The renderer of the OpenGL context the view draws in, made by the drawing layer the same way.
+class contextRenderer;
+using contextRendererHolder = std::unique_ptr<contextRenderer, void (*)(contextRenderer*)>;
 
 // The camera record a view keeps: world-to-camera matrix and focal length (68 bytes).
 struct camera {
@@ -40,7 +44,8 @@ public:
     virtual ~display() = default;
 
     // --- projection and viewport ---
-    virtual void SetGLProjection() = 0;
+    // The view's viewport and projection, through the port of the context being drawn.
+    virtual void SetGLProjection(projectionPort& gl) = 0;
     // Draws the axes and the user frame into the context of the view being drawn.
     virtual void DrawDecorations(renderContext& context) = 0;
     virtual void SetViewport(int fullPane, int width, int height) = 0;
@@ -115,6 +120,8 @@ public:
     lightHolder lightP{nullptr, nullptr};  // owned; a point light once the lighting layer sets it
     uint8_t colourMaterial = 0;
     int shadingMode = 0;
+    // Owned; made by the drawing layer the first time the view is drawn or picked in.
+    contextRendererHolder rendererP{nullptr, nullptr};
 
     // The view that owns this display: camera moves and refreshes go through it. Null for a
     // display used alone, which then applies its camera moves to itself.

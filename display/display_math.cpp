@@ -4,10 +4,6 @@
 
 namespace tarn {
 
-namespace {
-float gPixelAspect = 1.0f;
-}
-
 void Multiply4(const frame& a, const frame& b, frame& out) {
     frame r;
     for (int col = 0; col < 4; ++col) {
@@ -32,9 +28,6 @@ int FloorPixel(float v) {
     return int(std::floor(v));
 }
 
-float PixelAspect() { return gPixelAspect; }
-void SetPixelAspect(float aspect) { gPixelAspect = aspect; }
-
 camera LookAtCamera(const point3& eye, const vector3& towardsEye) {
     frame camToWorld;
     LookFrameUpright(towardsEye, eye, camToWorld);
@@ -44,15 +37,9 @@ camera LookAtCamera(const point3& eye, const vector3& towardsEye) {
     return cam;
 }
 
-const camera& StandardCamera() {
-    static const camera cam = LookAtCamera({10, 10, 10}, {1, 1, 1});
-    return cam;
-}
+camera StandardCamera() { return LookAtCamera({10, 10, 10}, {1, 1, 1}); }
 
-const camera& OrthographicCamera() {
-    static const camera cam = LookAtCamera({0, 0, 1000000}, {0, 0, 1});
-    return cam;
-}
+camera OrthographicCamera() { return LookAtCamera({0, 0, 1000000}, {0, 0, 1}); }
 
 point3 ViewPlanePoint(const display& d, int px, int py) {
     float wx = 0, wy = 0;

@@ -21,16 +21,15 @@ int FloorPixel(float v);
 // -z), and at z = 0 in the orthographic one.
 point3 ViewPlanePoint(const display& d, int px, int py);
 
-// The screen's ASPECTY / ASPECTX, read once at start by the window layer; 1.0 until then.
-float PixelAspect();
-void SetPixelAspect(float aspect);
+// The screen's ASPECTY / ASPECTX: square pixels on every screen the program draws on.
+inline constexpr float kPixelAspect = 1.0f;
 
 // A camera at eye looking along -towardsEye, up leaning to world +z; f = 1.0. A zero
 // direction gives the (1, 1, 1) view.
 camera LookAtCamera(const point3& eye, const vector3& towardsEye);
 // Eye (10, 10, 10) looking at the origin: view 0 at start and after StdVw.
-const camera& StandardCamera();
+camera StandardCamera();
 // Eye (0, 0, 1000000) looking down world z, camera x and y the world's: view 1.
-const camera& OrthographicCamera();
+camera OrthographicCamera();
 
 }  // namespace tarn

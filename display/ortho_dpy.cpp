@@ -20,8 +20,7 @@ orthoDpy::orthoDpy(int width, int height) {
 // top as height - floor((y - ymin) sy), one row below where the bare window would draw world y;
 // the raised window draws it on that row, so that what is drawn, WorldToScreen, WindowToScreen
 // and the pick pass all name the same pixel.
-void orthoDpy::SetGLProjection() {
-    projectionPort& gl = ProjectionPort();
+void orthoDpy::SetGLProjection(projectionPort& gl) {
     gl.Viewport(0, 0, width, height);
     gl.LoadProjectionIdentity();
     const double row = (double(ymax) - ymin) / height;  // world height of one pixel row
@@ -32,7 +31,7 @@ void orthoDpy::SetViewport(int full, int w, int h) {
     fullPane = full;
     width = std::max(w, 1);
     height = std::max(h, 1);
-    aspect = float(height) * PixelAspect() / float(width);
+    aspect = float(height) * kPixelAspect / float(width);
     FitWindow(xmin, xmax, 0.5f * (ymin + ymax));
     UpdateWclipTr();
 }

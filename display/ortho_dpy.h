@@ -18,7 +18,7 @@ public:
     explicit orthoDpy(int width = 640, int height = 480);
 
     // --- projection and viewport ---
-    void SetGLProjection() override;
+    void SetGLProjection(projectionPort& gl) override;
     void DrawDecorations(renderContext&) override {}
     void SetViewport(int fullPane, int width, int height) override;
     bool IsOrthographic() const override { return true; }

@@ -33,8 +33,7 @@ perspDpy::~perspDpy() = default;
 // height - floor(v height), counted down from the top, which is one row below where the bare
 // frustum would draw it; the frustum is raised by one pixel row so that the drawing lands on
 // the pixel WorldToScreen names (and a click on it reads it back in the pick pass).
-void perspDpy::SetGLProjection() {
-    projectionPort& gl = ProjectionPort();
+void perspDpy::SetGLProjection(projectionPort& gl) {
     gl.Viewport(0, 0, width, height);
     gl.LoadProjectionIdentity();
     const double n = nearDist, r = double(nearDist) / focal, top = aspect * r;
@@ -47,7 +46,7 @@ void perspDpy::SetViewport(int full, int w, int h) {
     fullPane = full;
     width = std::max(w, 1);
     height = std::max(h, 1);
-    aspect = float(height) * PixelAspect() / float(width);
+    aspect = float(height) * kPixelAspect / float(width);
     RebuildWclipTr();
 }
 

@@ -30,7 +30,7 @@ public:
     perspDpy& operator=(const perspDpy&) = delete;
 
     // --- projection and viewport ---
-    void SetGLProjection() override;
+    void SetGLProjection(projectionPort& gl) override;
     // The axes when shown and the user frame when visible, into the given context.
     void DrawDecorations(renderContext& context) override;
     void SetViewport(int fullPane, int width, int height) override;

@@ -1,6 +1,7 @@
 // The projection calls a display makes when a view is drawn, as a port: the renderer implements
 // it on OpenGL (viewport, projection matrix mode, identity, frustum, ortho, matrix product),
-// tests with a recorder. Until one is installed the calls go nowhere.
+// tests with a recorder. Whoever draws a view hands its display the port of the context it draws
+// in.
 #pragma once
 
 namespace tarn {
@@ -18,9 +19,5 @@ public:
     // Multiplies the current matrix by m (sixteen floats in column order).
     virtual void MultMatrix(const float m[16]) = 0;
 };
-
-// Installs the port SetGLProjection talks to and returns the previous one (nullptr: none).
-projectionPort* SetProjectionPort(projectionPort* port);
-projectionPort& ProjectionPort();
 
 }  // namespace tarn

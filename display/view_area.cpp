@@ -7,19 +7,7 @@
 
 namespace tarn {
 
-namespace {
-
-class nullViewArea final : public viewAreaPort {
-public:
-    void RepaintNow() override {}
-    void ResetCameraControls() override {}
-};
-
-nullViewArea gNullArea;
-
-}  // namespace
-
-viewArea::viewArea() : areaPort_(&gNullArea) {
+viewArea::viewArea() : areaPort_(&noArea_) {
     views[0] =
         std::make_unique<tarnVuport>(0, std::make_unique<perspDpy>(640, 480), StandardCamera());
     views[1] =
@@ -30,7 +18,7 @@ viewArea::viewArea() : areaPort_(&gNullArea) {
 }
 
 void viewArea::SetPorts(viewAreaPort* area, viewWindowPort* view0, viewWindowPort* view1) {
-    areaPort_ = area ? area : &gNullArea;
+    areaPort_ = area ? area : &noArea_;
     views[0]->SetWindowPort(view0);
     views[1]->SetWindowPort(view1);
 }

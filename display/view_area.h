@@ -9,10 +9,14 @@
 #include <functional>
 #include <memory>
 
+#include "display/gdi_device.h"
 #include "display/vuport.h"
 #include "shapes/world.h"
 
 namespace tarn {
+
+// A drawing a command adds to the overlay pass of every view while it runs (the rotation dial).
+using overlayDrawing2d = std::function<void(gdiDevice& device, display& d)>;
 
 class viewArea {
 public:
@@ -61,6 +65,8 @@ public:
     uint8_t viewsMayChange = 1;
     uint8_t repaintAll = 0;
     int clientWidth = 640, clientHeight = 480;
+    // The command's drawing over the views' overlay passes; empty while none runs.
+    overlayDrawing2d commandOverlay;
     // Declared after the views, so the shapes go before the displays they were projected for.
     tarn::world world;
 
@@ -68,6 +74,7 @@ private:
     void LayOutOne();
     void LayOutTwo();
     void SaveViews();
+    nullViewAreaPort noArea_;  // the port until the window layer gives one
     viewAreaPort* areaPort_;
 };
 

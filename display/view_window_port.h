@@ -27,4 +27,22 @@ public:
     virtual void ResetCameraControls() = 0;
 };
 
+// The ports of a view or an area the window layer has not given any: nothing is shown, and the
+// context is always current. Each view and area keeps its own.
+class nullViewWindowPort final : public viewWindowPort {
+public:
+    void Show() override {}
+    void Hide() override {}
+    void Place(int, int, int, int) override {}
+    void DrawCaption(bool) override {}
+    bool MakeCurrent() override { return true; }
+    void Invalidate() override {}
+};
+
+class nullViewAreaPort final : public viewAreaPort {
+public:
+    void RepaintNow() override {}
+    void ResetCameraControls() override {}
+};
+
 }  // namespace tarn

@@ -6,29 +6,13 @@
 
 namespace tarn {
 
-namespace {
-
-class nullViewWindow final : public viewWindowPort {
-public:
-    void Show() override {}
-    void Hide() override {}
-    void Place(int, int, int, int) override {}
-    void DrawCaption(bool) override {}
-    bool MakeCurrent() override { return true; }
-    void Invalidate() override {}
-};
-
-nullViewWindow gNullWindow;
-
-}  // namespace
-
 tarnVuport::tarnVuport(int i, std::unique_ptr<display> dpy, const camera& c)
-    : index(i), displayP(std::move(dpy)), windowP(&gNullWindow) {
+    : index(i), displayP(std::move(dpy)), windowP(&noWindow_) {
     displayP->hostP = this;
     SetViewCamera(c);
 }
 
-void tarnVuport::SetWindowPort(viewWindowPort* port) { windowP = port ? port : &gNullWindow; }
+void tarnVuport::SetWindowPort(viewWindowPort* port) { windowP = port ? port : &noWindow_; }
 
 void tarnVuport::SetViewCamera(const camera& c) {
     cam = c;

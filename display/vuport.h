@@ -76,6 +76,7 @@ public:
     drawHook draw;
 
 private:
+    nullViewWindowPort noWindow_;  // the port until the window layer gives one
     viewWindowPort* windowP;
 };
 

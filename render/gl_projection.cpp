@@ -25,11 +25,4 @@ void glProjectionPort::Ortho(double left, double right, double bottom, double to
 
 void glProjectionPort::MultMatrix(const float m[16]) { glMultMatrixf(m); }
 
-glProjectionPort& GlProjectionPort() {
-    static glProjectionPort port;
-    return port;
-}
-
-void InstallGlProjectionPort() { SetProjectionPort(&GlProjectionPort()); }
-
 }  // namespace tarn

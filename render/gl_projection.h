@@ -1,4 +1,5 @@
-// The displays' projection calls on OpenGL.
+// The displays' projection calls on OpenGL, into the current context (each context's renderer
+// hands its own to the displays drawn there).
 #pragma once
 
 #include "display/projection_port.h"
@@ -15,9 +16,5 @@ public:
                double farDist) override;
     void MultMatrix(const float m[16]) override;
 };
-
-// The one GL projection port, installed with SetProjectionPort.
-glProjectionPort& GlProjectionPort();
-void InstallGlProjectionPort();
 
 }  // namespace tarn

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "render/context_renderer.h"
 #include "render/gl_state.h"
 #include "render/lighting.h"
 #include "render/textures.h"
@@ -40,15 +41,13 @@ int Nearest(float x) { return static_cast<int>(std::floor(x + 0.5f)); }
 
 }  // namespace
 
-void PickColour(int k, float rgb[3]) {
-    const frameBufferDepths& d = FrameBufferDepths();
+void PickColour(int k, float rgb[3], const frameBufferDepths& d) {
     rgb[0] = static_cast<float>((k >> (d.blueBits + d.greenBits)) & d.redMask) / d.redMaskF;
     rgb[1] = static_cast<float>((k >> d.blueBits) & d.greenMask) / d.greenMaskF;
     rgb[2] = static_cast<float>(k & d.blueMask) / d.blueMaskF;
 }
 
-int PickNumber(const float rgb[3]) {
-    const frameBufferDepths& d = FrameBufferDepths();
+int PickNumber(const float rgb[3], const frameBufferDepths& d) {
     return (Nearest(rgb[0] * d.redMaskF) << (d.blueBits + d.greenBits)) +
            (Nearest(rgb[1] * d.greenMaskF) << d.blueBits) + Nearest(rgb[2] * d.blueMaskF);
 }
@@ -112,7 +111,9 @@ void glRenderContext::SetUnlit(bool on) {
 
 void glRenderContext::DisableTexturing() { DisableTexturingGL(); }
 
-bool glRenderContext::BindTexture(texture& t) { return tarn::BindTexture(t, &display_); }
+bool glRenderContext::BindTexture(texture& t) {
+    return tarn::BindTexture(t, ContextRenderer(display_).Textures());
+}
 
 void glRenderContext::LoadMaterial(const material& m) { LoadMaterialGL(m); }
 
@@ -125,7 +126,7 @@ void glRenderContext::SetColourSource(std::uint32_t hue, const material& m) {
 
 void glRenderContext::SetPickColour(int k) {
     float rgb[3];
-    PickColour(k, rgb);
+    PickColour(k, rgb, ContextRenderer(display_).Depths());
     glColor3f(rgb[0], rgb[1], rgb[2]);
 }
 

@@ -1,4 +1,5 @@
-// The shapes' drawing context on OpenGL 1.1, for one display being drawn.
+// The shapes' drawing context on OpenGL 1.1, for one display being drawn in its view's context
+// (whose renderer names the textures and codes the pick colours).
 //
 // Vertices come from client arrays that point straight into the shapes' arrays; per-face
 // normals and texture coordinates go through immediate mode, except the few quads of a block,
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "display/display.h"
+#include "render/gl_state.h"
 #include "shapes/render_context.h"
 
 namespace tarn {
@@ -74,7 +76,7 @@ private:
 
 // The red, green and blue (0 to 1) that code pick number k for the frame buffer's depths, and
 // the number a read-back colour codes.
-void PickColour(int k, float rgb[3]);
-int PickNumber(const float rgb[3]);
+void PickColour(int k, float rgb[3], const frameBufferDepths& depths);
+int PickNumber(const float rgb[3], const frameBufferDepths& depths);
 
 }  // namespace tarn

@@ -4,17 +4,7 @@
 
 namespace tarn {
 
-namespace {
-
-bool gUsable = false;
-frameBufferDepths gDepths;
-
-}  // namespace
-
-void SetOpenGLUsable(bool usable) { gUsable = usable; }
-bool OpenGLUsable() { return gUsable; }
-
-void SetFrameBufferDepths(int red, int green, int blue, int alpha) {
+frameBufferDepths DepthsOf(int red, int green, int blue, int alpha) {
     frameBufferDepths d;
     d.redBits = red, d.greenBits = green, d.blueBits = blue, d.alphaBits = alpha;
     d.redMask = (1 << red) - 1;
@@ -25,19 +15,17 @@ void SetFrameBufferDepths(int red, int green, int blue, int alpha) {
     d.greenMaskF = static_cast<float>(d.greenMask);
     d.blueMaskF = static_cast<float>(d.blueMask);
     d.alphaMaskF = static_cast<float>(d.alphaMask);
-    gDepths = d;
+    return d;
 }
 
-void ReadFrameBufferDepths() {
+frameBufferDepths ReadFrameBufferDepths() {
     GLint bits[4] = {8, 8, 8, 0};
     glGetIntegerv(GL_RED_BITS, &bits[0]);
     glGetIntegerv(GL_GREEN_BITS, &bits[1]);
     glGetIntegerv(GL_BLUE_BITS, &bits[2]);
     glGetIntegerv(GL_ALPHA_BITS, &bits[3]);
-    SetFrameBufferDepths(bits[0], bits[1], bits[2], bits[3]);
+    return DepthsOf(bits[0], bits[1], bits[2], bits[3]);
 }
-
-const frameBufferDepths& FrameBufferDepths() { return gDepths; }
 
 void InitViewContext() {
     glClearColor(0, 0, 0, 1);

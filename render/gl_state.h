@@ -1,6 +1,6 @@
-// The program-wide OpenGL facts: whether a context could be made at all, and the frame
-// buffer's colour depths, read once from the first current context, with the masks that pick
-// numbers are coded with.
+// The frame buffer's colour depths, with the masks that pick numbers are coded with, and the
+// state a view's context and each drawing pass start from. The depths belong to a context:
+// each view's renderer reads its own (render/context_renderer.h).
 #pragma once
 
 namespace tarn {
@@ -11,15 +11,10 @@ struct frameBufferDepths {
     float redMaskF = 255, greenMaskF = 255, blueMaskF = 255, alphaMaskF = 0;
 };
 
-// Set by the window layer when a view's context was made (false: the program cannot run).
-void SetOpenGLUsable(bool usable);
-bool OpenGLUsable();
-
-// Reads the four bit depths from the current context and builds the masks.
-void ReadFrameBufferDepths();
-// Sets the depths directly (tests of narrower frame buffers).
-void SetFrameBufferDepths(int red, int green, int blue, int alpha);
-const frameBufferDepths& FrameBufferDepths();
+// The depths of the given bit counts with their masks.
+frameBufferDepths DepthsOf(int red, int green, int blue, int alpha);
+// The four bit depths of the current context with their masks.
+frameBufferDepths ReadFrameBufferDepths();
 
 // Clears to the background colour, black, with depth 1, draws in white, front faces
 // counter-clockwise, culls back faces: the state a new view context starts with.

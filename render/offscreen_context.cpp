@@ -55,13 +55,23 @@ EGLDisplay InitialiseDisplay(std::string& why) {
     return display;
 }
 
-// The process's one surfaceless display, initialised by the first context and never
-// terminated: EGL shares it between all contexts, and terminating it would unload the driver
-// while the driver's own process-lifetime allocations are still held.
-EGLDisplay OpenDisplay(std::string& why) {
-    static EGLDisplay display = EGL_NO_DISPLAY;
-    if (display == EGL_NO_DISPLAY) display = InitialiseDisplay(why);
-    return display;
+// The process's one surfaceless display, opened and initialised once, by the first context
+// made, and never changed or terminated after: it is a resource of the process, not of a
+// session, since EGL hands every caller the same display of a platform, shares it between all
+// contexts, and terminating it would unload the driver while the driver's own process-lifetime
+// allocations are still held. The reason of a failed opening is kept with it.
+struct openedDisplay {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    std::string why;
+};
+
+const openedDisplay& OpenDisplay() {
+    static const openedDisplay opened = [] {
+        openedDisplay d;
+        d.display = InitialiseDisplay(d.why);
+        return d;
+    }();
+    return opened;
 }
 
 // The first configuration with exactly 8 bits of red, green, blue and alpha, desktop GL and a
@@ -129,9 +139,9 @@ bool offscreenContext::Create(int width, int height, surfaceChoice choice) {
     stateP_ = std::make_unique<offscreenState>();
     stateP_->width = width;
     stateP_->height = height;
-    std::string why;
-    stateP_->display = OpenDisplay(why);
-    if (stateP_->display == EGL_NO_DISPLAY) return Fail(why);
+    const openedDisplay& opened = OpenDisplay();
+    stateP_->display = opened.display;
+    if (stateP_->display == EGL_NO_DISPLAY) return Fail(opened.why);
     if (!eglBindAPI(EGL_OPENGL_API)) return Fail(EglWhy("EGL offers no desktop OpenGL"));
     if (!CreateSurface(choice)) return false;
     const GLubyte* version = glGetString(GL_VERSION);
@@ -289,9 +299,6 @@ bool offscreenContext::UsesFramebufferObject() const {
     return stateP_ && stateP_->framebuffer != 0;
 }
 
-const std::string& offscreenContext::Renderer() const {
-    static const std::string none;
-    return stateP_ ? stateP_->renderer : none;
-}
+std::string offscreenContext::Renderer() const { return stateP_ ? stateP_->renderer : ""; }
 
 }  // namespace tarn

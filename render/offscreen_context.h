@@ -12,9 +12,9 @@
 // buffer, so drawing and then reading it before any swap (colour picking) behaves as on a
 // double-buffered window. SwapBuffers is not needed and does nothing useful here.
 //
-// EGL keeps one display per process; all contexts share it, and it stays initialised until the
-// process ends (a destroyed context frees its own context, surface and framebuffer). One
-// thread: a context is made current on the calling thread.
+// EGL keeps one display per process; all contexts share it, it is opened once by the first
+// context, and it stays initialised until the process ends (a destroyed context frees its own
+// context, surface and framebuffer). One thread: a context is made current on the calling thread.
 #pragma once
 
 #include <memory>
@@ -68,7 +68,7 @@ public:
     // True when drawing goes to a framebuffer object rather than a pbuffer.
     bool UsesFramebufferObject() const;
     // GL_RENDERER of the context, for test logs (empty before Create).
-    const std::string& Renderer() const;
+    std::string Renderer() const;
 
 private:
     bool Fail(const std::string& why);

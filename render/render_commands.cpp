@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "render/colour_pick.h"
+#include "render/context_renderer.h"
 #include "render/gl_state.h"
 #include "render/lights.h"
 #include "shapes/shape_node.h"
@@ -79,16 +80,17 @@ void ShadingCommand(viewArea& area) {
     view.Redraw();
 }
 
-std::string BitPlanesText() {
-    if (!OpenGLUsable()) return "OpenGL not initialized or active!";
-    const frameBufferDepths& d = FrameBufferDepths();
+std::string BitPlanesText(display& view) {
+    const contextRenderer& renderer = ContextRenderer(view);
+    if (!renderer.Started()) return "OpenGL not initialized or active!";
+    const frameBufferDepths& d = renderer.Depths();
     char counts[64];
     std::snprintf(counts, sizeof counts, "%d,%d,%d,%d", d.redBits, d.greenBits, d.blueBits,
                   d.alphaBits);
     return std::string("The number of R,G,B,Alpha bit planes:  ") + counts;
 }
 
-void BitPlanesCommand() { Message(BitPlanesText()); }
+void BitPlanesCommand(viewArea& area) { Message(BitPlanesText(area.ActiveView().Display())); }
 
 void StatusCommand() {
     for (int shown = 0; shown < 6; ++shown) {

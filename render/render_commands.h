@@ -19,9 +19,10 @@ void NewLightCommand(viewArea& area);     // "NewLight"
 void ShadingCommand(viewArea& area);      // "S"
 
 // --- diagnostics ---
-// "The number of R,G,B,Alpha bit planes:  r,g,b,a", or "OpenGL not initialized or active!".
-std::string BitPlanesText();
-void BitPlanesCommand();  // "Bit Plns"
+// "The number of R,G,B,Alpha bit planes:  r,g,b,a" of the context d's view draws in, or
+// "OpenGL not initialized or active!" until the host has started that context.
+std::string BitPlanesText(display& d);
+void BitPlanesCommand(viewArea& area);  // "Bit Plns", of the active view
 // "Status": the pending GL errors (at most six messages, the first even for no error), then
 // "Double buffering, Num Aux buffers:  " with "yes, "/"no, " and the count. Needs a current
 // context.

@@ -19,14 +19,10 @@ constexpr int kBuiltinSide = 128;
 
 using pixelShare = std::shared_ptr<std::vector<std::uint8_t>>;
 
-// The pixels of the built-in entries; their folder is the texture folder (shapes/texture_path).
-struct builtinTable {
-    pixelShare pixels[kBuiltinTextureCount];
-};
-
-builtinTable& Table() {
-    static builtinTable table;
-    return table;
+// The loaded pixels of entry i in the texture folder of now; null when there are none.
+pixelShare LoadedPixels(const builtinTextures& table, int i) {
+    const builtinTextures::entry& e = table.entries[i];
+    return e.pixels && e.path == BuiltinTextureName(i) ? e.pixels : nullptr;
 }
 
 bool FileExists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
@@ -55,54 +51,25 @@ bool PixelsCover(const texture& t) {
     return static_cast<std::int64_t>(t.pixels->size()) >= need;
 }
 
-// Names given back by textures that went, with the context they belong to. Never destroyed:
-// textures may still go while the program's statics are torn down.
-struct releasedName {
-    const void* context;
-    GLuint name;
-};
+}  // namespace
 
-std::vector<releasedName>& ReleasedNames() {
-    static auto* names = new std::vector<releasedName>;
-    return *names;
+contextTextures::contextTextures() : released_(std::make_shared<releasedTextureNames>()) {}
+
+void contextTextures::DeleteReleased() {
+    for (const GLuint name : released_->names) glDeleteTextures(1, &name);
+    released_->names.clear();
 }
 
-void InstallNameReleaser() {
-    static const bool installed = [] {
-        SetTextureNameReleaser([](const void* context, std::uint32_t name) {
-            ReleasedNames().push_back({context, name});
-        });
-        return true;
-    }();
-    (void)installed;
-}
-
-// Deletes the released names of the current context.
-void DeleteReleasedNames(const void* context) {
-    std::vector<releasedName>& names = ReleasedNames();
-    std::erase_if(names, [context](const releasedName& r) {
-        if (r.context != context) return false;
-        glDeleteTextures(1, &r.name);
-        return true;
-    });
-}
-
-// The texture's name in the current context, made on its first bind there.
-GLuint NameIn(texture& t, const void* context) {
+std::uint32_t contextTextures::NameOf(texture& t) {
     for (const textureGlNames::entry& e : t.glNames.entries)
-        if (e.context == context) return e.name;
+        if (e.context.lock() == released_) return e.name;
     GLuint name = 0;
     glGenTextures(1, &name);
-    t.glNames.entries.push_back({context, name});
+    t.glNames.entries.push_back({released_, name});
     return name;
 }
 
-}  // namespace
-
-void SetTextureDirectory(const std::string& directory) {
-    Table() = builtinTable{};
-    SetTextureFolder(directory);
-}
+void SetTextureDirectory(const std::string& directory) { SetTextureFolder(directory); }
 
 const std::string& TextureDirectory() { return TextureFolder(); }
 
@@ -122,10 +89,9 @@ std::unique_ptr<texture> TextureFromFile(const std::string& path) {
     return t;
 }
 
-std::unique_ptr<texture> BuiltinTexture(int i) {
+std::unique_ptr<texture> BuiltinTexture(builtinTextures& table, int i) {
     if (i < 0 || i >= kBuiltinTextureCount) return nullptr;
-    pixelShare& share = Table().pixels[i];
-    if (share) {
+    if (pixelShare share = LoadedPixels(table, i)) {
         auto t = std::make_unique<texture>();
         t->name = BuiltinTextureName(i);
         t->width = t->height = kBuiltinSide;
@@ -138,18 +104,19 @@ std::unique_ptr<texture> BuiltinTexture(int i) {
         Message("Unable to create new texture instance!");
         return nullptr;
     }
-    share = t->pixels;
+    table.entries[i] = {t->name, t->pixels};
     return t;
 }
 
 // The stored name is kept as it was written ("res\checker.bmp" for the program's own textures);
 // the file it names here, in this program's texture folder for those, is found by
 // LocalTexturePath.
-bool RestoreTexturePixels(texture& t) {
+bool RestoreTexturePixels(const builtinTextures& table, texture& t) {
     const std::string path = LocalTexturePath(t.name);
     for (int i = 0; i < kBuiltinTextureCount; ++i) {
-        if (path == BuiltinTextureName(i) && Table().pixels[i]) {
-            t.pixels = Table().pixels[i];
+        pixelShare share = LoadedPixels(table, i);
+        if (share && path == BuiltinTextureName(i)) {
+            t.pixels = std::move(share);
             return true;
         }
     }
@@ -164,21 +131,22 @@ bool RestoreTexturePixels(texture& t) {
     return true;
 }
 
-void InstallTexturePixelRestorer() { SetTexturePixelRestorer(RestoreTexturePixels); }
+void InstallTexturePixelRestorer(const builtinTextures& table) {
+    SetTexturePixelRestorer([&table](texture& t) { return RestoreTexturePixels(table, t); });
+}
 
 void DisableTexturingGL() {
     glDisable(GL_TEXTURE_1D);
     glDisable(GL_TEXTURE_2D);
 }
 
-bool BindTexture(texture& t, const void* context) {
-    InstallNameReleaser();
-    DeleteReleasedNames(context);
+bool BindTexture(texture& t, contextTextures& context) {
+    context.DeleteReleased();
     if (!PixelsCover(t)) {
         DisableTexturingGL();
         return false;
     }
-    t.glName = NameIn(t, context);
+    t.glName = context.NameOf(t);
     const GLenum target = t.height < 2 ? GL_TEXTURE_1D : GL_TEXTURE_2D;
     glDisable(target == GL_TEXTURE_1D ? GL_TEXTURE_2D : GL_TEXTURE_1D);
     glEnable(target);

@@ -6,20 +6,17 @@
 #include <string>
 
 #include "display/persp_dpy.h"
+#include "render/context_renderer.h"
 #include "render/gl_overlay.h"
-#include "render/gl_projection.h"
 #include "render/gl_render_context.h"
 #include "render/gl_state.h"
 #include "render/lighting.h"
-#include "render/textures.h"
 #include "shapes/curves/ctl_marks.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
 
 namespace {
-
-overlayDrawing2d gCommandOverlay;
 
 void ClearBuffers(bool depthBuffer) {
     glClearColor(0, 0, 0, 1);
@@ -39,7 +36,7 @@ void BeginScenePass(display& d, bool depthBuffer) {
     glRenderMode(GL_RENDER);
     ResetPassState();
     ClearBuffers(depthBuffer);
-    d.SetGLProjection();
+    d.SetGLProjection(ContextRenderer(d).Projection());
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     ApplyLighting(d);
@@ -55,16 +52,14 @@ void DrawWorld(world& w, renderContext& context) {
     }
 }
 
-void DrawOverlays(world& w, gdiDevice& device, display& d) {
+void DrawOverlays(world& w, gdiDevice& device, display& d, const overlayDrawing2d& command) {
     for (shape* s : w.labelSets)
         if (s->visible) s->ShowGdi(device, d);
     MarkShownControlPoints(w, device, d);
-    if (gCommandOverlay) gCommandOverlay(device, d);
+    if (command) command(device, d);
 }
 
-void SetCommandOverlay(overlayDrawing2d drawing) { gCommandOverlay = std::move(drawing); }
-
-void DrawView(tarnVuport& view, world& w, gdiDevice& overlay) {
+void DrawView(tarnVuport& view, world& w, gdiDevice& overlay, const overlayDrawing2d& command) {
     display& d = view.Display();
     BeginScenePass(d, view.depthBuffer != 0);
     glRenderContext context(d);
@@ -77,25 +72,19 @@ void DrawView(tarnVuport& view, world& w, gdiDevice& overlay) {
                 reinterpret_cast<const char*>(gluErrorString(error)));
     auto* glOverlay = dynamic_cast<glOverlayDevice*>(&overlay);
     if (glOverlay) glOverlay->Begin(d.width, d.height);
-    DrawOverlays(w, overlay, d);
+    DrawOverlays(w, overlay, d, command);
     if (glOverlay) glOverlay->End();
     glFlush();
 }
 
-void DrawView(tarnVuport& view, world& w) {
-    static glOverlayDevice overlay;
-    DrawView(view, w, overlay);
-}
-
-void InstallRenderer() {
-    InstallGlProjectionPort();
-    InstallTexturePixelRestorer();
+void DrawView(tarnVuport& view, world& w, const overlayDrawing2d& command) {
+    DrawView(view, w, ContextRenderer(view.Display()).Overlay(), command);
 }
 
 void InstallViewDrawing(viewArea& area) {
     area.SetDrawHook([&area](tarnVuport& view) {
         if (!view.Window().MakeCurrent()) return;
-        DrawView(view, area.world);
+        DrawView(view, area.world, area.commandOverlay);
     });
 }
 

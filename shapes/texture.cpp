@@ -37,20 +37,12 @@ void ReadTextureFields(imageReader& in, texture& t) {
     in.I32(t.minFilter);
 }
 
-// Never destroyed: textures may still go while the program's statics are torn down.
-textureNameReleaser& NameReleaser() {
-    static auto* releaser = new textureNameReleaser;
-    return *releaser;
-}
-
 }  // namespace
 
-void SetTextureNameReleaser(textureNameReleaser releaser) { NameReleaser() = std::move(releaser); }
-
 void textureGlNames::Release() {
-    const textureNameReleaser& release = NameReleaser();
-    if (release)
-        for (const entry& e : entries) release(e.context, e.name);
+    for (const entry& e : entries)
+        if (std::shared_ptr<releasedTextureNames> bin = e.context.lock())
+            bin->names.push_back(e.name);
     entries.clear();
 }
 

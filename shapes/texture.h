@@ -29,14 +29,20 @@ inline constexpr std::int32_t kGlNearest = 0x2600;
 // Bytes of a texture record before its name's text record.
 inline constexpr int kTextureImageSize = 72;
 
-// The OpenGL names a texture has been given: one per drawing context it was bound in (the
-// renderer's key of that context, and the name there). Copies start with none; when the texture
-// goes, or another is assigned over it, its names are handed to the installed releaser, which
-// deletes each once its context is current again.
+// The names a drawing context's textures have given back, which its renderer deletes once the
+// context is current again. The renderer of the context owns it; textures hold it weakly, so
+// a name given back after the context's renderer went is forgotten.
+struct releasedTextureNames {
+    std::vector<std::uint32_t> names;
+};
+
+// The OpenGL names a texture has been given: one per drawing context it was bound in (that
+// context's bin of released names, and the name there). Copies start with none; when the
+// texture goes, or another is assigned over it, each name goes into its context's bin.
 class textureGlNames {
 public:
     struct entry {
-        const void* context;
+        std::weak_ptr<releasedTextureNames> context;
         std::uint32_t name;
     };
 
@@ -52,10 +58,6 @@ public:
 
     std::vector<entry> entries;
 };
-
-// The renderer installs the releaser of GL names; with none installed names are forgotten.
-using textureNameReleaser = std::function<void(const void* context, std::uint32_t name)>;
-void SetTextureNameReleaser(textureNameReleaser releaser);
 
 class texture {
 public:

@@ -44,14 +44,13 @@ void BindRenderCommands(commandTree& tree, viewArea& area) {
     tree.BindCommand(commandId::lights, [&area] { LightsCommand(area); });
     tree.BindCommand(commandId::newLight, [&area] { NewLightCommand(area); });
     tree.BindCommand(commandId::material, [&area] { MaterialCommand(area); });
-    tree.BindCommand(commandId::bitPlanes, [] { BitPlanesCommand(); });
+    tree.BindCommand(commandId::bitPlanes, [&area] { BitPlanesCommand(area); });
     tree.BindCommand(commandId::glStatus, [&area] { GlStatusCommand(area); });
 }
 
 }  // namespace
 
 void PrepareRendering(viewArea& area) {
-    InstallRenderer();
     InstallBlockBoundMaker();
     for (int i = 0; i < 2; ++i) {
         display& d = area.View(i).Display();

@@ -17,8 +17,8 @@ inline constexpr int kPointViewStatus = 452;    // "Pick point to turn camera to
 inline constexpr int kPickShapeStatus = 460;    // "Use mouse to pick shape"
 inline constexpr int kPickSurfaceStatus = 461;  // "Use mouse to pick surface"
 
-// Start-up of the layers below the window for area: the renderer's ports, the blocks' bounding
-// shapes, and a light for each view that has none.
+// Start-up of the layers below the window for area: the blocks' bounding shapes, and a light
+// for each view that has none.
 void PrepareRendering(viewArea& area);
 
 // The shape pick of the object choosers (colour picking in the clicked view, its context made

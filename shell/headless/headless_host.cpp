@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "display/display.h"
-#include "render/gl_state.h"
+#include "render/context_renderer.h"
 #include "render/view_drawing.h"
 #include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
@@ -44,8 +44,9 @@ bool headlessHost::Start(std::string& why) {
             return false;
         }
     }
-    SetOpenGLUsable(true);
-    ReadFrameBufferDepths();
+    for (int i = 0; i < 2; ++i) {
+        if (windows_[i].MakeCurrent()) ContextRenderer(area_.View(i).Display()).Start();
+    }
     PrepareRendering(area_);
     area_.SetPorts(&areaPort_, &windows_[0], &windows_[1]);
     area_.SetDrawHook([this](tarnVuport& view) {
@@ -139,8 +140,9 @@ void headlessHost::DrawViewWindow(int i) {
     // The labels come in the overlay pass, with the kept marks.
     DrawScene(view, area_.world);
     display& d = view.Display();
-    windows_[i].Overlay().Pass(
-        d.width, d.height, [this, &d](gdiDevice& device) { DrawOverlays(area_.world, device, d); });
+    windows_[i].Overlay().Pass(d.width, d.height, [this, &d](gdiDevice& device) {
+        DrawOverlays(area_.world, device, d, area_.commandOverlay);
+    });
 }
 
 // As a window shows itself again: the views are drawn, the inactive one first, with the marks

@@ -8,6 +8,7 @@
 #include "files/image_commands.h"
 #include "files/mesh_export.h"
 #include "files/open_files.h"
+#include "render/textures.h"
 #include "render/view_drawing.h"
 #include "robots/robot_commands.h"
 #include "shell/choosers.h"
@@ -21,8 +22,8 @@ namespace tarn {
 
 void DrawScene(tarnVuport& view, world& w) {
     // What the scene pass would draw as labels goes nowhere.
-    static noDrawingDevice none;
-    DrawView(view, w, none);
+    noDrawingDevice none;
+    DrawView(view, w, none, {});
 }
 
 sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts ports)
@@ -41,7 +42,8 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     BindCreateCommands(tree, area, ParametricQuadricMakers());
     BindFileCommands(tree, area.world);
     BindImageCommands(tree, area.world);
-    BindObjectCommands(tree, area, {.showFrame = std::move(ports.showFrame)});
+    InstallTexturePixelRestorer(textures_);
+    BindObjectCommands(tree, area, textures_, {.showFrame = std::move(ports.showFrame)});
     BindAnimateCommands(tree, area);
     BindRobotCommands(tree, area);
     panelActions_.emplace(tree, area);
@@ -58,6 +60,7 @@ sessionWiring::~sessionWiring() {
     panelActions_.reset();
     DisconnectShapesFromViews();
     RemoveViewSeams();
+    SetTexturePixelRestorer(nullptr);
     area_.world.SetListChooser(nullptr);
     SetInteraction(previousInteraction_);
 }

@@ -24,6 +24,7 @@
 #include "display/view_area.h"
 #include "files/undo_history.h"
 #include "render/png_image.h"
+#include "render/textures.h"
 #include "shell/chooser_ports.h"
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
@@ -85,6 +86,9 @@ private:
     viewArea& area_;
     areaViews views_;
     interaction modes_;
+    // The built-in textures' pixels this session has read; its pixel restorer is installed for
+    // the world images the session reads.
+    builtinTextures textures_;
     std::optional<panelActions> panelActions_;
     std::optional<undoHistory> history_;
     interaction* previousInteraction_ = nullptr;

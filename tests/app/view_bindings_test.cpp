@@ -11,6 +11,7 @@
 #include <string>
 
 #include "display/view_area.h"
+#include "render/context_renderer.h"
 #include "render/gl_state.h"
 #include "render/offscreen_context.h"
 #include "render/view_drawing.h"
@@ -31,8 +32,8 @@ protected:
     void SetUp() override {
         setenv("LP_NUM_THREADS", "0", 0);
         ASSERT_TRUE(gl.Create(kSide, kSide)) << gl.Error();
-        SetOpenGLUsable(true);
-        ReadFrameBufferDepths();
+        // Both views draw in the one context of gl.
+        for (int i = 0; i < 2; ++i) ContextRenderer(area.View(i).Display()).Start();
         InitViewContext();
         PrepareRendering(area);
         area.Resize(kSide - 1, kSide - 1);

@@ -278,12 +278,12 @@ TEST_F(MoveCommandsTest, RotationDrawsTheDialWhileItsDragRuns) {
     Press("MAIN/Move/XY Rot");
     EXPECT_EQ(ObjectState().dialDisplay, &Perspective());
     recordingPointer device;
-    DrawOverlays(World(), device, Perspective());
+    DrawOverlays(World(), device, Perspective(), area.commandOverlay);
     EXPECT_THAT(device.log, Contains(::testing::StartsWith("line "))) << "the dial";
     ClickAt({1, 0, 0});
     EXPECT_EQ(ObjectState().dialDisplay, nullptr);
     recordingPointer after;
-    DrawOverlays(World(), after, Perspective());
+    DrawOverlays(World(), after, Perspective(), area.commandOverlay);
     EXPECT_THAT(after.log, IsEmpty());
 }
 

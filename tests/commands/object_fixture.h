@@ -11,6 +11,7 @@
 #include "commands/object_state.h"
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
+#include "render/textures.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"
 #include "shell/choosers.h"
@@ -37,12 +38,11 @@ protected:
         modes.SetWorld(&area.world);
         previous = SetInteraction(&modes);
         InstallListChooser(area.world);
-        BindObjectCommands(tree, area,
+        BindObjectCommands(tree, area, textures,
                            {.showFrame = [this](const std::string& t) { frameText = t; }});
     }
     ~ObjectCommandsFixture() override {
         SetInteraction(previous);
-        SetCommandOverlay(nullptr);
         objectCommandState& st = ObjectState();
         st.moveObject = st.userFrame = nullptr;
         st.colourTarget = st.affixFirst = st.affixSecond = nullptr;
@@ -96,6 +96,7 @@ protected:
 
     scriptedDialogue dialogue;
     viewArea area;
+    builtinTextures textures;
     commandTree tree;
     noPanelWindows panels;
     panelNavigator navigator;

@@ -192,9 +192,9 @@ TEST(Displays, SetGLProjectionLoadsTheSameVolumeAsWclipTr) {
     camera cam;
     cam.focal = 2;
     p.SetCamera(cam);
-    p.SetGLProjection();
+    p.SetGLProjection(gl);
     orthoDpy o(640, 480);
-    o.SetGLProjection();
+    o.SetGLProjection(gl);
     ASSERT_EQ(gl.calls.size(), 7u);
     // The viewport is the view's own pixels; both volumes are raised by one of its 480 rows
     // (0.075 / 480 on the near plane at f = 2, 15 / 480 world units in the x-y window).

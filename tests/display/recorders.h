@@ -50,8 +50,6 @@ private:
 
 class recordingProjection final : public projectionPort {
 public:
-    recordingProjection() { previous_ = SetProjectionPort(this); }
-    ~recordingProjection() override { SetProjectionPort(previous_); }
     void Viewport(int x, int y, int w, int h) override {
         calls.push_back({'V', {double(x), double(y), double(w), double(h)}});
     }
@@ -71,9 +69,6 @@ public:
         std::vector<double> args;
     };
     std::vector<call> calls;
-
-private:
-    projectionPort* previous_ = nullptr;
 };
 
 }  // namespace tarn::test

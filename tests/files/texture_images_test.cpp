@@ -41,7 +41,7 @@ class TextureImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterEveryRecordKind();
-        InstallTexturePixelRestorer();
+        InstallTexturePixelRestorer(textures_);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(::testing::TempDir()) /
                ("tarn_texture_images_" + std::to_string(getpid()) + "_" + info->name());
@@ -71,13 +71,14 @@ protected:
 
     scriptedDialogue dialogue_;
     fs::path dir_;
+    builtinTextures textures_;  // the test session's own table
 };
 
 TEST_F(TextureImageTest, OwnTexturesRestoreAfterTheirFolderHasMoved) {
     world w;
     shape* crate = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "crate");
     shape* wall = test::Put(w, w.Root(), std::make_unique<block>(2, 1, 1), "wall");
-    crate->SetTexture(BuiltinTexture(0));
+    crate->SetTexture(BuiltinTexture(textures_, 0));
     wall->SetTexture(TextureFromFile(TextureDirectory() + "stone.bmp"));
     ASSERT_NE(crate->GetTexture(), nullptr);
     ASSERT_NE(wall->GetTexture(), nullptr);

@@ -595,7 +595,8 @@ TEST_F(WorldImageTest, SaveFailingHalfWayKeepsTheEarlierFile) {
 // A texture name stored with backslashes and in another letter case finds its bitmap; one that
 // names no file fails the restore with the file's text, and the world stays as it was.
 TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
-    InstallTexturePixelRestorer();
+    const builtinTextures textures;
+    InstallTexturePixelRestorer(textures);
     fs::create_directories(dir_ / "Res");
     fs::copy_file(TARN_SOURCE_DIR "res/checker.bmp", dir_ / "Res" / "Checker.BMP");
     auto imageWithTexture = [](const std::string& name) {

@@ -222,7 +222,8 @@ TEST_F(drawTest, LitTexturedBlockMatchesItsGoldenPicture) {
         SetOrigin(f, {-1, -1, -1});
         return f;
     }());
-    b.SetTexture(BuiltinTexture(0));
+    builtinTextures textures;
+    b.SetTexture(BuiltinTexture(textures, 0));
     ASSERT_TRUE(b.HasTexture());
     const rgbImage image = Draw();
     if (const char* out = std::getenv("TARN_PICTURE_OUT")) WritePng(out, image);

@@ -10,7 +10,9 @@
 #include "display/display_math.h"
 #include "display/ortho_dpy.h"
 #include "display/persp_dpy.h"
+#include "display/view_area.h"
 #include "display/vuport.h"
+#include "render/context_renderer.h"
 #include "render/gl_state.h"
 #include "render/lights.h"
 #include "render/offscreen_context.h"
@@ -31,9 +33,6 @@ protected:
         // caught mid-start by the leak checker's stop-the-world at exit, which then crashes.
         setenv("LP_NUM_THREADS", "0", 0);
         ASSERT_TRUE(gl.Create(kSide, kSide)) << gl.Error();
-        SetOpenGLUsable(true);
-        ReadFrameBufferDepths();
-        InstallRenderer();
         InitViewContext();
     }
 
@@ -54,6 +53,7 @@ protected:
         d->SetViewport(1, side, side);
         view = std::make_unique<tarnVuport>(0, std::move(d), cam);
         view->SetViewCamera(cam);
+        ContextRenderer(view->Display()).Start();  // the view draws in the context of gl
         return *view;
     }
 
@@ -66,7 +66,7 @@ protected:
     }
 
     rgbImage Draw() {
-        DrawView(*view, w);
+        DrawView(*view, w, commandOverlay);
         return gl.ReadPixels();
     }
 
@@ -86,6 +86,7 @@ protected:
     offscreenContext gl;
     world w;
     std::unique_ptr<tarnVuport> view;
+    overlayDrawing2d commandOverlay;  // what a running command would draw over the view
 };
 
 }  // namespace tarn

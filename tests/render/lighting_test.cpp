@@ -95,11 +95,12 @@ TEST_F(lightingTest, BindTextureChoosesOneOrTwoDimensions) {
         {1431655766, 1, 12, false, false, false},
         {100000, 1, 300000, false, false, false},
     };
+    contextTextures context;
     for (const auto& c : kCases) {
         std::unique_ptr<texture> t = PlainTexture(c.width, c.height, c.bytes);
         glEnable(GL_TEXTURE_1D);
         glEnable(GL_TEXTURE_2D);
-        EXPECT_EQ(BindTexture(*t), c.bound) << c.width << "x" << c.height;
+        EXPECT_EQ(BindTexture(*t, context), c.bound) << c.width << "x" << c.height;
         EXPECT_EQ(glIsEnabled(GL_TEXTURE_1D) == GL_TRUE, c.tex1d);
         EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, c.tex2d);
         EXPECT_EQ(t->glName != 0, c.bound);
@@ -117,26 +118,26 @@ int LiveNames(GLuint n) {
 // Textures made, bound and destroyed over and over keep the count of GL names in use flat: each
 // texture's name goes with it, deleted at the next bind in its own drawing context.
 TEST_F(lightingTest, TextureNamesAreReleasedWhenTheirTexturesGo) {
-    const int kContextA = 0, kContextB = 0;
+    contextTextures contextA, contextB;
     const int before = LiveNames(2000);
     for (int i = 0; i < 1000; ++i) {
         std::unique_ptr<texture> t = PlainTexture(4, 1, 12);
-        ASSERT_TRUE(BindTexture(*t, &kContextA));
+        ASSERT_TRUE(BindTexture(*t, contextA));
     }
     EXPECT_LE(LiveNames(2000), before + 1);
 
     auto t = PlainTexture(4, 1, 12);
-    ASSERT_TRUE(BindTexture(*t, &kContextA));
+    ASSERT_TRUE(BindTexture(*t, contextA));
     const GLuint name = t->glName;
     std::unique_ptr<texture> copy = t->Copy();  // a copy starts without names
-    ASSERT_TRUE(BindTexture(*copy, &kContextA));
+    ASSERT_TRUE(BindTexture(*copy, contextA));
     EXPECT_NE(copy->glName, name);
     copy.reset();
     t.reset();
     auto other = PlainTexture(4, 1, 12);
-    ASSERT_TRUE(BindTexture(*other, &kContextB));  // another context: nothing deleted here
+    ASSERT_TRUE(BindTexture(*other, contextB));  // another context: nothing deleted here
     EXPECT_EQ(glIsTexture(name), GL_TRUE);
-    ASSERT_TRUE(BindTexture(*other, &kContextA));
+    ASSERT_TRUE(BindTexture(*other, contextA));
     EXPECT_EQ(glIsTexture(name), GL_FALSE);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -144,20 +145,21 @@ TEST_F(lightingTest, TextureNamesAreReleasedWhenTheirTexturesGo) {
 TEST(textureTest, BuiltinTexturesShareTheirPixelsAndMissingFilesAreReported) {
     scriptedDialogue dialogue;
     SetTextureDirectory(TARN_RES_DIR);
-    std::unique_ptr<texture> first = BuiltinTexture(1), second = BuiltinTexture(1);
+    builtinTextures table;
+    std::unique_ptr<texture> first = BuiltinTexture(table, 1), second = BuiltinTexture(table, 1);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->name, std::string(TARN_RES_DIR) + "sky.bmp");
     EXPECT_EQ(first->pixels, second->pixels);
     EXPECT_EQ(second->width, 128);
     texture restored;
     restored.name = first->name;
-    EXPECT_TRUE(RestoreTexturePixels(restored));
+    EXPECT_TRUE(RestoreTexturePixels(table, restored));
     EXPECT_EQ(restored.pixels, first->pixels);
 
     SetTextureDirectory("no-such-dir/");
-    EXPECT_EQ(BuiltinTexture(0), nullptr);
+    EXPECT_EQ(BuiltinTexture(table, 0), nullptr);
     restored.name = "no-such-dir/x.bmp";
-    EXPECT_FALSE(RestoreTexturePixels(restored));
+    EXPECT_FALSE(RestoreTexturePixels(table, restored));
     EXPECT_EQ(dialogue.Messages(),
               (std::vector<std::string>{"File named no-such-dir/checker.bmp does not exist!",
                                         "Unable to create new texture instance!",
@@ -165,12 +167,13 @@ TEST(textureTest, BuiltinTexturesShareTheirPixelsAndMissingFilesAreReported) {
     SetTextureDirectory("res/");
 }
 
+// The offscreen context has 8 bits of each (offscreen_context.h); a view whose context the host
+// has not started has none to tell.
 TEST_F(lightingTest, DiagnosticsReportBitPlanesAndStatus) {
-    SetFrameBufferDepths(8, 8, 8, 8);
-    EXPECT_EQ(BitPlanesText(), "The number of R,G,B,Alpha bit planes:  8,8,8,8");
-    SetOpenGLUsable(false);
-    EXPECT_EQ(BitPlanesText(), "OpenGL not initialized or active!");
-    SetOpenGLUsable(true);
+    EXPECT_EQ(BitPlanesText(OrthoView().Display()),
+              "The number of R,G,B,Alpha bit planes:  8,8,8,8");
+    orthoDpy notStarted(side, side);
+    EXPECT_EQ(BitPlanesText(notStarted), "OpenGL not initialized or active!");
 
     glGetError();
     StatusCommand();
@@ -192,7 +195,7 @@ TEST_F(lightingTest, LightsArePlacedByOneFrameAndCarriedThroughAnother) {
     placement[4] = 0, placement[5] = 0, placement[6] = -1;  // y axis, down
     placement[8] = 0, placement[9] = 1, placement[10] = 0;  // z axis
     SetOrigin(placement, {0, 10, 0});
-    const frame& view = StandardCamera().view;
+    const frame view = StandardCamera().view;
     const float kPosition[4] = {7.0710678f, -4.0824829f, -11.547005f, 1};
     const float kDirection[3] = {0, -0.8164966f, -0.5773503f};
     const auto expectNear = [](const float* got, const float* want, int n, const char* what) {

@@ -47,16 +47,14 @@ TEST_F(pickTest, PicksTheRightShapeOfSeveralAlsoAfterHiddenOnes) {
 // With fewer colour bits the numbers still come back whole, up to 2^(r+g+b) - 1.
 TEST(pickColourTest, NumbersSurviveTheFrameBufferDepths) {
     for (const int bits : {8, 5}) {
-        SetFrameBufferDepths(bits, bits == 8 ? 8 : 6, bits, 0);
-        const frameBufferDepths& depth = FrameBufferDepths();
+        const frameBufferDepths depth = DepthsOf(bits, bits == 8 ? 8 : 6, bits, 0);
         const int largest = (1 << (depth.redBits + depth.greenBits + depth.blueBits)) - 1;
         for (const int k : {1, 2, 255, 256, 4097, largest}) {
             float rgb[3];
-            PickColour(k, rgb);
-            EXPECT_EQ(PickNumber(rgb), k) << "bits " << bits;
+            PickColour(k, rgb, depth);
+            EXPECT_EQ(PickNumber(rgb, depth), k) << "bits " << bits;
         }
     }
-    SetFrameBufferDepths(8, 8, 8, 8);
 }
 
 }  // namespace

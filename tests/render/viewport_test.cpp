@@ -37,8 +37,6 @@ point3 PerspPoint(pixel p, float f, float z) {
 
 class viewportTest : public glWorldTest {
 protected:
-    void TearDown() override { SetCommandOverlay(nullptr); }
-
     // Draws the points alone, unlit, with a cross at each point's WorldToScreen pixel; checks
     // that WorldToScreen names each target, that the cross is centred there and that a click
     // there picks the points.
@@ -50,10 +48,10 @@ protected:
         auto set = std::make_unique<dpoints>(points);
         set->SetHue(MakeColour(255, 0, 0));
         shape& drawn = Add(std::move(set), "dots");
-        SetCommandOverlay([&points](gdiDevice& device, display& on) {
+        commandOverlay = [&points](gdiDevice& device, display& on) {
             DrawControlPoints(device, on, static_cast<int>(points.size()), points.data(),
                               kIdentityFrame);
-        });
+        };
         const rgbImage image = Draw();
         for (std::size_t i = 0; i < points.size(); ++i) {
             const pixel t = kTargets[i];
@@ -80,7 +78,7 @@ protected:
 
     // The points drawn without the crosses: exactly the target pixels are red.
     void ExpectPointsDrawnOnTargets() {
-        SetCommandOverlay(nullptr);
+        commandOverlay = nullptr;
         const rgbImage image = Draw();
         std::vector<pixel> red;
         for (int y = 0; y < image.height; ++y)

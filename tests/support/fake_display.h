@@ -64,7 +64,7 @@ public:
         clipped.push_back({'S', c1, c2});
     }
 
-    void SetGLProjection() override {}
+    void SetGLProjection(projectionPort&) override {}
     void DrawDecorations(renderContext&) override {}
     void SetViewport(int, int, int) override {}
     void SetCamera(const camera&) override {}
