@@ -19,9 +19,9 @@ nullViewArea gNullArea;
 
 }  // namespace
 
-viewArea::viewArea() : areaPort_(&gNullArea) {
-    views[0] =
-        std::make_unique<tarnVuport>(0, std::make_unique<perspDpy>(640, 480), StandardCamera());
+viewArea::viewArea(frameShapeMaker makeFrame) : areaPort_(&gNullArea) {
+    views[0] = std::make_unique<tarnVuport>(0, std::make_unique<perspDpy>(640, 480, makeFrame),
+                                            StandardCamera());
     views[1] =
         std::make_unique<tarnVuport>(1, std::make_unique<orthoDpy>(640, 480), OrthographicCamera());
     for (auto& v : views) v->areaP = this;

@@ -16,7 +16,8 @@ namespace tarn {
 
 class viewArea {
 public:
-    viewArea();
+    // makeFrame makes the coordinate axes and the user frame of the perspective view.
+    explicit viewArea(frameShapeMaker makeFrame);
     viewArea(const viewArea&) = delete;
     viewArea& operator=(const viewArea&) = delete;
 

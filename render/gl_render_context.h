@@ -14,7 +14,7 @@
 // hands the driver stale data.
 #pragma once
 
-#include "display/display.h"
+#include "shapes/display.h"
 #include "shapes/render_context.h"
 
 namespace tarn {
