@@ -328,10 +328,12 @@ TEST_F(undoTest, KeptFiguresComeBackWhereTheyStoodInTheirOwnHues) {
     std::vector<currentFigures> takenUp;
     figureKeeping keeping;
     keeping.current = [&now](const world&) { return now; };
+    // As the editing commands do: a figure wearing the highlight wears its own hue meanwhile.
     keeping.inOwnHues = [&now](const world&, const std::function<void()>& takeImage) {
-        if (now.polygon) now.polygon->hue = kOwn;
+        shape* worn = now.polygon && now.polygon->hue == kHighlight ? now.polygon : nullptr;
+        if (worn) worn->hue = kOwn;
         takeImage();
-        if (now.polygon) now.polygon->hue = kHighlight;
+        if (worn) worn->hue = kHighlight;
     };
     keeping.takeUp = [&now, &takenUp](viewArea&, const currentFigures& f) {
         now = f;
