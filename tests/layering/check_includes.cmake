@@ -1,6 +1,6 @@
 # Checks every #include of the source tree against the layer list of the README's "Layout"
-# section: a folder includes its own layer, the layers listed above its own and, of the siblings
-# of its own layer, those it uses; only render/ includes OpenGL headers; only shell/fltk/ and
+# section: a folder includes itself, the layers listed above its own and, of the siblings of
+# its own layer, those it uses; only render/ includes OpenGL headers; only shell/fltk/ and
 # app/ include FLTK. Tests may include any layer, but OpenGL only in tests/render and FLTK only
 # in tests/app; bench/, tools/ and fuzz/, which also stand above the layers, include neither.
 #
@@ -14,8 +14,8 @@
 #     siblings before it in its group that it includes, up to a ";" or the end of the line:
 #           animation        frame motions, ...
 #           robots           uses: animation; block arms and walking robots, ...
-#   - every other line (indented further, by eight blanks or more) continues the text of the
-#     line before.
+#   - every other line of the block (the README indents them further) continues the text of
+#     the line before.
 # A folder is listed once; "uses:" only names siblings of its own group listed before it, so
 # the siblings' uses never go round in a circle.
 cmake_minimum_required(VERSION 3.25)
