@@ -27,6 +27,7 @@
 #include "files/teapot_data.h"
 #include "files/world_image.h"
 #include "render/textures.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shell/choosers.h"
 #include "shell/command_tree.h"
 #include "shell/data_paths.h"
@@ -218,7 +219,7 @@ int RunWindow() {
 
     tarn::commandTree tree;
     tarn::BuildCommandTree(tree);
-    tarn::viewArea area;
+    tarn::viewArea area{tarn::MakeFrameShape};
     tarn::PrepareRendering(area);
     if (!tarn::OpenGLAvailable()) {
         splash.reset();

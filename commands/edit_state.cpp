@@ -137,6 +137,17 @@ void TakeUpFigures(viewArea& area, const currentFigures& figures) {
     }
 }
 
+figureKeeping KeptFigures() {
+    figureKeeping keeping;
+    keeping.current = CurrentFigures;
+    keeping.inOwnHues = [](const world& w, const std::function<void()>& takeImage) {
+        const ownHuesWorn own(w);
+        takeImage();
+    };
+    keeping.takeUp = TakeUpFigures;
+    return keeping;
+}
+
 void LeaveSplineEditing(viewArea& area) {
     GiveBackSplineColour(area.world);
     ++theState.splineVisit;

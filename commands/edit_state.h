@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "files/undo_history.h"
 #include "geometry/vector3.h"
 #include "shapes/shape.h"
 
@@ -99,21 +100,14 @@ private:
     shape* spline_ = nullptr;
 };
 
-// The current polygon and spline (null: none), whether each is highlighted, and the visits of
-// their panels.
-struct currentFigures {
-    shape* polygon = nullptr;
-    shape* spline = nullptr;
-    bool polygonHighlighted = false;
-    bool splineHighlighted = false;
-    int polygonVisit = 0;
-    int splineVisit = 0;
-};
+// The current polygon and spline (currentFigures: files/undo_history.h).
 currentFigures CurrentFigures(const world& w);
 // After the world was restored from an image: the figures become the restored shapes given
 // (null: none, or a shape of another kind), each highlighted again when the figure is marked
 // highlighted, its restored hue the one remembered. The visits stay as they are.
 void TakeUpFigures(viewArea& area, const currentFigures& figures);
+// The undo history's way to the figures: CurrentFigures, ownHuesWorn and TakeUpFigures.
+figureKeeping KeptFigures();
 
 // --- the twin rule ---
 // For a closed figure of n points whose last repeats the first, the other index of the pair

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "commands/object_state.h"
-#include "display/display.h"
 #include "display/display_math.h"
-#include "display/gdi_device.h"
 #include "display/view_area.h"
 #include "geometry/frame.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/frm_obj.h"
+#include "shapes/display.h"
+#include "shapes/gdi_device.h"
 #include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "shell/command_tree.h"
@@ -33,7 +33,7 @@ vector3 Minus(const point3& a, const point3& b) { return {a.x - b.x, a.y - b.y, 
 
 // The user frame of the perspective display (view 0), as it is now: "CurFrm:" may have made
 // a new one since the panel opened.
-frmObj* UserFrame(viewArea& area) {
+shape* UserFrame(viewArea& area) {
     objectCommandState& st = ObjectState();
     st.userFrame = area.View(0).Display().GetUserFrame();
     return st.userFrame;
@@ -95,7 +95,7 @@ bool RotationAt(viewArea& area, const display& d, int px, int py, frame& m) {
     if (OnMoveOrigin(d, px, py)) return false;
     vector3 u;
     if (!Normalize(TranslationAt(d, px, py), u)) return false;
-    frmObj* uf = UserFrame(area);
+    shape* uf = UserFrame(area);
     if (uf == nullptr) return false;
     const frame& user = uf->frameOf;
     const vector3 x = XAxis(user), y = YAxis(user), z = ZAxis(user);
@@ -282,7 +282,7 @@ bool EnterMove(viewArea& area) {
         Message("In orthographic projection mode!");
         return false;
     }
-    frmObj* uf = d.GetUserFrame();
+    shape* uf = d.GetUserFrame();
     if (uf == nullptr) {
         Message("No user frame!");
         return false;
@@ -310,7 +310,7 @@ void LeaveMove(viewArea& area) {
 
 bool SetUpMovePlane(viewArea& area) {
     objectCommandState& st = ObjectState();
-    frmObj* uf = UserFrame(area);
+    shape* uf = UserFrame(area);
     if (uf == nullptr) {
         Message("No user frame!");
         return false;

@@ -84,7 +84,7 @@ void CurrentFrameCommand(viewArea& area, const objectCommandPorts& ports) {
     tarnVuport& view = area.ActiveView();
     display& d = view.Display();
     if (d.IsOrthographic()) return Message("Can only change current frame in perspective mode!");
-    frmObj* userFrame = d.GetUserFrame();
+    shape* userFrame = d.GetUserFrame();
     frame f = userFrame != nullptr ? userFrame->frameOf : kIdentityFrame;
     if (!EnterFrameColumns(f)) return;
     if (userFrame != nullptr) {

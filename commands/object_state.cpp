@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "display/gdi_device.h"
 #include "shapes/curves/ellipse.h"
+#include "shapes/gdi_device.h"
 #include "shapes/world.h"
 
 namespace tarn {

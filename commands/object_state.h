@@ -15,7 +15,6 @@ namespace tarn {
 
 class circle;
 class display;
-class frmObj;
 class shape;
 class world;
 
@@ -47,7 +46,7 @@ struct objectCommandState {
     int moveMode = kMoveXY;
     bool rotating = false;
     // The user frame of the perspective display while the MOVE panel is open.
-    frmObj* userFrame = nullptr;
+    shape* userFrame = nullptr;
     bool userFrameWasVisible = false;
     // The move plane: the user frame's origin and the two axes moveMode chooses.
     point3 moveOrigin{};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/display_math.h"
-#include "display/gdi_device.h"
+#include "shapes/gdi_device.h"
 
 namespace tarn {
 

@@ -9,7 +9,7 @@
 // first point with draw off followed by the others with draw on.
 #pragma once
 
-#include "display/display.h"
+#include "shapes/display.h"
 
 namespace tarn {
 

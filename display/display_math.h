@@ -3,9 +3,9 @@
 // cameras.
 #pragma once
 
-#include "display/display.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
+#include "shapes/display.h"
 
 namespace tarn {
 

@@ -6,7 +6,7 @@
 
 #include "display/display_math.h"
 #include "display/projection_port.h"
-#include "shapes/discrete/frm_obj.h"
+#include "shapes/shape.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -202,8 +202,8 @@ void orthoDpy::ViewPlaneRay(int, int, vector3& v) const {
     v = {0, 0, 1};
 }
 
-void orthoDpy::SetAxesShape(std::unique_ptr<frmObj> axes) { axes.reset(); }
+void orthoDpy::SetAxesShape(std::unique_ptr<shape> axes) { axes.reset(); }
 
-void orthoDpy::SetUserFrame(std::unique_ptr<frmObj> userFrame) { userFrame.reset(); }
+void orthoDpy::SetUserFrame(std::unique_ptr<shape> userFrame) { userFrame.reset(); }
 
 }  // namespace tarn

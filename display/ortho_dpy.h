@@ -8,7 +8,7 @@
 #pragma once
 
 #include "display/clip_pen.h"
-#include "display/display.h"
+#include "shapes/display.h"
 
 namespace tarn {
 
@@ -29,9 +29,9 @@ public:
 
     // --- axes and user frame: none in this display ---
     // The x-y view draws no axes and no user frame: the object given is freed.
-    void SetAxesShape(std::unique_ptr<frmObj> axes) override;
-    void SetUserFrame(std::unique_ptr<frmObj> userFrame) override;
-    frmObj* GetUserFrame() const override { return nullptr; }
+    void SetAxesShape(std::unique_ptr<shape> axes) override;
+    void SetUserFrame(std::unique_ptr<shape> userFrame) override;
+    shape* GetUserFrame() const override { return nullptr; }
     void DrawUserFrameGdi(gdiDevice&) override {}
     void ShowUserFrame(gdiDevice&, bool) override {}
 

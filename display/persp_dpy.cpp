@@ -10,11 +10,12 @@
 
 namespace tarn {
 
-perspDpy::perspDpy(int width, int height)
-    : axesP(std::make_unique<frmObj>(kIdentityFrame, kFrameAxisLength)),
-      userFrameP(std::make_unique<frmObj>(kIdentityFrame, kFrameAxisLength)) {
+perspDpy::perspDpy(int width, int height, frameShapeMaker makeFrame)
+    : axesP(makeFrame ? makeFrame(kIdentityFrame, kFrameAxisLength) : nullptr),
+      userFrameP(makeFrame ? makeFrame(kIdentityFrame, kFrameAxisLength) : nullptr) {
     identifier = 0;
     SetViewport(1, width, height);
+    if (!axesP || !userFrameP) return;
     axesP->showShaded = true;  // the axes stay when lighting is on
     axesP->MakeBody();
     axesP->DpyAdd(*this);

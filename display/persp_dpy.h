@@ -3,17 +3,18 @@
 // The camera looks along its own -z axis; the view-plane window [-1, 1] x [-a, a] lies at the
 // focal distance f in front of the eye. WclipTr = P V maps the view frustum between the near
 // and far distances onto the unit cube of clip space: x/w and y/w in [0, 1] across the window,
-// z/w = 0 on the near plane and 1 on the far plane. The display also owns two frame objects:
-// the coordinate axes (shown, and shown when lit) and the user frame (cyan, hidden at start).
-// They are drawn with OpenGL into the context of the view being drawn.
+// z/w = 0 on the near plane and 1 on the far plane. The display also owns two frame shapes,
+// made by the frame maker it is given: the coordinate axes (shown, and shown when lit) and the
+// user frame (cyan, hidden at start). They are drawn with OpenGL into the context of the view
+// being drawn.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "display/clip_pen.h"
-#include "display/display.h"
-#include "shapes/discrete/frm_obj.h"
+#include "shapes/display.h"
+#include "shapes/shape.h"
 
 namespace tarn {
 
@@ -24,7 +25,8 @@ inline constexpr float kFrameAxisLength = 3.0f;
 
 class perspDpy final : public display {
 public:
-    explicit perspDpy(int width = 640, int height = 480);
+    // makeFrame makes the axes and the user frame; none: the display shows neither.
+    explicit perspDpy(int width = 640, int height = 480, frameShapeMaker makeFrame = nullptr);
     ~perspDpy() override;
     perspDpy(const perspDpy&) = delete;
     perspDpy& operator=(const perspDpy&) = delete;
@@ -42,10 +44,10 @@ public:
 
     // --- axes and user frame ---
     // Both take ownership of the object given and free the one replaced.
-    void SetAxesShape(std::unique_ptr<frmObj> axes) override;
-    void SetUserFrame(std::unique_ptr<frmObj> userFrame) override;
-    frmObj* GetUserFrame() const override { return userFrameP.get(); }
-    frmObj* GetAxesShape() const { return axesP.get(); }
+    void SetAxesShape(std::unique_ptr<shape> axes) override;
+    void SetUserFrame(std::unique_ptr<shape> userFrame) override;
+    shape* GetUserFrame() const override { return userFrameP.get(); }
+    shape* GetAxesShape() const { return axesP.get(); }
     // Unless the user frame is in the world: it and the shapes below it, bodies made first.
     void DrawUserFrameGdi(gdiDevice& device) override;
     // Shows or hides the user frame, then refreshes the views; nothing when already so.
@@ -102,8 +104,8 @@ public:
     frame view;     // world to camera
     frame WclipTr;  // world to clip: view first, then the projection
     uint8_t axesShown = 1;
-    std::unique_ptr<frmObj> axesP;
-    std::unique_ptr<frmObj> userFrameP;
+    std::unique_ptr<shape> axesP;
+    std::unique_ptr<shape> userFrameP;
 
 private:
     void RebuildWclipTr();

@@ -87,11 +87,9 @@ void perspDpy::ToggleAxes() {
     RefreshViews();
 }
 
-void perspDpy::SetAxesShape(std::unique_ptr<frmObj> axes) { axesP = std::move(axes); }
+void perspDpy::SetAxesShape(std::unique_ptr<shape> axes) { axesP = std::move(axes); }
 
-void perspDpy::SetUserFrame(std::unique_ptr<frmObj> userFrame) {
-    userFrameP = std::move(userFrame);
-}
+void perspDpy::SetUserFrame(std::unique_ptr<shape> userFrame) { userFrameP = std::move(userFrame); }
 
 void perspDpy::DrawUserFrameGdi(gdiDevice& device) {
     if (!userFrameP || userFrameP->InWorld()) return;

@@ -7,9 +7,9 @@
 
 namespace tarn {
 
-viewArea::viewArea() : areaPort_(&noArea_) {
-    views[0] =
-        std::make_unique<tarnVuport>(0, std::make_unique<perspDpy>(640, 480), StandardCamera());
+viewArea::viewArea(frameShapeMaker makeFrame) : areaPort_(&noArea_) {
+    views[0] = std::make_unique<tarnVuport>(0, std::make_unique<perspDpy>(640, 480, makeFrame),
+                                            StandardCamera());
     views[1] =
         std::make_unique<tarnVuport>(1, std::make_unique<orthoDpy>(640, 480), OrthographicCamera());
     for (auto& v : views) v->areaP = this;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "display/gdi_device.h"
 #include "display/vuport.h"
+#include "shapes/gdi_device.h"
 #include "shapes/world.h"
 
 namespace tarn {
@@ -20,7 +20,8 @@ using overlayDrawing2d = std::function<void(gdiDevice& device, display& d)>;
 
 class viewArea {
 public:
-    viewArea();
+    // makeFrame makes the coordinate axes and the user frame of the perspective view.
+    explicit viewArea(frameShapeMaker makeFrame);
     viewArea(const viewArea&) = delete;
     viewArea& operator=(const viewArea&) = delete;
 

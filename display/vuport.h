@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "display/display.h"
 #include "display/display_host.h"
 #include "display/view_window_port.h"
+#include "shapes/display.h"
 
 namespace tarn {
 

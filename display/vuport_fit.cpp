@@ -3,7 +3,6 @@
 
 #include "display/view_area.h"
 #include "display/vuport.h"
-#include "shapes/discrete/quadric.h"
 #include "shapes/shape.h"
 #include "shapes/shape_node.h"
 #include "shapes/view_box.h"

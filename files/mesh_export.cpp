@@ -8,10 +8,10 @@
 #include <cstring>
 #include <sstream>
 
-#include "display/display.h"
 #include "files/atomic_file.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
+#include "shapes/display.h"
 #include "shapes/render_context.h"
 #include "shapes/shape.h"
 #include "shapes/shape_node.h"

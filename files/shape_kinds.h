@@ -4,8 +4,8 @@
 // shape-file keyword with the reader of the data that follows the record's head.
 //
 // The table is constant; RegisterShapeKinds hands its world-image part to the registry of
-// shapes/record_kinds.h at start. The kinds of the layers above this one (block arms and robots)
-// have no shape-file records; their rows are the world-image part alone, in
+// shapes/record_kinds.h at start. The kinds of a layer this one does not see (block arms and
+// robots) have no shape-file records; their rows are the world-image part alone, in
 // shell/headless/record_kinds.cpp, the one place that sees them.
 //
 // Adding a kind, in order:
@@ -16,8 +16,8 @@
 //      a record whose code byte has been read;
 //   3. if shape files can hold it, its shape-file reader beside its family's in
 //      files/*_records.cpp, declared in files/record_readers.h;
-//   4. one row in kShapeKinds (shape_kinds.cpp), in code order (a kind of a layer above this
-//      one: its row in kUpperKinds of shell/headless/record_kinds.cpp);
+//   4. one row in kShapeKinds (shape_kinds.cpp), in code order (a kind of a layer this one does
+//      not see: its row in kUpperKinds of shell/headless/record_kinds.cpp);
 //   5. a sample in tests/support/kind_samples.cpp, which the record and kind-table tests read,
 //      write and list (they fail on a kind without one).
 #pragma once

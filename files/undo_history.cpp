@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "commands/edit_state.h"
 #include "display/view_area.h"
 #include "files/world_image.h"
 #include "shapes/shape.h"
@@ -204,15 +203,25 @@ std::optional<undoHistory::snapshot> undoHistory::Take(std::optional<std::string
     s.image = std::move(*image);
     for (int i = 0; i < 2; ++i) s.cameras[i] = area_.View(i).cam;
     s.currentPlace = PlaceOf(area_.world.Current());
-    s.figures = PlacesOf(CurrentFigures(area_.world));
+    s.figures = PlacesOf(Figures());
     return s;
 }
 
 // A highlighted polygon or spline is kept in its own hue: the highlight belongs to the panel
 // that is open, not to the world, and is put on again below when the figure comes back.
 std::optional<std::string> undoHistory::Image() const {
-    const ownHuesWorn own(area_.world);
-    return SaveWorldToBuffer(area_.world);
+    std::optional<std::string> image;
+    const auto take = [this, &image] { image = SaveWorldToBuffer(area_.world); };
+    if (figures_.inOwnHues) {
+        figures_.inOwnHues(area_.world, take);
+    } else {
+        take();
+    }
+    return image;
+}
+
+currentFigures undoHistory::Figures() const {
+    return figures_.current ? figures_.current(area_.world) : currentFigures{};
 }
 
 // The polygon and spline being edited come back as they were in the world restored when that
@@ -221,7 +230,7 @@ std::optional<std::string> undoHistory::Image() const {
 // where it holds them.
 bool undoHistory::Apply(const snapshot& s) {
     world& w = area_.world;
-    figurePlaces use = PlacesOf(CurrentFigures(w));
+    figurePlaces use = PlacesOf(Figures());
     if (s.figures.polygonVisit == use.polygonVisit) {
         use.polygon = s.figures.polygon;
         use.polygonHighlighted = s.figures.polygonHighlighted;
@@ -236,7 +245,7 @@ bool undoHistory::Apply(const snapshot& s) {
     figures.spline = use.spline ? FindByPlace(w, *use.spline) : nullptr;
     figures.polygonHighlighted = use.polygonHighlighted;
     figures.splineHighlighted = use.splineHighlighted;
-    TakeUpFigures(area_, figures);
+    if (figures_.takeUp) figures_.takeUp(area_, figures);
     shape* current = FindByPlace(w, s.currentPlace);
     w.SetCurrent(current ? current : &w.Root());
     for (int i = 0; i < 2; ++i) area_.View(i).SetViewCamera(s.cameras[i]);

@@ -14,17 +14,41 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "display/display.h"
+#include "shapes/display.h"
 
 namespace tarn {
 
 class commandTree;
+class shape;
 class viewArea;
 class world;
+
+// The current polygon and spline (null: none), whether each is highlighted, and the visits of
+// their panels.
+struct currentFigures {
+    shape* polygon = nullptr;
+    shape* spline = nullptr;
+    bool polygonHighlighted = false;
+    bool splineHighlighted = false;
+    int polygonVisit = 0;
+    int splineVisit = 0;
+};
+
+// How the history reaches the figures that the editing commands keep besides the world; those
+// commands stand beside this layer and give these (commands/edit_state.h). current: the figures
+// of a world as they are now; inOwnHues: runs takeImage while the current figures wear their
+// own hues instead of the highlight colour; takeUp: the figures of a restored world become the
+// current ones. A history given none keeps the world alone.
+struct figureKeeping {
+    std::function<currentFigures(const world&)> current;
+    std::function<void(const world&, const std::function<void()>& takeImage)> inOwnHues;
+    std::function<void(viewArea&, const currentFigures&)> takeUp;
+};
 
 class undoHistory {
 public:
@@ -40,6 +64,8 @@ public:
 
     // Calls BeforeCommand with the command's button label before every command of tree runs.
     void Watch(commandTree& tree);
+    // Keeps the figures being edited with every step, through keeping.
+    void KeepFigures(figureKeeping keeping) { figures_ = std::move(keeping); }
 
     // Settles the command before, then takes the world as it is before the command label.
     // object names what it acts on when the caller knows it (the file of an `open` line);
@@ -96,6 +122,8 @@ private:
 
     // The image of the world as an undo step keeps it.
     std::optional<std::string> Image() const;
+    // The figures being edited, as they are now (none when no figures are kept).
+    currentFigures Figures() const;
     // The world as it is, with image as its image when one was just taken.
     std::optional<snapshot> Take(std::optional<std::string> image = std::nullopt) const;
     // Settle, handing back the image of the world taken to settle it (none when no command
@@ -110,6 +138,7 @@ private:
     void Drop(std::deque<step>& steps, bool oldest);
 
     viewArea& area_;
+    figureKeeping figures_;
     std::size_t maxSteps_, maxBytes_;
     std::optional<snapshot> open_;
     std::string openLabel_;

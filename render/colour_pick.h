@@ -4,7 +4,7 @@
 // The caller has made the view's context current.
 #pragma once
 
-#include "display/display.h"
+#include "shapes/display.h"
 #include "shapes/world.h"
 
 namespace tarn {

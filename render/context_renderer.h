@@ -6,11 +6,11 @@
 // display loads its projection through, and the 2-D device of the overlay pass.
 #pragma once
 
-#include "display/display.h"
 #include "render/gl_overlay.h"
 #include "render/gl_projection.h"
 #include "render/gl_state.h"
 #include "render/textures.h"
+#include "shapes/display.h"
 
 namespace tarn {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "display/display.h"
-#include "display/gdi_device.h"
 #include "geometry/frame.h"
+#include "shapes/display.h"
+#include "shapes/gdi_device.h"
 
 namespace tarn {
 

@@ -4,7 +4,7 @@
 // rubber band drawn twice vanishes as on a window.
 #pragma once
 
-#include "display/gdi_device.h"
+#include "shapes/gdi_device.h"
 
 namespace tarn {
 

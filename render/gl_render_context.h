@@ -15,8 +15,8 @@
 // hands the driver stale data.
 #pragma once
 
-#include "display/display.h"
 #include "render/gl_state.h"
+#include "shapes/display.h"
 #include "shapes/render_context.h"
 
 namespace tarn {

@@ -2,7 +2,7 @@
 // material when colour material is off.
 #pragma once
 
-#include "display/display.h"
+#include "shapes/display.h"
 #include "shapes/material.h"
 
 namespace tarn {

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "display/display.h"
 #include "geometry/frame.h"
+#include "shapes/display.h"
 
 namespace tarn {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "display/gdi_device.h"
 #include "render/gl_overlay.h"
+#include "shapes/gdi_device.h"
 
 namespace tarn {
 

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "display/gdi_device.h"
 #include "display/view_area.h"
 #include "display/vuport.h"
+#include "shapes/gdi_device.h"
 #include "shapes/world.h"
 
 namespace tarn {

@@ -2,7 +2,7 @@
 // rule, bodies, view fitting and vertex picking.
 #include "shapes/shape.h"
 
-#include "display/display.h"
+#include "shapes/display.h"
 #include "shapes/pick_record.h"
 #include "shapes/view_box.h"
 #include "shapes/view_hooks.h"

@@ -10,9 +10,9 @@
 // when the view's aspect needs it to show the whole box.
 #pragma once
 
-#include "display/display.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
+#include "shapes/display.h"
 
 namespace tarn {
 

@@ -22,6 +22,11 @@ installedHooks& Hooks() {
     return hooks;
 }
 
+resRemakeService& InstalledService() {
+    static resRemakeService service;
+    return service;
+}
+
 }  // namespace
 
 void SetRefreshViewsHook(std::function<void()> refresh) { Hooks().refresh = std::move(refresh); }
@@ -40,6 +45,16 @@ refreshBatch::~refreshBatch() {
     if (--Hooks().batches > 0 || !Hooks().refreshDue) return;
     Hooks().refreshDue = false;
     RefreshViews();
+}
+
+void SetResRemakeService(resRemakeService service) { InstalledService() = std::move(service); }
+
+void RemakeAfterResChange(shape& s) {
+    if (InstalledService()) {
+        InstalledService()(s);
+    } else {
+        s.RemakeBody();
+    }
 }
 
 void SetActiveCameraHook(std::function<bool(camera&)> activeCamera) {

@@ -1,18 +1,19 @@
 // What the world and the views provide to the shapes, installed by the layers above.
 //
-// The shapes refresh the views after changes made to shapes in the world, fit bounds with the
-// active view's camera, and make bounding blocks, but the views, the world and the polyhedral
-// bodies live in later layers. Each of those services is a function installed here; with
-// nothing installed the shapes work alone: refreshing does nothing, there is no active camera,
+// The shapes refresh the views after changes made to shapes in the world, remake a body in the
+// views after its resolution changed, fit bounds with the active view's camera, and make
+// bounding blocks, but the views, the world and the polyhedral bodies live in later layers. Each
+// of those services is a function installed here; with nothing installed the shapes work alone:
+// refreshing does nothing, a new resolution only remakes the body, there is no active camera,
 // no bounding shape can be made and OpenGL counts as available.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "display/display.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
+#include "shapes/display.h"
 
 namespace tarn {
 
@@ -32,6 +33,12 @@ public:
     refreshBatch(const refreshBatch&) = delete;
     refreshBatch& operator=(const refreshBatch&) = delete;
 };
+
+// Rebuilds a shape's body after a change of its resolution. The view area installs the world's
+// RemakeInViews; with nothing installed the body is only remade (RemakeBody).
+using resRemakeService = std::function<void(shape&)>;
+void SetResRemakeService(resRemakeService service);
+void RemakeAfterResChange(shape& s);
 
 // The camera of the active view; false when there is no view.
 void SetActiveCameraHook(std::function<bool(camera&)> activeCamera);

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#include "display/display.h"
 #include "display/display_math.h"
+#include "shapes/display.h"
 #include "shapes/pick_record.h"
 #include "shell/mouse_mode.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "display/gdi_device.h"
+#include "shapes/gdi_device.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/mouse_mode.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "display/display.h"
 #include "display/view_area.h"
+#include "shapes/display.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {

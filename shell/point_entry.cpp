@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "display/display.h"
 #include "display/display_math.h"
-#include "display/gdi_device.h"
+#include "shapes/display.h"
+#include "shapes/gdi_device.h"
 #include "shapes/pick_record.h"
 #include "shapes/shape.h"
 #include "shell/dialogue/dialogue.h"

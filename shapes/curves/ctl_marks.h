@@ -3,10 +3,10 @@
 // set, by "Tgl Ctrl" or while "Mov Ctrl" runs) in the overlay of each drawing.
 #pragma once
 
-#include "display/display.h"
-#include "display/gdi_device.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
+#include "shapes/display.h"
+#include "shapes/gdi_device.h"
 
 namespace tarn {
 

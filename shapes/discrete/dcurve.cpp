@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "display/gdi_device.h"
+#include "shapes/gdi_device.h"
 #include "shapes/image_io.h"
 #include "shapes/pick_record.h"
 #include "shapes/render_context.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/display.h"
+#include "shapes/display.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {

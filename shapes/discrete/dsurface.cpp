@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "display/display.h"
-#include "display/gdi_device.h"
+#include "shapes/display.h"
+#include "shapes/gdi_device.h"
 #include "shapes/image_io.h"
 #include "shapes/view_box.h"
 

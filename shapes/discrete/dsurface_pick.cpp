@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "display/display.h"
 #include "shapes/discrete/dsurface.h"
+#include "shapes/display.h"
 #include "shapes/pick_record.h"
 #include "shell/dialogue/dialogue.h"
 

@@ -74,6 +74,10 @@ bool frmObj::ReadRawImage(imageReader& in) {
     return true;
 }
 
+std::unique_ptr<shape> MakeFrameShape(const frame& f, float axisSize) {
+    return std::make_unique<frmObj>(f, axisSize);
+}
+
 std::unique_ptr<shape> ReadFrmObjRecord(imageReader& in) {
     std::unique_ptr<frmObj> restored(new frmObj());
     if (!restored->RestoreRecord(in, "frmObj")) return nullptr;

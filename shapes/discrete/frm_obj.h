@@ -49,6 +49,10 @@ protected:
     friend std::unique_ptr<shape> ReadFrmObjRecord(imageReader& in);
 };
 
+// A frame object of frame f with axes of the given length: the frame shapes a display shows
+// (frameShapeMaker of shapes/display.h).
+std::unique_ptr<shape> MakeFrameShape(const frame& f, float axisSize);
+
 // Reads a frmObj record after its code byte (60). Null after "Error restoring frmObj!" or
 // "Error restoring body in frmObj!".
 std::unique_ptr<shape> ReadFrmObjRecord(imageReader& in);

@@ -3,8 +3,8 @@
 #include <limits>
 #include <ostream>
 
-#include "display/gdi_device.h"
 #include "shapes/discrete/dpoints.h"
+#include "shapes/gdi_device.h"
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/view_box.h"

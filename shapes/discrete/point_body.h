@@ -12,9 +12,9 @@
 #include <iosfwd>
 #include <vector>
 
-#include "display/display.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
+#include "shapes/display.h"
 
 namespace tarn {
 

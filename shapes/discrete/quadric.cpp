@@ -4,28 +4,10 @@
 
 #include "shapes/image_io.h"
 #include "shapes/shape.h"
+#include "shapes/view_hooks.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
-
-namespace {
-
-resRemakeService& InstalledService() {
-    static resRemakeService service;
-    return service;
-}
-
-}  // namespace
-
-void SetResRemakeService(resRemakeService service) { InstalledService() = std::move(service); }
-
-void RemakeAfterResChange(shape& s) {
-    if (InstalledService()) {
-        InstalledService()(s);
-    } else {
-        s.RemakeBody();
-    }
-}
 
 void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, int maximum,
                    const char* alert) {

@@ -1,10 +1,9 @@
-// What the discrete sphere, cone and cylinder share: the resolution rule of their SetRes, the
-// service that rebuilds a shape's body after its resolution changed, and the parameter fields
-// of cones and cylinders in listings and world images.
+// What the discrete sphere, cone and cylinder share: the resolution rule of their SetRes and the
+// parameter fields of cones and cylinders in listings and world images. The service that
+// rebuilds a shape's body after its resolution changed is one of the views' (view_hooks.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 
 #include "shapes/resolution_bounds.h"
@@ -14,12 +13,6 @@ namespace tarn {
 class imageReader;
 class imageWriter;
 class shape;
-
-// Rebuilds a shape's body after a change of its resolution. The view area installs the world's
-// RemakeInViews; with nothing installed the body is only remade (RemakeBody).
-using resRemakeService = std::function<void(shape&)>;
-void SetResRemakeService(resRemakeService service);
-void RemakeAfterResChange(shape& s);
 
 // The SetRes rule: the same value does nothing; a value from minimum to maximum is stored in
 // res and the body rebuilt; anything else shows alert and changes nothing.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "display/display.h"
+#include "shapes/display.h"
 #include "shapes/shape.h"
 #include "shell/dialogue/dialogue.h"
 

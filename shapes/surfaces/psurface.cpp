@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "display/display.h"
-#include "display/gdi_device.h"
 #include "shapes/discrete/dsurface.h"
 #include "shapes/discrete/quadric.h"
+#include "shapes/display.h"
+#include "shapes/gdi_device.h"
 #include "shapes/view_box.h"
 #include "shapes/view_hooks.h"
 #include "shell/dialogue/dialogue.h"

@@ -5,7 +5,7 @@
 // it (both its ends) lies within the view's rectangle.
 #include <cmath>
 
-#include "display/display.h"
+#include "shapes/display.h"
 #include "shapes/pick_record.h"
 #include "shapes/surfaces/psurface.h"
 #include "shell/dialogue/dialogue.h"

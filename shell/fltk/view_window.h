@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "display/gdi_device.h"
 #include "display/view_window_port.h"
 #include "display/vuport.h"
 #include "render/retained_overlay.h"
+#include "shapes/gdi_device.h"
 #include "shell/fltk/view_events.h"
 
 namespace tarn {

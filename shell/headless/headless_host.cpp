@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ostream>
 
-#include "display/display.h"
 #include "render/context_renderer.h"
 #include "render/view_drawing.h"
+#include "shapes/display.h"
 #include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fixed_controls.h"

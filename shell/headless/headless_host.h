@@ -25,6 +25,7 @@
 #include "display/view_area.h"
 #include "files/undo_history.h"
 #include "render/png_image.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/fixed_controls.h"
 #include "shell/headless/headless_ports.h"
@@ -105,7 +106,7 @@ private:
     // The contexts outlive the area, so the world's shapes go while GL can still take their
     // textures back.
     offscreenView windows_[2];
-    viewArea area_;
+    viewArea area_{MakeFrameShape};
     noPanels panels_;
     panelNavigator navigator_;
     headlessAreaPort areaPort_;

@@ -1,6 +1,6 @@
 // Every shape kind's world-image reader, registered in the registry of shapes/record_kinds.h:
-// the rows of the kind table (files/shape_kinds.h) and those of the kinds above it (block arms
-// and robots), the reader of the motion records nested in shape records
+// the rows of the kind table (files/shape_kinds.h) and those of the kinds it does not see (block
+// arms and robots), the reader of the motion records nested in shape records
 // (animation/motion_image.h) and the makers of the surfaces a curve sweeps
 // (shapes/surfaces/swept_makers.h). Both program hosts, the fuzz targets and the tests call it at
 // start, before anything can read a world image; a new kind adds its row to one of the two
@@ -15,7 +15,7 @@ namespace tarn {
 
 void RegisterEveryRecordKind();
 
-// The rows of the kinds above the kind table's layer, in increasing code order.
+// The rows of the kinds the kind table's layer does not see, in increasing code order.
 std::span<const shapeRecordKind> UpperRecordKinds();
 
 }  // namespace tarn

@@ -2,6 +2,7 @@
 
 #include "animation/animate_commands.h"
 #include "commands/create_commands.h"
+#include "commands/edit_state.h"
 #include "commands/object_commands.h"
 #include "commands/parametric_makers.h"
 #include "files/file_commands.h"
@@ -50,6 +51,7 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     panelActions_->SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
     panelActions_->SetRobotSelected([&area] { return SelectedRobot(area.world) != nullptr; });
     history_.emplace(area);
+    history_->KeepFigures(KeptFigures());
     history_->Watch(tree);
 }
 

@@ -16,6 +16,7 @@
 #include "render/offscreen_context.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shell/command_tree.h"
 #include "shell/mouse_mode.h"
 #include "shell/point_entry.h"
@@ -65,7 +66,7 @@ protected:
 
     scriptedDialogue dialogue;
     offscreenContext gl;
-    viewArea area;
+    viewArea area{MakeFrameShape};
     areaViews views{area};
     interaction modes{views};
     interaction* previous = nullptr;

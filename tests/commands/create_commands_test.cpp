@@ -14,6 +14,7 @@
 #include "shapes/discrete/dcyl_cone.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/facet.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shell/command_tree.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -28,7 +29,7 @@ protected:
     world& World() { return area.world; }
     shape* Named(const std::string& name) { return World().FindInWorld(name); }
 
-    viewArea area;
+    viewArea area{MakeFrameShape};
     scriptedDialogue dialogue;
 };
 
@@ -484,7 +485,7 @@ TEST_F(CopyCommandTest, RefusedCopyIsReported) {
 }
 
 TEST(CopyEmptyWorldTest, EmptyWorldHasNoObjects) {
-    viewArea area;
+    viewArea area{MakeFrameShape};
     scriptedDialogue dialogue;
     CopyObject(area.world);
     EXPECT_THAT(dialogue.Messages(), ElementsAre("There are no objects in the world!"));
@@ -493,7 +494,7 @@ TEST(CopyEmptyWorldTest, EmptyWorldHasNoObjects) {
 // --- binding ---
 
 TEST(BindCreateCommandsTest, PanelButtonsRunTheCommands) {
-    viewArea area;
+    viewArea area{MakeFrameShape};
     commandTree tree;
     BuildCommandTree(tree);
     BindCreateCommands(tree, area);

@@ -6,6 +6,7 @@
 #include "commands/create_commands.h"
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shell/command_tree.h"
 #include "shell/panel_navigator.h"
 #include "shell/session_script.h"
@@ -59,7 +60,7 @@ public:
         return t;
     }
 
-    viewArea area;
+    viewArea area{MakeFrameShape};
     commandTree tree;
     noPanels panels;
     panelNavigator navigator;

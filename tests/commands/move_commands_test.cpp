@@ -31,7 +31,7 @@ void ExpectNear(const vector3& actual, const vector3& expected, float tolerance)
 class MoveCommandsTest : public ObjectCommandsFixture {
 protected:
     MoveCommandsTest() { UseCloseCamera(); }
-    frmObj& UserFrame() { return *Perspective().GetUserFrame(); }
+    shape& UserFrame() { return *Perspective().GetUserFrame(); }
     // Opens MOVE from MAIN; true when the panel opened.
     bool OpenMove() {
         Press("MAIN/Move");

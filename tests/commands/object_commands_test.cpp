@@ -115,7 +115,7 @@ TEST_F(ObjectCommandsTest, CurrentObjectIsTypedByName) {
 }
 
 TEST_F(ObjectCommandsTest, CurrentFrameReplacesTheUserFrameAndShowsItsAngles) {
-    frmObj* userFrame = Perspective().GetUserFrame();
+    shape* userFrame = Perspective().GetUserFrame();
     // Columns of a quarter turn about z, then the origin.
     dialogue.Answer("0 1 0").Answer("-1 0 0").Answer("0 0 1").Answer("1 2 3");
     tree.RunCommand(commandId::currentFrame);
@@ -128,7 +128,7 @@ TEST_F(ObjectCommandsTest, CurrentFrameReplacesTheUserFrameAndShowsItsAngles) {
     Perspective().SetUserFrame(nullptr);
     dialogue.KeepDefault().KeepDefault().KeepDefault().Answer("0 0 5");
     tree.RunCommand(commandId::currentFrame);
-    frmObj* made = Perspective().GetUserFrame();
+    shape* made = Perspective().GetUserFrame();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->hue, kUserFrameColour);
     EXPECT_TRUE(made->HasBody());

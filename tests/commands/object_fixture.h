@@ -14,6 +14,7 @@
 #include "render/textures.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shell/choosers.h"
 #include "shell/command_tree.h"
 #include "shell/mouse_mode.h"
@@ -95,7 +96,7 @@ protected:
     bool Press(const std::string& path) { return navigator.PressPath(path); }
 
     scriptedDialogue dialogue;
-    viewArea area;
+    viewArea area{MakeFrameShape};
     builtinTextures textures;
     commandTree tree;
     noPanelWindows panels;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
 #include "shapes/discrete/frm_obj.h"
+#include "shapes/display.h"
 #include "tests/headless/headless_fixture.h"
 
 namespace tarn {
@@ -117,7 +117,7 @@ TEST_F(panelActionsTest, MoveShowsTheUserFrameWhileOpen) {
               0)
         << runner.Error();
     display& persp = host.Area().View(0).Display();
-    frmObj* userFrame = persp.GetUserFrame();
+    shape* userFrame = persp.GetUserFrame();
     ASSERT_NE(userFrame, nullptr);
     ASSERT_FALSE(userFrame->visible);
     const int before = CyanPixels(host.Picture());

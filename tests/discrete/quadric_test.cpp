@@ -12,6 +12,7 @@
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/quadric_bodies.h"
 #include "shapes/image_io.h"
+#include "shapes/view_hooks.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {

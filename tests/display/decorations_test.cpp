@@ -7,6 +7,7 @@
 #include "display/ortho_dpy.h"
 #include "display/persp_dpy.h"
 #include "recorders.h"
+#include "shapes/discrete/frm_obj.h"
 #include "tests/support/recording_context.h"
 
 namespace tarn {
@@ -17,9 +18,9 @@ using test::recordingContext;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 TEST(PerspDpyDecorations, OwnsShownAxesAndAHiddenCyanUserFrame) {
-    perspDpy d;
-    const frmObj* axes = d.GetAxesShape();
-    frmObj* user = d.GetUserFrame();
+    perspDpy d(640, 480, MakeFrameShape);
+    const auto* axes = static_cast<const frmObj*>(d.GetAxesShape());
+    const auto* user = static_cast<const frmObj*>(d.GetUserFrame());
     ASSERT_NE(axes, nullptr);
     ASSERT_NE(user, nullptr);
     EXPECT_FLOAT_EQ(axes->size, 3);
@@ -33,7 +34,7 @@ TEST(PerspDpyDecorations, OwnsShownAxesAndAHiddenCyanUserFrame) {
 }
 
 TEST(PerspDpyDecorations, DrawsTheAxesAndTheUserFrameOnceShown) {
-    perspDpy d;
+    perspDpy d(640, 480, MakeFrameShape);
     recordingContext context(d, false);
     d.DrawDecorations(context);  // the user frame is hidden
     EXPECT_EQ(context.elementColours, std::vector<std::uint32_t>{kWhite});
@@ -56,7 +57,7 @@ TEST(PerspDpyDecorations, DrawsTheAxesAndTheUserFrameOnceShown) {
 }
 
 TEST(PerspDpyDecorations, DrawsTheUserFrameIn2DUnlessItIsInTheWorld) {
-    perspDpy d;
+    perspDpy d(640, 480, MakeFrameShape);
     camera cam;
     cam.view[14] = -10;  // the world origin ten units in front of the eye
     d.SetCamera(cam);
@@ -75,15 +76,30 @@ TEST(PerspDpyDecorations, DrawsTheUserFrameIn2DUnlessItIsInTheWorld) {
     d.GetUserFrame()->flags = 0;
 }
 
+// A display given no frame maker has neither frame, draws none and has none to show.
+TEST(PerspDpyDecorations, WithoutAFrameMakerShowsNoFrames) {
+    perspDpy d;
+    EXPECT_EQ(d.GetAxesShape(), nullptr);
+    EXPECT_EQ(d.GetUserFrame(), nullptr);
+    recordingContext context(d, false);
+    d.DrawDecorations(context);
+    EXPECT_TRUE(context.elementColours.empty());
+    test::recordingDevice device;
+    d.ShowUserFrame(device, true);
+    d.DrawUserFrameGdi(device);
+    EXPECT_TRUE(device.ops.empty());
+}
+
 // Both kinds of display take the frame objects given: the leak checker sees any that is lost.
 TEST(PerspDpyDecorations, ReplacedFrameObjectsAreFreed) {
-    perspDpy d;
+    perspDpy d(640, 480, MakeFrameShape);
+    const auto sizeOf = [](const shape* s) { return static_cast<const frmObj*>(s)->size; };
     d.SetAxesShape(std::make_unique<frmObj>(kIdentityFrame, 1));
-    EXPECT_FLOAT_EQ(d.GetAxesShape()->size, 1);
+    EXPECT_FLOAT_EQ(sizeOf(d.GetAxesShape()), 1);
     d.SetAxesShape(std::make_unique<frmObj>(kIdentityFrame, 3));
-    EXPECT_FLOAT_EQ(d.GetAxesShape()->size, 3);
+    EXPECT_FLOAT_EQ(sizeOf(d.GetAxesShape()), 3);
     d.SetUserFrame(std::make_unique<frmObj>(kIdentityFrame, 2));
-    EXPECT_FLOAT_EQ(d.GetUserFrame()->size, 2);
+    EXPECT_FLOAT_EQ(sizeOf(d.GetUserFrame()), 2);
     d.SetUserFrame(nullptr);
     EXPECT_EQ(d.GetUserFrame(), nullptr);
     orthoDpy flat;

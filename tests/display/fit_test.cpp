@@ -6,6 +6,7 @@
 
 #include "display/display_math.h"
 #include "display/view_area.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shapes/dummy_shape.h"
 #include "shapes/view_box.h"
 #include "shapes/view_hooks.h"
@@ -50,7 +51,7 @@ struct fitFixture {
     fitFixture() {
         area.SetDrawHook([this](tarnVuport&) { ++redraws; });
     }
-    viewArea area;
+    viewArea area{MakeFrameShape};
     int redraws = 0;
 };
 

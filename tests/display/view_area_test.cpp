@@ -6,6 +6,7 @@
 
 #include "display/display_math.h"
 #include "recorders.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shapes/dummy_shape.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -26,7 +27,7 @@ struct areaFixture {
     eventLog log;
     test::recordingArea areaPort{log};
     test::recordingWindow window0{"v0", log}, window1{"v1", log};
-    viewArea area;
+    viewArea area{MakeFrameShape};
     scriptedDialogue dialogue;
 };
 
@@ -34,7 +35,7 @@ TEST(ViewArea, StartsWithTheFullSizePerspectiveViewActive) {
     eventLog log;
     test::recordingArea areaPort{log};
     test::recordingWindow w0{"v0", log}, w1{"v1", log};
-    viewArea area;
+    viewArea area{MakeFrameShape};
     area.SetPorts(&areaPort, &w0, &w1);
     area.Resize(640, 481);
     EXPECT_EQ(log, (eventLog{"v0 Place 0 0 640 481", "v1 Place 0 0 640 481", "v1 Hide", "v0 Show",

@@ -19,6 +19,7 @@
 #include "files/world_image.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shapes/shape.h"
 #include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     scriptedDialogue dialogue_;
-    viewArea area_;
+    viewArea area_{MakeFrameShape};
 };
 
 TEST_F(undoTest, UndoAndRedoOfACreationGiveBackTheImagesBeforeAndAfter) {
@@ -200,7 +201,7 @@ TEST_F(undoTest, UndoAfterARestoreBringsBackTheWorldBeforeIt) {
     AddBlock("kept");
     const std::string before = Image();
     // An image of another world.
-    viewArea other;
+    viewArea other{MakeFrameShape};
     std::unique_ptr<shape> b = std::make_unique<block>(2.0f, 2.0f, 2.0f);
     ASSERT_EQ(other.world.AddToWorld(b, "restored"), kAdded);
     const std::string otherImage = SaveWorldToBuffer(other.world).value();
@@ -312,6 +313,48 @@ TEST_F(undoTest, NothingToUndoOrRedoIsToldWithABeep) {
 // would leave the path's point or orientation, or the box's frame, not finite or out of range
 // is not taken. The motion stops, path and box stay as they were, and the world saves, reads
 // back and has the next command undone.
+// The figures being edited go with each step through the keeping given: every image is taken
+// while they wear their own hues, and an undo hands over the shapes of the restored world that
+// stand where the figures stood, marked as they were.
+TEST_F(undoTest, KeptFiguresComeBackWhereTheyStoodInTheirOwnHues) {
+    constexpr colour kOwn = 0x0000FF, kHighlight = 0x00FF00;
+    undoHistory history(area_);
+    AddBlock("a");
+    shape* b = AddBlock("b");
+    b->hue = kHighlight;
+    currentFigures now;
+    now.polygon = b;
+    now.polygonHighlighted = true;
+    std::vector<currentFigures> takenUp;
+    figureKeeping keeping;
+    keeping.current = [&now](const world&) { return now; };
+    // As the editing commands do: a figure wearing the highlight wears its own hue meanwhile.
+    keeping.inOwnHues = [&now](const world&, const std::function<void()>& takeImage) {
+        shape* worn = now.polygon && now.polygon->hue == kHighlight ? now.polygon : nullptr;
+        if (worn) worn->hue = kOwn;
+        takeImage();
+        if (worn) worn->hue = kHighlight;
+    };
+    keeping.takeUp = [&now, &takenUp](viewArea&, const currentFigures& f) {
+        now = f;
+        takenUp.push_back(f);
+    };
+    history.KeepFigures(keeping);
+
+    history.BeforeCommand("Block");
+    AddBlock("c");
+    EXPECT_EQ(b->hue, kHighlight) << "the world keeps its highlight";
+    ASSERT_TRUE(history.Undo());
+    ASSERT_EQ(takenUp.size(), 1u);
+    shape* restored = area_.world.FindInWorld("b");
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(takenUp[0].polygon, restored);
+    EXPECT_TRUE(takenUp[0].polygonHighlighted);
+    EXPECT_EQ(takenUp[0].spline, nullptr);
+    EXPECT_EQ(restored->hue, kOwn) << "the image holds the figure in its own hue";
+    EXPECT_EQ(area_.world.FindInWorld("c"), nullptr);
+}
+
 TEST_F(undoTest, APathNearTheFloatLimitStopsAndTheWorldStillSaves) {
     struct ovalCase {
         float semiA, semiB;

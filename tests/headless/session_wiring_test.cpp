@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/view_area.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shapes/view_hooks.h"
 #include "shell/command_tree.h"
 #include "shell/mouse_mode.h"
@@ -45,7 +46,7 @@ protected:
 
     scriptedDialogue dialogue;
     commandTree tree;
-    viewArea area;
+    viewArea area{MakeFrameShape};
 };
 
 TEST_F(sessionWiringTest, BindsTheCommandOfEveryPanelItem) {

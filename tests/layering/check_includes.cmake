@@ -1,15 +1,23 @@
 # Checks every #include of the source tree against the layer list of the README's "Layout"
-# section: a folder includes only its own layer and the layers listed above it; only render/
-# includes OpenGL headers; only shell/fltk/ and app/ include FLTK. Tests may include any layer,
-# but OpenGL only in tests/render and FLTK only in tests/app; bench/, tools/ and fuzz/, which
-# also stand above the layers, include neither.
+# section: a folder includes itself, the layers listed above its own and, of the siblings of
+# its own layer, those it uses; only render/ includes OpenGL headers; only shell/fltk/ and
+# app/ include FLTK. Tests may include any layer, but OpenGL only in tests/render and FLTK only
+# in tests/app; bench/, tools/ and fuzz/, which also stand above the layers, include neither.
 #
 #   cmake -DSOURCE_DIR=<top of the repository> -P check_includes.cmake
 #
-# A layer line of the Layout block is four blanks, the folder, and optionally the headers of that
-# folder that form a lower layer of their own in parentheses, e.g.
-#     display (display.h, gdi_device.h)   the abstract display ...
-# Lines indented further continue the text of the line before.
+# The layer list is the first indented block of the Layout section, lowest layer first:
+#   - a line of four blanks and a folder is a layer of its own, above every line before it:
+#         geometry         vectors, points and frames
+#   - consecutive lines of six blanks and a folder are siblings: together one layer, above every
+#     line before them, none including another unless its text starts with "uses:" and the
+#     siblings before it in its group that it includes, up to a ";" or the end of the line:
+#           animation        frame motions, ...
+#           robots           uses: animation; block arms and walking robots, ...
+#   - every other line of the block (the README indents them further) continues the text of
+#     the line before.
+# A folder is listed once; "uses:" only names siblings of its own group listed before it, so
+# the siblings' uses never go round in a circle.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -24,6 +32,8 @@ set(gl_in_window_layer)
 file(STRINGS ${SOURCE_DIR}/README.md readme)
 set(in_layout FALSE)
 set(rank 0)
+set(in_group FALSE)  # the line before was a sibling of the group being read
+set(group "")        # the siblings of that group read so far
 set(layers "")
 foreach(line IN LISTS readme)
     if(line MATCHES "^## ")
@@ -44,28 +54,46 @@ foreach(line IN LISTS readme)
         endif()
         continue()
     endif()
-    if(NOT line MATCHES "^    [a-z]")
-        continue()
-    endif()
-    if(NOT line MATCHES "^    ([a-z/]+)( \\(([^)]*)\\))?")
-        continue()
+    if(line MATCHES "^    ([a-z][a-z/]*)( +(.*))?$")
+        set(sibling FALSE)
+    elseif(line MATCHES "^      ([a-z][a-z/]*)( +(.*))?$")
+        set(sibling TRUE)
+    else()
+        continue()  # the text of the line before goes on
     endif()
     set(folder ${CMAKE_MATCH_1})
-    set(own_headers "${CMAKE_MATCH_3}")
-    math(EXPR rank "${rank} + 1")
-    if(own_headers)
-        string(REPLACE "," ";" own_headers "${own_headers}")
-        foreach(h IN LISTS own_headers)
-            string(STRIP "${h}" h)
-            set(rank_of_file_${folder}/${h} ${rank})
-        endforeach()
-    else()
-        if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
-            list(APPEND problems "README Layout: the folder ${folder} does not exist")
-        endif()
-        set(rank_of_folder_${folder} ${rank})
-        list(APPEND layers ${folder})
+    set(text "${CMAKE_MATCH_3}")
+    if(NOT sibling OR NOT in_group)
+        math(EXPR rank "${rank} + 1")
+        set(group "")
     endif()
+    set(in_group ${sibling})
+    if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+        list(APPEND problems "README Layout: the folder ${folder} does not exist")
+    endif()
+    if(DEFINED rank_of_folder_${folder})
+        list(APPEND problems "README Layout: the folder ${folder} is listed twice")
+    endif()
+    set(rank_of_folder_${folder} ${rank})
+    set(uses_of_${folder} "")
+    if(text MATCHES "^uses:([^;]*)")
+        string(REPLACE "," ";" used "${CMAKE_MATCH_1}")
+        foreach(u IN LISTS used)
+            string(STRIP "${u}" u)
+            if(NOT sibling)
+                list(APPEND problems "README Layout: ${folder}, a layer of its own, uses ${u}")
+            elseif(NOT u IN_LIST group)
+                list(APPEND problems
+                     "README Layout: ${folder} uses ${u}, no sibling listed before it in its group")
+            else()
+                list(APPEND uses_of_${folder} ${u})
+            endif()
+        endforeach()
+    endif()
+    if(sibling)
+        list(APPEND group ${folder})
+    endif()
+    list(APPEND layers ${folder})
 endforeach()
 if(NOT layers)
     message(FATAL_ERROR "README.md has no layer list under \"## Layout\"")
@@ -83,28 +111,15 @@ foreach(f IN LISTS all_sources)
     endif()
 endforeach()
 
-# The rank of a quoted include path: its own header entry, else its folder's; empty if none.
-function(rank_of path out)
-    if(DEFINED rank_of_file_${path})
-        set(${out} ${rank_of_file_${path}} PARENT_SCOPE)
-        return()
-    endif()
-    get_filename_component(dir ${path} DIRECTORY)
-    if(DEFINED rank_of_folder_${dir})
-        set(${out} ${rank_of_folder_${dir}} PARENT_SCOPE)
-    else()
-        set(${out} "" PARENT_SCOPE)
-    endif()
-endfunction()
-
 set(gl_pattern "^(GL|EGL|GLES[0-9]*|KHR)/|^FL/(gl|glu|glut)\\.h$|^FL/glut\\.H$")
 set(fltk_pattern "^FL/")
 
 # Checks the includes of one file; may_gl and may_fltk say what it may include, check_rank
-# whether its quoted includes must come from its own layer or below.
+# whether its quoted includes must come from its own layer, a sibling it uses or below.
 function(check_file f may_gl may_fltk check_rank)
     file(STRINGS ${SOURCE_DIR}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-    rank_of(${f} own)
+    get_filename_component(own_folder ${f} DIRECTORY)
+    set(own "${rank_of_folder_${own_folder}}")
     set(found_gl FALSE)
     foreach(line IN LISTS includes)
         if(line MATCHES "include[ \t]*<([^>]+)>")
@@ -119,11 +134,16 @@ function(check_file f may_gl may_fltk check_rank)
             endif()
         elseif(check_rank AND line MATCHES "include[ \t]*\"([^\"]+)\"")
             set(h ${CMAKE_MATCH_1})
-            rank_of(${h} theirs)
+            get_filename_component(folder "${h}" DIRECTORY)
+            set(theirs "${rank_of_folder_${folder}}")
             if(theirs STREQUAL "")
                 list(APPEND problems "${f}: includes \"${h}\", which is in no layer")
             elseif(theirs GREATER own)
                 list(APPEND problems "${f}: includes \"${h}\" of a higher layer")
+            elseif(theirs EQUAL own AND NOT folder STREQUAL own_folder
+                   AND NOT folder IN_LIST uses_of_${own_folder})
+                list(APPEND problems
+                     "${f}: includes \"${h}\" of ${folder}, a sibling that ${own_folder} does not use")
             endif()
         endif()
     endforeach()

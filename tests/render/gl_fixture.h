@@ -18,6 +18,7 @@
 #include "render/offscreen_context.h"
 #include "render/png_image.h"
 #include "render/view_drawing.h"
+#include "shapes/discrete/frm_obj.h"
 #include "shapes/world.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -45,7 +46,7 @@ protected:
     }
 
     tarnVuport& PerspView(const camera& cam) {
-        return MakeView(std::make_unique<perspDpy>(side, side), cam);
+        return MakeView(std::make_unique<perspDpy>(side, side, MakeFrameShape), cam);
     }
 
     tarnVuport& MakeView(std::unique_ptr<display> d, const camera& cam) {

@@ -8,6 +8,7 @@
 #include "render/render_commands.h"
 #include "render/textures.h"
 #include "shapes/discrete/dsphere.h"
+#include "shapes/discrete/frm_obj.h"
 #include "tests/render/gl_fixture.h"
 
 namespace tarn {
@@ -267,7 +268,7 @@ TEST_F(lightingTest, APlacedPointLightLightsTheSideOfTheBallFacingIt) {
 
 TEST(renderCommandTest, LightKindAndShadingAreAskedAgainAfterBadAnswers) {
     scriptedDialogue dialogue;
-    viewArea area;
+    viewArea area{MakeFrameShape};
     display& d = area.ActiveView().Display();
     d.lightP = DefaultLight();
     dialogue.Answer("5").Answer("2").Answer("x").Answer("smooth").Answer("S");

@@ -21,6 +21,7 @@
 #include "render/textures.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"
+#include "shapes/discrete/frm_obj.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -98,7 +99,7 @@ public:
     offscreenContext gl;
     contextWindow window{gl};
     builtinTextures textures;  // the rig's own table, as each session has
-    viewArea area;
+    viewArea area{MakeFrameShape};
     block* front = nullptr;
     block* back = nullptr;
 

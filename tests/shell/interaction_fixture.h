@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "display/gdi_device.h"
 #include "display/ortho_dpy.h"
+#include "shapes/gdi_device.h"
 #include "shapes/world.h"
 #include "shell/mouse_mode.h"
 #include "tests/support/scripted_dialogue.h"

@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "display/display.h"
 #include "shapes/discrete/frm_obj.h"
+#include "shapes/display.h"
 
 namespace tarn::test {
 
@@ -70,9 +70,9 @@ public:
     void SetCamera(const camera&) override {}
     float GetViewDistance() const override { return 1; }
     void SetViewDistance(float) override {}
-    void SetAxesShape(std::unique_ptr<frmObj>) override {}
-    void SetUserFrame(std::unique_ptr<frmObj>) override {}
-    frmObj* GetUserFrame() const override { return nullptr; }
+    void SetAxesShape(std::unique_ptr<shape>) override {}
+    void SetUserFrame(std::unique_ptr<shape>) override {}
+    shape* GetUserFrame() const override { return nullptr; }
     void DrawUserFrameGdi(gdiDevice&) override {}
     void ShowUserFrame(gdiDevice&, bool) override {}
     void GetWindow(float&, float&, float&, float&) const override {}

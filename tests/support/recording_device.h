@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/gdi_device.h"
+#include "shapes/gdi_device.h"
 
 namespace tarn::test {
 

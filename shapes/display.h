@@ -17,11 +17,11 @@
 namespace tarn {
 
 class displayHost;
-class frmObj;
 class gdiDevice;
 class light;
 class projectionPort;
 class renderContext;
+class shape;
 
 // The view's light. The lighting layer makes it together with the function that frees it, so
 // that the display can own a light without knowing its class.
@@ -38,6 +38,11 @@ struct camera {
 
 // Homogeneous clip coordinates.
 using clipPoint = point4;
+
+// Makes the shape that draws the frame f with axes of the given length (a frame object of
+// shapes/discrete, which the displays do not see): the perspective display shows its coordinate
+// axes and the user frame with what it makes.
+using frameShapeMaker = std::unique_ptr<shape> (*)(const frame& f, float axisSize);
 
 class display {
 public:
@@ -56,10 +61,10 @@ public:
     virtual void SetViewDistance(float d) = 0;
 
     // --- axes and user frame ---
-    // The display takes the frame object given (null: none); one that has no use for it frees it.
-    virtual void SetAxesShape(std::unique_ptr<frmObj> axes) = 0;
-    virtual void SetUserFrame(std::unique_ptr<frmObj> userFrame) = 0;
-    virtual frmObj* GetUserFrame() const = 0;
+    // The display takes the frame shape given (null: none); one that has no use for it frees it.
+    virtual void SetAxesShape(std::unique_ptr<shape> axes) = 0;
+    virtual void SetUserFrame(std::unique_ptr<shape> userFrame) = 0;
+    virtual shape* GetUserFrame() const = 0;
     virtual void DrawUserFrameGdi(gdiDevice& device) = 0;
     virtual void ShowUserFrame(gdiDevice& device, bool on) = 0;
 
