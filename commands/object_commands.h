@@ -15,6 +15,8 @@
 
 namespace tarn {
 
+struct commandStates;
+struct objectCommandState;
 class viewArea;
 class world;
 
@@ -25,14 +27,15 @@ struct objectCommandPorts {
 };
 
 // Binds the view tool bar and status area commands, the MOVE panel (its commands and its
-// enter and leave actions) and the EDIT panel's commands to act on area, which must outlive
-// the tree's use of them. The other panels' actions are panelActions' (panel_actions.h).
-void BindObjectCommands(commandTree& tree, viewArea& area, objectCommandPorts ports = {});
+// enter and leave actions) and the EDIT panel's commands to act on area and states, which must
+// outlive the tree's use of them. The other panels' actions are panelActions' (panel_actions.h).
+void BindObjectCommands(commandTree& tree, viewArea& area, commandStates& states,
+                        objectCommandPorts ports = {});
 
 // --- the commands ---
 // "Color": the "OBJECTS" list; the chosen shape's subtree takes the colour of the chooser,
 // which opens with the shape's hue preselected.
-void ColorCommand(world& w);
+void ColorCommand(objectCommandState& st, world& w);
 // "H/Show": the chosen shape and its subtree are hidden when it is visible, shown otherwise.
 void HideShowCommand(world& w);
 // "Remove": the chosen shape and its subtree leave the world and are destroyed; a new current

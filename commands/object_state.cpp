@@ -16,11 +16,6 @@ objectCommandState::objectCommandState() : dial(MakeCircle(kDialRadius, kDialSeg
 
 objectCommandState::~objectCommandState() = default;
 
-objectCommandState& ObjectState() {
-    static objectCommandState state;
-    return state;
-}
-
 shape* Alive(const world& w, shape* s) {
     if (s == nullptr) return nullptr;
     if (s == w.worldP.get()) return s;

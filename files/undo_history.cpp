@@ -67,8 +67,9 @@ undoHistory* gListening = nullptr;
 
 }  // namespace
 
-undoHistory::undoHistory(viewArea& area, std::size_t maxSteps, std::size_t maxBytes)
-    : area_(area), maxSteps_(maxSteps), maxBytes_(maxBytes) {
+undoHistory::undoHistory(viewArea& area, editState& edit, std::size_t maxSteps,
+                         std::size_t maxBytes)
+    : area_(area), edit_(edit), maxSteps_(maxSteps), maxBytes_(maxBytes) {
     gListening = this;
     SetNameListener([this](const std::string& name) {
         if (open_ && openObject_.empty() && !name.empty()) openObject_ = name;
@@ -204,14 +205,14 @@ std::optional<undoHistory::snapshot> undoHistory::Take(std::optional<std::string
     s.image = std::move(*image);
     for (int i = 0; i < 2; ++i) s.cameras[i] = area_.View(i).cam;
     s.currentPlace = PlaceOf(area_.world.Current());
-    s.figures = PlacesOf(CurrentFigures(area_.world));
+    s.figures = PlacesOf(CurrentFigures(edit_, area_.world));
     return s;
 }
 
 // A highlighted polygon or spline is kept in its own hue: the highlight belongs to the panel
 // that is open, not to the world, and is put on again below when the figure comes back.
 std::optional<std::string> undoHistory::Image() const {
-    const ownHuesWorn own(area_.world);
+    const ownHuesWorn own(edit_, area_.world);
     return SaveWorldToBuffer(area_.world);
 }
 
@@ -221,7 +222,7 @@ std::optional<std::string> undoHistory::Image() const {
 // where it holds them.
 bool undoHistory::Apply(const snapshot& s) {
     world& w = area_.world;
-    figurePlaces use = PlacesOf(CurrentFigures(w));
+    figurePlaces use = PlacesOf(CurrentFigures(edit_, w));
     if (s.figures.polygonVisit == use.polygonVisit) {
         use.polygon = s.figures.polygon;
         use.polygonHighlighted = s.figures.polygonHighlighted;
@@ -236,7 +237,7 @@ bool undoHistory::Apply(const snapshot& s) {
     figures.spline = use.spline ? FindByPlace(w, *use.spline) : nullptr;
     figures.polygonHighlighted = use.polygonHighlighted;
     figures.splineHighlighted = use.splineHighlighted;
-    TakeUpFigures(area_, figures);
+    TakeUpFigures(edit_, area_, figures);
     shape* current = FindByPlace(w, s.currentPlace);
     w.SetCurrent(current ? current : &w.Root());
     for (int i = 0; i < 2; ++i) area_.View(i).SetViewCamera(s.cameras[i]);

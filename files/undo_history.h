@@ -23,6 +23,7 @@
 namespace tarn {
 
 class commandTree;
+struct editState;
 class viewArea;
 class world;
 
@@ -31,9 +32,10 @@ public:
     static constexpr std::size_t kMaxSteps = 100;
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
-    // The newest history hears the names the user gives (dialogue.h) until it goes.
-    explicit undoHistory(viewArea& area, std::size_t maxSteps = kMaxSteps,
-                         std::size_t maxBytes = kMaxBytes);
+    // The newest history hears the names the user gives (dialogue.h) until it goes. edit is the
+    // editing state whose current polygon and spline each step keeps and gives back.
+    undoHistory(viewArea& area, editState& edit, std::size_t maxSteps = kMaxSteps,
+                std::size_t maxBytes = kMaxBytes);
     ~undoHistory();
     undoHistory(const undoHistory&) = delete;
     undoHistory& operator=(const undoHistory&) = delete;
@@ -110,6 +112,7 @@ private:
     void Drop(std::deque<step>& steps, bool oldest);
 
     viewArea& area_;
+    editState& edit_;
     std::size_t maxSteps_, maxBytes_;
     std::optional<snapshot> open_;
     std::string openLabel_;

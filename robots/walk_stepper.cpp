@@ -10,11 +10,6 @@ namespace tarn {
 
 namespace {
 
-walkRunner& InstalledRunner() {
-    static walkRunner runner;
-    return runner;
-}
-
 // A robot whose frame lies beyond this (or is not finite) takes no further half stride: the
 // next could carry it out of the float range, and a world holding it could not be saved.
 constexpr float kFarthestWalk = 1e30f;
@@ -38,11 +33,9 @@ void walkStepper::Step() {
     ++taken_;
 }
 
-void SetWalkRunner(walkRunner runner) { InstalledRunner() = std::move(runner); }
-
-void RunWalk(std::unique_ptr<walkStepper> walk) {
-    if (InstalledRunner()) {
-        InstalledRunner()(std::move(walk));
+void RunWalk(const walkRunner& runner, std::unique_ptr<walkStepper> walk) {
+    if (runner) {
+        runner(std::move(walk));
         return;
     }
     while (!walk->Done()) walk->Step();
@@ -82,11 +75,6 @@ bool walkDriver::Stop() {
     walk_.reset();
     SetStatusMessage("Walk stopped!");
     return true;
-}
-
-walkDriver& WindowWalks() {
-    static walkDriver driver;
-    return driver;
 }
 
 }  // namespace tarn

@@ -33,21 +33,22 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     RegisterEveryRecordKind();
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(std::move(ports.overlay));
-    previousInteraction_ = SetInteraction(&modes_);
-    InstallListChooser(area.world);
-    InstallViewSeams(area);
+    robots_.runner = std::move(ports.walks);
+    InstallListChooser(area.world, modes_);
+    InstallViewSeams(area, modes_);
     ConnectShapesToViews(area);
-    BindViewCommands(tree, area);
-    BindCreateCommands(tree, area, ParametricQuadricMakers());
-    BindFileCommands(tree, area.world);
-    BindImageCommands(tree, area.world);
-    BindObjectCommands(tree, area, {.showFrame = std::move(ports.showFrame)});
-    BindAnimateCommands(tree, area);
-    BindRobotCommands(tree, area);
-    panelActions_.emplace(tree, area);
-    panelActions_->SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
-    panelActions_->SetRobotSelected([&area] { return SelectedRobot(area.world) != nullptr; });
-    history_.emplace(area);
+    BindViewCommands(tree, area, modes_);
+    BindCreateCommands(tree, area, commands_, ParametricQuadricMakers());
+    BindFileCommands(tree, area.world, modes_);
+    BindImageCommands(tree, area.world, modes_);
+    BindObjectCommands(tree, area, commands_, {.showFrame = std::move(ports.showFrame)});
+    BindAnimateCommands(tree, area, animate_);
+    BindRobotCommands(tree, area, robots_);
+    panelActions_.emplace(tree, area, commands_.edit);
+    panelActions_->SetMoverSelected([this] { return Mover(animate_, area_.world) != nullptr; });
+    panelActions_->SetRobotSelected(
+        [this] { return SelectedRobot(robots_, area_.world) != nullptr; });
+    history_.emplace(area, commands_.edit);
     history_->Watch(tree);
 }
 
@@ -57,9 +58,8 @@ sessionWiring::~sessionWiring() {
     history_.reset();
     panelActions_.reset();
     DisconnectShapesFromViews();
-    RemoveViewSeams();
+    RemoveViewSeams(modes_);
     area_.world.SetListChooser(nullptr);
-    SetInteraction(previousInteraction_);
 }
 
 bool sessionWiring::PressFixedButton(const std::string& path) {

@@ -20,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "animation/animate_commands.h"
+#include "commands/command_states.h"
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
 #include "files/undo_history.h"
 #include "render/png_image.h"
+#include "robots/robot_commands.h"
 #include "shell/chooser_ports.h"
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
@@ -40,6 +43,8 @@ struct sessionPorts {
     overlayAccess overlay;
     // Shows the text of the current-frame field of the status area. Unset: not shown.
     std::function<void(const std::string&)> showFrame;
+    // Takes a robot's walk to run it from the host's event loop. Unset: a walk runs at once.
+    walkRunner walks;
 };
 
 class sessionWiring {
@@ -52,6 +57,11 @@ public:
 
     // The mouse modes the views' events go to.
     interaction& Modes() { return modes_; }
+    // What the commands keep between their steps: the modelling commands', the ANIMATE
+    // panel's and the ROBOTS panel's.
+    commandStates& Commands() { return commands_; }
+    animateState& Animate() { return animate_; }
+    robotState& Robots() { return robots_; }
     panelActions& PanelActions() { return *panelActions_; }
     // The undo history of the commands run, and of a script's `open` lines.
     undoHistory& History() { return *history_; }
@@ -85,9 +95,11 @@ private:
     viewArea& area_;
     areaViews views_;
     interaction modes_;
+    commandStates commands_{modes_};
+    animateState animate_{modes_};
+    robotState robots_{modes_};
     std::optional<panelActions> panelActions_;
     std::optional<undoHistory> history_;
-    interaction* previousInteraction_ = nullptr;
 };
 
 // A session host whose pointer lines are the event steps of a click, a double click, a right

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_states.h"
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/dcyl_cone.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/facet.h"
 #include "shell/command_tree.h"
+#include "shell/mouse_mode.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -496,7 +498,10 @@ TEST(BindCreateCommandsTest, PanelButtonsRunTheCommands) {
     viewArea area;
     commandTree tree;
     BuildCommandTree(tree);
-    BindCreateCommands(tree, area);
+    areaViews views(area);
+    interaction modes(views);
+    commandStates states(modes);
+    BindCreateCommands(tree, area, states);
     scriptedDialogue dialogue;
 
     dialogue.Answer("1 1 1").Answer("b");

@@ -15,6 +15,7 @@
 
 #include "animation/motions.h"
 #include "animation/paths.h"
+#include "commands/edit_state.h"
 #include "display/view_area.h"
 #include "files/world_image.h"
 #include "shapes/curves/ellipse.h"
@@ -57,10 +58,11 @@ protected:
 
     scriptedDialogue dialogue_;
     viewArea area_;
+    editState edit_;
 };
 
 TEST_F(undoTest, UndoAndRedoOfACreationGiveBackTheImagesBeforeAndAfter) {
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     const std::string empty = Image();
     dialogue_.Answer("box");
     history.BeforeCommand("Block");
@@ -78,7 +80,7 @@ TEST_F(undoTest, UndoAndRedoOfACreationGiveBackTheImagesBeforeAndAfter) {
 }
 
 TEST_F(undoTest, EachKindOfChangeIsOneStepBackwards) {
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     std::vector<std::string> images{Image()};
     history.BeforeCommand("Block");
     shape* box = AddBlock("box");
@@ -111,7 +113,7 @@ TEST_F(undoTest, EachKindOfChangeIsOneStepBackwards) {
 }
 
 TEST_F(undoTest, CommandsThatChangeNothingLeaveNoStep) {
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     history.BeforeCommand("VwAll");
     history.BeforeCommand("Block");
     AddBlock("box");
@@ -121,7 +123,7 @@ TEST_F(undoTest, CommandsThatChangeNothingLeaveNoStep) {
 }
 
 TEST_F(undoTest, ANewChangeForgetsWhatWasUndone) {
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     history.BeforeCommand("Block");
     AddBlock("a");
     ASSERT_TRUE(history.Undo());
@@ -134,7 +136,7 @@ TEST_F(undoTest, ANewChangeForgetsWhatWasUndone) {
 }
 
 TEST_F(undoTest, TheHistoryKeepsItsBoundsOldestFirst) {
-    undoHistory bySteps(area_, 3);
+    undoHistory bySteps(area_, edit_, 3);
     for (int k = 0; k < 5; ++k) {
         bySteps.BeforeCommand("Block");
         AddBlock("b" + std::to_string(k));
@@ -147,7 +149,7 @@ TEST_F(undoTest, TheHistoryKeepsItsBoundsOldestFirst) {
     EXPECT_FALSE(bySteps.Undo());
 
     const std::size_t oneImage = Image().size();
-    undoHistory byBytes(area_, 100, 3 * oneImage + oneImage / 2);
+    undoHistory byBytes(area_, edit_, 100, 3 * oneImage + oneImage / 2);
     for (int k = 0; k < 6; ++k) {
         byBytes.BeforeCommand("Block");
         AddBlock("c" + std::to_string(k));
@@ -158,7 +160,7 @@ TEST_F(undoTest, TheHistoryKeepsItsBoundsOldestFirst) {
 }
 
 TEST_F(undoTest, CurrentObjectAndCamerasComeBackWithTheWorld) {
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     shape* box = AddBlock("box");
     area_.world.SetCurrent(box);
     const frame before = area_.View(0).cam.view;
@@ -181,7 +183,7 @@ TEST_F(undoTest, ACurrentObjectNamedWithSlashesComesBack) {
     for (const std::string name : {"a/b", "/", "box/", "/lid"}) {
         SCOPED_TRACE(name);
         area_.world.ClearWorld();
-        undoHistory history(area_);
+        undoHistory history(area_, edit_);
         AddBlock("a");
         shape* named = AddBlock(name);
         area_.world.SetCurrent(named);
@@ -196,7 +198,7 @@ TEST_F(undoTest, ACurrentObjectNamedWithSlashesComesBack) {
 }
 
 TEST_F(undoTest, UndoAfterARestoreBringsBackTheWorldBeforeIt) {
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     AddBlock("kept");
     const std::string before = Image();
     // An image of another world.
@@ -216,7 +218,7 @@ TEST_F(undoTest, UndoAfterARestoreBringsBackTheWorldBeforeIt) {
 TEST_F(undoTest, WatchedCommandsAreNamedByTheirButtons) {
     commandTree tree;
     BuildCommandTree(tree);
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     history.Watch(tree);
     tree.BindCommand(commandId::createBlock, [this] { AskedBlock(); });
     dialogue_.Answer("box");
@@ -244,7 +246,7 @@ TEST_F(undoTest, StepsAreNamedByTheCommandAndTheFirstNameGiven) {
     };
     int made = 0;
     for (const namingCase& c : cases) {
-        undoHistory history(area_);
+        undoHistory history(area_, edit_);
         history.BeforeCommand(c.label, c.object);
         for (const char* name : c.given) NoteGivenName(name);
         AddBlock("made" + std::to_string(++made));
@@ -256,7 +258,7 @@ TEST_F(undoTest, StepsAreNamedByTheCommandAndTheFirstNameGiven) {
     }
 
     // A name given once the command has settled names nothing.
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     history.BeforeCommand("Block");
     AddBlock("late");
     history.Settle();
@@ -271,7 +273,7 @@ TEST_F(undoTest, ACommandFinishedAfterUndoOrRedoIsAStepOfItsOwn) {
     for (const bool redo : {false, true}) {
         SCOPED_TRACE(redo ? "after Redo" : "after Undo");
         area_.world.ClearWorld();
-        undoHistory history(area_);
+        undoHistory history(area_, edit_);
         const std::string empty = Image();
         history.BeforeCommand("Block");
         AddBlock("box");
@@ -299,7 +301,7 @@ TEST_F(undoTest, ACommandFinishedAfterUndoOrRedoIsAStepOfItsOwn) {
 }
 
 TEST_F(undoTest, NothingToUndoOrRedoIsToldWithABeep) {
-    undoHistory history(area_);
+    undoHistory history(area_, edit_);
     EXPECT_FALSE(history.Undo());
     EXPECT_EQ(dialogue_.LastStatus(), "Nothing to undo");
     EXPECT_EQ(Beeps(), 1);
@@ -328,7 +330,7 @@ TEST_F(undoTest, APathNearTheFloatLimitStopsAndTheWorldStillSaves) {
         const ovalCase& c = cases[k];
         SCOPED_TRACE(k);
         area_.world.ClearWorld();
-        undoHistory history(area_);
+        undoHistory history(area_, edit_);
         auto oval = std::make_unique<ellipse>(c.semiA, c.semiB);
         oval->Translate(c.shift);
         oval->SetCurveRes(c.res);

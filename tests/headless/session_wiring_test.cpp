@@ -78,22 +78,17 @@ TEST_F(sessionWiringTest, TheItemsLeftUnfinishedKeepTheirText) {
 }
 
 TEST_F(sessionWiringTest, TeardownTakesBackEveryHookItInstalled) {
-    areaViews otherViews(area);
-    interaction before(otherViews);
-    interaction* const outer = SetInteraction(&before);
     menuPanel* edit = tree.FindPanelByPath("MAIN/Edit");
     ASSERT_NE(edit, nullptr);
     camera cam;
     {
         auto session = std::make_unique<sessionWiring>(tree, area, sessionPorts{});
-        EXPECT_EQ(Interaction(), &session->Modes());
         EXPECT_TRUE(ActiveCamera(cam));
         // EDIT refuses an empty world.
         EXPECT_FALSE(edit->enter());
         EXPECT_EQ(dialogue.Statuses().back(), "No objects in world to edit!");
         session.reset();
     }
-    EXPECT_EQ(Interaction(), &before);
     EXPECT_FALSE(ActiveCamera(cam));
     EXPECT_TRUE(edit->enter());
     // The world's lists answer "nothing chosen" at once.
@@ -110,7 +105,6 @@ TEST_F(sessionWiringTest, TeardownTakesBackEveryHookItInstalled) {
     tree.BindCommand(commandId::about, [&ran] { ran = true; });
     tree.RunCommand(commandId::about);
     EXPECT_TRUE(ran);
-    SetInteraction(outer);
 }
 
 TEST_F(sessionWiringTest, ThePointerLinesNameTheViewsShown) {
