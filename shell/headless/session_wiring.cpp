@@ -31,6 +31,9 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
       views_(area),
       modes_(views_, ports.pointer, ports.list, ports.input) {
     RegisterEveryRecordKind();
+    std::vector<commandId> unbound;
+    for (int i = 0; i < kCommandCount; ++i)
+        if (!tree.IsBound(static_cast<commandId>(i))) unbound.push_back(static_cast<commandId>(i));
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(std::move(ports.overlay));
     robots_.runner = std::move(ports.walks);
@@ -44,6 +47,8 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     BindObjectCommands(tree, area, commands_, {.showFrame = std::move(ports.showFrame)});
     BindAnimateCommands(tree, area, animate_);
     BindRobotCommands(tree, area, robots_);
+    for (commandId id : unbound)
+        if (tree.IsBound(id)) bound_.push_back(id);
     panelActions_.emplace(tree, area, commands_.edit);
     panelActions_->SetMoverSelected([this] { return Mover(animate_, area_.world) != nullptr; });
     panelActions_->SetRobotSelected(
@@ -52,9 +57,12 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     history_->Watch(tree);
 }
 
-// The bound commands stay: they act on the tree and the area, which outlive the wiring.
+// The commands it bound go with it: they act on its mouse modes and command states.
 sessionWiring::~sessionWiring() {
     tree_.SetCommandObserver(nullptr);
+    for (commandId id : bound_) tree_.BindCommand(id, nullptr);
+    if (menuPanel* move = tree_.FindPanelByPath("MAIN/Move"))
+        SetPanelCallbacks(*move, nullptr, nullptr);
     history_.reset();
     panelActions_.reset();
     DisconnectShapesFromViews();

@@ -1,13 +1,14 @@
 // The program's session as every host makes it, the window program and the headless one alike.
 //
 // Given the command tree, the view area and the host's ports (pointer, selection list, input
-// line, the views' overlays, the current-frame field), it registers every image record kind,
-// installs the mouse modes as the program's interaction, the choosers' list, the renderer's
-// seams and the shapes' view hooks, binds the commands of the panels, installs the panels'
-// enter and leave actions with their selection checks, and starts the undo history watching the
-// commands. It takes all of it back in the reverse order when it goes, so nothing it installed
-// is left behind. What is the host's own stays with it: its views' contexts and drawing, the
-// events of its toolkit, the fixed controls and the About box, the keys.
+// line, the views' overlays, the current-frame field, the walk runner), it registers every image
+// record kind, makes its mouse modes and the states of its commands (which it owns and hands to
+// the commands it binds), installs the choosers' list, the renderer's seams and the shapes' view
+// hooks, binds the commands of the panels, installs the panels' enter and leave actions with
+// their selection checks, and starts the undo history watching the commands. It takes all of it
+// back in the reverse order when it goes (the commands it bound unbound), so nothing it
+// installed is left behind. What is the host's own stays with it: its views' contexts and
+// drawing, the events of its toolkit, the fixed controls and the About box, the keys.
 //
 // The script lines whose work is the same whatever the host (opening a file as an undo step,
 // the exports, the exit question, the motion timer's ticks, the pixel of a world point in the
@@ -100,6 +101,8 @@ private:
     robotState robots_{modes_};
     std::optional<panelActions> panelActions_;
     std::optional<undoHistory> history_;
+    // The commands it bound, which held none before.
+    std::vector<commandId> bound_;
 };
 
 // A session host whose pointer lines are the event steps of a click, a double click, a right

@@ -91,6 +91,12 @@ TEST_F(sessionWiringTest, TeardownTakesBackEveryHookItInstalled) {
     }
     EXPECT_FALSE(ActiveCamera(cam));
     EXPECT_TRUE(edit->enter());
+    // The commands it bound reach its states and go with it; the fixed texts stay.
+    EXPECT_FALSE(tree.IsBound(tree.FindButtonByPath("MAIN/Create/Block").Button().command));
+    EXPECT_TRUE(tree.IsBound(tree.FindButtonByPath("MAIN/Move/Tr Vect").Button().command));
+    menuPanel* move = tree.FindPanelByPath("MAIN/Move");
+    ASSERT_NE(move, nullptr);
+    EXPECT_TRUE(move->enter()) << "MOVE opens without the session's check";
     // The world's lists answer "nothing chosen" at once.
     bool answered = false;
     const char* chosen = "unset";
