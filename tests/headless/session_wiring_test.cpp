@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/edit_state.h"
 #include "display/view_area.h"
 #include "shapes/view_hooks.h"
+#include "shapes/world.h"
 #include "shell/command_tree.h"
 #include "shell/mouse_mode.h"
 #include "shell/session_script.h"
@@ -148,6 +151,69 @@ TEST_F(sessionWiringTest, QuitsAnEmptyWorldAtOnce) {
     EXPECT_TRUE(dialogue.Log().empty());
     EXPECT_TRUE(session.Tick(5));
     EXPECT_EQ(session.History().UndoSteps(), 0u);
+}
+
+// Two sessions side by side, each over its own tree and view area, a polygon entered in each,
+// click by click in turn: each keeps its own figure, its own mouse modes and its own undo
+// history. (The dialogue is still one for the process, so both ask the same scripted one.)
+TEST(twoSessionWirings, KeepTheirOwnFiguresModesAndHistories) {
+    scriptedDialogue dialogue;
+    struct side {
+        side() {
+            BuildCommandTree(tree);
+            area.Resize(640, 480);
+            area.ActivateView(1);
+        }
+        void Click(int px, int py) {
+            session->Modes().LeftDown(1, px, py);
+            session->Modes().LeftUp(1, px, py);
+        }
+        shape* Current() { return CurrentPolygon(session->Commands().edit, area.world); }
+        commandTree tree;
+        viewArea area;
+        std::optional<sessionWiring> session;
+    };
+    side a, b;
+    a.session.emplace(a.tree, a.area, sessionPorts{});
+    b.session.emplace(b.tree, b.area, sessionPorts{});
+
+    dialogue.Yes();
+    a.tree.RunCommand(commandId::polygonCreate);
+    dialogue.No();
+    b.tree.RunCommand(commandId::polygonCreate);
+    a.Click(100, 100);
+    b.Click(300, 300);
+    a.Click(200, 100);
+    b.Click(400, 200);
+    a.Click(150, 200);
+    dialogue.Answer("tri");
+    a.session->Modes().Key(1, kKeyInsert);
+    EXPECT_TRUE(b.session->Modes().InMode(1)) << "the other session is still picking";
+    dialogue.Answer("line");
+    b.session->Modes().Key(1, kKeyInsert);
+
+    shape* tri = a.area.world.FindInWorld("tri");
+    shape* line = b.area.world.FindInWorld("line");
+    ASSERT_NE(tri, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(tri->IsClosed());
+    EXPECT_FALSE(line->IsClosed());
+    EXPECT_EQ(a.area.world.FindInWorld("line"), nullptr);
+    EXPECT_EQ(b.area.world.FindInWorld("tri"), nullptr);
+    EXPECT_EQ(a.Current(), tri);
+    EXPECT_EQ(b.Current(), line);
+
+    // Undoing in one session takes back its polygon only.
+    EXPECT_TRUE(a.session->History().Undo());
+    EXPECT_EQ(a.area.world.FindInWorld("tri"), nullptr);
+    EXPECT_EQ(b.area.world.FindInWorld("line"), line);
+    EXPECT_EQ(b.Current(), line);
+    EXPECT_TRUE(b.session->History().Undo());
+    EXPECT_EQ(b.area.world.FindInWorld("line"), nullptr);
+    EXPECT_EQ(a.session->History().RedoSteps(), 1u);
+    EXPECT_EQ(b.session->History().RedoSteps(), 1u);
+    b.session.reset();
+    a.session.reset();
 }
 
 }  // namespace
