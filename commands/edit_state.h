@@ -4,9 +4,8 @@
 // the highlighting took away (the hue, whether the control points were shown).
 //
 // One record for each session (command_states.h). The current polygon and spline are shapes of
-// the world,
-// referred to, never owned; they are looked up again in the world before every use, so a
-// shape removed since (or a world cleared by a restore) is simply no longer current.
+// the world, referred to, never owned; they are looked up again in the world before every use,
+// so a shape removed since (or a world cleared by a restore) is simply no longer current.
 #pragma once
 
 #include <vector>

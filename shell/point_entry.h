@@ -33,6 +33,7 @@ struct pointEntryState {
     std::vector<point3> result;  // the finished sequence
     int view = 0;                // the view the points are picked in
 };
+
 // Single-point pick in the active view, without end-on-click. A click resets the pick record
 // and stores the pixel and its view-plane x and y; a cancel sets the record's cancelled flag.
 // Either way the mode ends, the capture is released and callback runs.
