@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/gdi_device.h"
+#include "render/view_drawing.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/world.h"
 
@@ -14,7 +15,10 @@ objectCommandState::objectCommandState() : dial(MakeCircle(kDialRadius, kDialSeg
     dial->MakeBody();
 }
 
-objectCommandState::~objectCommandState() = default;
+// A rotation dial still drawn in the views reaches this record: it goes with it.
+objectCommandState::~objectCommandState() {
+    if (dialDisplay != nullptr) SetCommandOverlay(nullptr);
+}
 
 shape* Alive(const world& w, shape* s) {
     if (s == nullptr) return nullptr;
