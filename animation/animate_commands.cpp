@@ -18,6 +18,7 @@
 #include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/menu_panel.h"
+#include "shell/mouse_mode.h"
 #include "shell/point_entry.h"
 
 namespace tarn {
@@ -31,15 +32,15 @@ constexpr float kDegree = 0.017453f;
 constexpr int kOpenSplineMaxPoints = 37;
 
 // The mover, or null after the status text.
-shape* MoverOr(world& w, const char* text) {
-    shape* s = Mover(w);
+shape* MoverOr(animateState& state, world& w, const char* text) {
+    shape* s = Mover(state, w);
     if (s == nullptr) SetStatusMessage(text);
     return s;
 }
 
 // The mover's motion, or null after kNeedMotion.
-motion* MoverMotion(world& w) {
-    shape* s = Mover(w);
+motion* MoverMotion(animateState& state, world& w) {
+    shape* s = Mover(state, w);
     if (s == nullptr || !s->motionP) {
         SetStatusMessage(kNeedMotion);
         return nullptr;
@@ -48,8 +49,8 @@ motion* MoverMotion(world& w) {
 }
 
 // The mover's path, or null after its status text.
-pathObject* MoverPath(world& w) {
-    motion* m = MoverMotion(w);
+pathObject* MoverPath(animateState& state, world& w) {
+    motion* m = MoverMotion(state, w);
     if (m == nullptr) return nullptr;
     pathObject* p = GetPath(m);
     if (p == nullptr) SetStatusMessage(kNeedPathMotion);
@@ -62,8 +63,8 @@ bool MayReplaceMotion(const shape& mover, const char* question) {
 }
 
 // A new path motion on path replaces the motion of the mover, if it is still in the world.
-void GiveMoverPath(world& w, std::unique_ptr<pathObject> path) {
-    shape* s = Mover(w);
+void GiveMoverPath(animateState& state, world& w, std::unique_ptr<pathObject> path) {
+    shape* s = Mover(state, w);
     if (s == nullptr) {
         SetStatusMessage(kNeedShape);
         return;
@@ -83,10 +84,11 @@ bool ChoseSmooth(const std::string& question) {
 }
 
 // The points picked for a path; fewer than least after text (or the "none" text) is empty.
-std::vector<point3> PathPoints(int least, const char* none, const char* tooFew) {
+std::vector<point3> PathPoints(const interaction& modes, int least, const char* none,
+                               const char* tooFew) {
     int count = 0;
-    const std::vector<point3>& points = PickedPoints(count);
-    if (PointsCancelled() || count == 0) {
+    const std::vector<point3>& points = PickedPoints(modes, count);
+    if (PointsCancelled(modes) || count == 0) {
         SetStatusMessage(none);
         RefreshViews();
         return {};
@@ -99,20 +101,20 @@ std::vector<point3> PathPoints(int least, const char* none, const char* tooFew) 
     return std::vector<point3>(points.begin(), points.begin() + count);
 }
 
-void EnterPwlPath(const pathReceiver& receive) {
+void EnterPwlPath(interaction& modes, const pathReceiver& receive) {
     const bool closed = Confirm("Closed Path? ");
-    PickPoints(kDefaultMaxPoints, closed, -1, [receive] {
+    PickPoints(modes, kDefaultMaxPoints, closed, -1, [&modes, receive] {
         std::vector<point3> points =
-            PathPoints(2, "No points were selected!", "A path must have at least 2 points!");
+            PathPoints(modes, 2, "No points were selected!", "A path must have at least 2 points!");
         if (points.empty()) return;
         receive(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(std::move(points))));
     });
 }
 
-void EnterSmoothPath(const pathReceiver& receive) {
-    PickPoints(kOpenSplineMaxPoints, false, -1, [receive] {
+void EnterSmoothPath(interaction& modes, const pathReceiver& receive) {
+    PickPoints(modes, kOpenSplineMaxPoints, false, -1, [&modes, receive] {
         std::vector<point3> points =
-            PathPoints(4, "No spline was defined!", "A spline must have at least 4 points!");
+            PathPoints(modes, 4, "No spline was defined!", "A spline must have at least 4 points!");
         if (points.empty()) return;
         std::unique_ptr<rbspline> spline = ClampedBsplineP(std::move(points), kRbsplineRes);
         if (!spline) {
@@ -145,16 +147,10 @@ void DoSelectPwlCurve(world& w, const char* name, const pathReceiver& receive) {
 
 }  // namespace
 
-animateState& AnimateState() {
-    static animateState state;
-    return state;
-}
-
 // The mover is still the shape chosen while a shape at its address is in the world under the
 // name it was chosen by; a shape made later at the same address under another name is not
 // taken for it.
-shape* Mover(world& w) {
-    animateState& state = AnimateState();
+shape* Mover(animateState& state, world& w) {
     if (state.mover == nullptr) return nullptr;
     const bool inWorld =
         std::find(w.worldShapes.begin(), w.worldShapes.end(), state.mover) != w.worldShapes.end();
@@ -163,16 +159,16 @@ shape* Mover(world& w) {
     return state.mover;
 }
 
-void SetMover(shape* s) {
-    AnimateState().mover = s;
-    AnimateState().moverName = s != nullptr && s->nodeP != nullptr ? s->nodeP->name : "";
+void SetMover(animateState& state, shape* s) {
+    state.mover = s;
+    state.moverName = s != nullptr && s->nodeP != nullptr ? s->nodeP->name : "";
 }
 
 // --- choosing the mover ---
 
-void SelectShapeToMove(world& w) {
+void SelectShapeToMove(animateState& state, world& w) {
     w.FillChoices();
-    w.ChooseFromList("OBJECTS", [&w](const char* name) {
+    w.ChooseFromList("OBJECTS", [&state, &w](const char* name) {
         if (name == nullptr) {
             SetStatusMessage("No new object was selected!");
             return;
@@ -182,13 +178,13 @@ void SelectShapeToMove(world& w) {
             SetStatusMessage("Impossible case in UseShapeForMotion!");
             return;
         }
-        SetMover(s);
+        SetMover(state, s);
     });
 }
 
-void SelectMovingShape(world& w) {
+void SelectMovingShape(animateState& state, world& w) {
     w.FillChoicesMatching([](const shape& s) { return s.motionP != nullptr; });
-    w.ChooseFromList("MOVERS", [&w](const char* name) {
+    w.ChooseFromList("MOVERS", [&state, &w](const char* name) {
         if (name == nullptr) {
             SetStatusMessage("No shape with motion was selected!");
             return;
@@ -198,14 +194,14 @@ void SelectMovingShape(world& w) {
             SetStatusMessage("Impossible case in DoSelectMotionShape!");
             return;
         }
-        SetMover(s);
+        SetMover(state, s);
     });
 }
 
 // --- making motions ---
 
-void CreateFrameMotion(world& w) {
-    shape* mover = MoverOr(w, kNeedShape);
+void CreateFrameMotion(animateState& state, world& w) {
+    shape* mover = MoverOr(state, w, kNeedShape);
     if (mover == nullptr || !MayReplaceMotion(*mover, "Sure you want to delete the old motion! "))
         return;
     frame increment;
@@ -213,25 +209,28 @@ void CreateFrameMotion(world& w) {
     mover->SetMotion(std::make_unique<frameMotion>(increment));
 }
 
-void CreatePathMotion(world& w) {
-    shape* mover = MoverOr(w, kNeedShape);
+void CreatePathMotion(animateState& state, world& w) {
+    shape* mover = MoverOr(state, w, kNeedShape);
     if (mover == nullptr || !MayReplaceMotion(*mover, "Sure you want to delete the old motion! "))
         return;
-    CreatePathFor([&w](std::unique_ptr<pathObject> p) { GiveMoverPath(w, std::move(p)); });
+    CreatePathFor(state.modes, [&state, &w](std::unique_ptr<pathObject> p) {
+        GiveMoverPath(state, w, std::move(p));
+    });
 }
 
-void CreatePathFor(pathReceiver receive) {
+void CreatePathFor(interaction& modes, pathReceiver receive) {
     if (ChoseSmooth("Create (S)mooth or (P)iecewise linear curve? (S/P) "))
-        EnterSmoothPath(receive);
+        EnterSmoothPath(modes, receive);
     else
-        EnterPwlPath(receive);
+        EnterPwlPath(modes, receive);
 }
 
-void SelectPathMotion(world& w) {
-    shape* mover = MoverOr(w, kNeedShape);
+void SelectPathMotion(animateState& state, world& w) {
+    shape* mover = MoverOr(state, w, kNeedShape);
     if (mover == nullptr || !MayReplaceMotion(*mover, "Sure you want to delete the old motion? "))
         return;
-    SelectPathFor(w, [&w](std::unique_ptr<pathObject> p) { GiveMoverPath(w, std::move(p)); });
+    SelectPathFor(
+        w, [&state, &w](std::unique_ptr<pathObject> p) { GiveMoverPath(state, w, std::move(p)); });
 }
 
 void SelectPathFor(world& w, pathReceiver receive) {
@@ -250,33 +249,33 @@ void SelectPathFor(world& w, pathReceiver receive) {
 
 // --- starting and stopping ---
 
-void StartMotion(world& w) {
-    shape* mover = MoverOr(w, kNeedMotion);
+void StartMotion(animateState& state, world& w) {
+    shape* mover = MoverOr(state, w, kNeedMotion);
     if (mover == nullptr) return;
     mover->StartMoving();
-    if (mover->motionP && !AnimateState().animationMode)
+    if (mover->motionP && !state.animationMode)
         Message("Motion will only start if animation mode turned on!");
 }
 
-void StopMotion(world& w) {
-    shape* mover = MoverOr(w, kNeedMotion);
+void StopMotion(animateState& state, world& w) {
+    shape* mover = MoverOr(state, w, kNeedMotion);
     if (mover != nullptr) mover->StopMoving();
 }
 
-void StartAllMotions(world& w) {
+void StartAllMotions(animateState& state, world& w) {
     w.StartTimer();
-    AnimateState().animationMode = true;
+    state.animationMode = true;
 }
 
-void StopAllMotions(world& w) {
+void StopAllMotions(animateState& state, world& w) {
     w.StopTimer();
-    AnimateState().animationMode = false;
+    state.animationMode = false;
 }
 
 // --- speed and path ---
 
-void SetMotionSpeed(world& w) {
-    motion* m = MoverMotion(w);
+void SetMotionSpeed(animateState& state, world& w) {
+    motion* m = MoverMotion(state, w);
     if (m == nullptr) return;
     int speed = m->maxDelay > 0 ? 1000 / m->maxDelay : 1000;
     do {
@@ -288,8 +287,8 @@ void SetMotionSpeed(world& w) {
         m->maxDelay = 1000 / speed;
 }
 
-void SetPathResolution(world& w) {
-    pathObject* p = MoverPath(w);
+void SetPathResolution(animateState& state, world& w) {
+    pathObject* p = MoverPath(state, w);
     if (p == nullptr) return;
     int res = p->GetRes();
     do {
@@ -299,8 +298,8 @@ void SetPathResolution(world& w) {
     RefreshViews();
 }
 
-void ToggleShowPath(world& w) {
-    pathObject* p = MoverPath(w);
+void ToggleShowPath(animateState& state, world& w) {
+    pathObject* p = MoverPath(state, w);
     if (p == nullptr) return;
     p->Curve().SetVisible(!p->Curve().visible);
     RefreshViews();
@@ -333,22 +332,24 @@ void MakePathMover(world& w) {
     w.AddToWorld(box, "movPBox");
 }
 
-void BindAnimateCommands(commandTree& tree, viewArea& area) {
+void BindAnimateCommands(commandTree& tree, viewArea& area, animateState& state) {
     world& w = area.world;
     using id = commandId;
     const struct {
         commandId command;
-        void (*run)(world&);
+        void (*run)(animateState&, world&);
     } bindings[] = {
-        {id::selectShape, SelectShapeToMove},  {id::selectMoving, SelectMovingShape},
-        {id::motionFrame, CreateFrameMotion},  {id::pathCreate, CreatePathMotion},
-        {id::pathSelect, SelectPathMotion},    {id::motionStart, StartMotion},
-        {id::motionStop, StopMotion},          {id::motionStartAll, StartAllMotions},
-        {id::motionStopAll, StopAllMotions},   {id::motionSpeed, SetMotionSpeed},
-        {id::motionRes, SetPathResolution},    {id::motionHideShowPath, ToggleShowPath},
-        {id::frameMotionTest, MakeFrameMover}, {id::pathMotionTest, MakePathMover},
+        {id::selectShape, SelectShapeToMove}, {id::selectMoving, SelectMovingShape},
+        {id::motionFrame, CreateFrameMotion}, {id::pathCreate, CreatePathMotion},
+        {id::pathSelect, SelectPathMotion},   {id::motionStart, StartMotion},
+        {id::motionStop, StopMotion},         {id::motionStartAll, StartAllMotions},
+        {id::motionStopAll, StopAllMotions},  {id::motionSpeed, SetMotionSpeed},
+        {id::motionRes, SetPathResolution},   {id::motionHideShowPath, ToggleShowPath},
     };
-    for (const auto& b : bindings) tree.BindCommand(b.command, [&w, run = b.run] { run(w); });
+    for (const auto& b : bindings)
+        tree.BindCommand(b.command, [&state, &w, run = b.run] { run(state, w); });
+    tree.BindCommand(id::frameMotionTest, [&w] { MakeFrameMover(w); });
+    tree.BindCommand(id::pathMotionTest, [&w] { MakePathMover(w); });
 }
 
 }  // namespace tarn

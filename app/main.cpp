@@ -248,16 +248,18 @@ int RunWindow() {
     // start, and left as it is at the end.
     const bool prefsLoaded = remember && prefs.Load(prefsPath);
     if (prefsLoaded) {
-        if (prefs.Has("last-file")) tarn::SetLastFileName(prefs.Get("last-file"));
+        if (prefs.Has("last-file"))
+            wiring.Session().Modes().SetLastFileName(prefs.Get("last-file"));
         if (prefs.Has("image-dir")) tarn::SetImageDirectory(prefs.Get("image-dir"));
     }
     tarn::OpenFiles(area.world, gOptions.files);
     tarn::fltkSessionHost host(window, wiring.Session(), gOptions.pace);
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
-    if (prefsLoaded && (tarn::LastFileName() != prefs.Get("last-file") ||
-                        tarn::ImageDirectory() != prefs.Get("image-dir"))) {
-        prefs.Set("last-file", tarn::LastFileName());
+    const std::string& lastFile = wiring.Session().Modes().LastFileName();
+    if (prefsLoaded &&
+        (lastFile != prefs.Get("last-file") || tarn::ImageDirectory() != prefs.Get("image-dir"))) {
+        prefs.Set("last-file", lastFile);
         prefs.Set("image-dir", tarn::ImageDirectory());
         prefs.Save(prefsPath);
     }

@@ -27,7 +27,8 @@ sessionPorts WindowPorts(mainWindow& window) {
             .list = &window.List(),
             .input = &window.Prompts(),
             .overlay = window.Overlays(),
-            .showFrame = [&window](const std::string& text) { window.SetFrameText(text); }};
+            .showFrame = [&window](const std::string& text) { window.SetFrameText(text); },
+            .walks = window.Walks().Runner()};
 }
 
 }  // namespace

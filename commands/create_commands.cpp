@@ -202,7 +202,8 @@ void CopyObject(world& w) {
     });
 }
 
-void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric) {
+void BindCreateCommands(commandTree& tree, viewArea& area, commandStates& states,
+                        parametricQuadrics parametric) {
     world& w = area.world;
     tree.BindCommand(commandId::createBlock, [&w] { CreateBlock(w); });
     tree.BindCommand(commandId::createRectangle, [&w] { CreateRectangle(w); });
@@ -211,8 +212,8 @@ void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics pa
                      [&w, parametric] { CreateCylinder(w, parametric); });
     tree.BindCommand(commandId::createCone, [&w] { CreateCone(w); });
     tree.BindCommand(commandId::copyObject, [&w] { CopyObject(w); });
-    BindPolygonCommands(tree, area);
-    BindSplineCommands(tree, area);
+    BindPolygonCommands(tree, area, states);
+    BindSplineCommands(tree, area, states);
     BindSweepCommands(tree, area);
 }
 

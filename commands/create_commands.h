@@ -14,6 +14,7 @@
 
 namespace tarn {
 
+struct commandStates;
 class shape;
 class viewArea;
 class world;
@@ -29,7 +30,8 @@ struct parametricQuadrics {
 // Binds every command of the CREATE panel and its POLYGON, PWLCURVE and SPLINES panels (but
 // ReadShp) to their command identifiers; the commands act on area, which must outlive the
 // tree's use of them. The parametric makers answer the P choices of Sphere and Cylinder.
-void BindCreateCommands(commandTree& tree, viewArea& area, parametricQuadrics parametric = {});
+void BindCreateCommands(commandTree& tree, viewArea& area, commandStates& states,
+                        parametricQuadrics parametric = {});
 
 // --- the commands ---
 void CreateBlock(world& w);

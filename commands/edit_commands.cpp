@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/command_states.h"
 #include "commands/object_state.h"
 #include "display/view_area.h"
 #include "render/textures.h"
@@ -123,11 +124,11 @@ void GiveTexture(world& w, shape* target, std::unique_ptr<texture> t) {
 
 }  // namespace
 
-void AffixCommand(world& w) {
-    ChooseObjectThen(w, "GetFirstObject", [&w](shape& first) {
-        ObjectState().affixFirst = &first;
-        ChooseObjectThen(w, "GetSecondObject", [&w](shape& second) {
-            objectCommandState& st = ObjectState();
+void AffixCommand(commandStates& states, world& w) {
+    objectCommandState& st = states.objects;
+    ChooseObjectThen(w, "GetFirstObject", [&st, &w](shape& first) {
+        st.affixFirst = &first;
+        ChooseObjectThen(w, "GetSecondObject", [&st, &w](shape& second) {
             st.affixSecond = &second;
             shape* a = Alive(w, st.affixFirst);
             if (a == nullptr) return;
@@ -165,12 +166,13 @@ std::string TexturePathFor(const std::string& name) {
     return ResolveFileName(TextureDirectory(), stem, ".bmp");
 }
 
-void FileTextureCommand(world& w) {
+void FileTextureCommand(commandStates& states, world& w) {
+    interaction& modes = states.modes;
     ChooseMatchingThen(
         w, TakesTexture, "SURFACES", "UseTextureShape", "No shape was selected!",
-        [&w](shape& s, const std::string&) {
+        [&modes, &w](shape& s, const std::string&) {
             shape* target = &s;
-            ChooseFile(TextureDirectory() + "*.BMP", "*.BMP",
+            ChooseFile(modes, TextureDirectory() + "*.BMP", "*.BMP",
                        [&w, target](std::optional<std::string> name) {
                            if (!name) return;
                            std::unique_ptr<texture> t = TextureFromFile(TexturePathFor(*name));
@@ -186,14 +188,15 @@ void DeleteTextureCommand(world& w) {
                        [&w](shape& s, const std::string&) { GiveTexture(w, &s, nullptr); });
 }
 
-void BindEditCommands(commandTree& tree, viewArea& area, builtinTextures& textures) {
+void BindEditCommands(commandTree& tree, viewArea& area, commandStates& states,
+                      builtinTextures& textures) {
     world& w = area.world;
-    tree.BindCommand(commandId::affix, [&w] { AffixCommand(w); });
+    tree.BindCommand(commandId::affix, [&states, &w] { AffixCommand(states, w); });
     tree.BindCommand(commandId::editRes, [&w] { EditResCommand(w); });
     tree.BindCommand(commandId::editDomain, [&w] { EditDomCommand(w); });
     tree.BindCommand(commandId::textureExisting,
                      [&w, &textures] { ExistingTextureCommand(w, textures); });
-    tree.BindCommand(commandId::textureFromFile, [&w] { FileTextureCommand(w); });
+    tree.BindCommand(commandId::textureFromFile, [&states, &w] { FileTextureCommand(states, w); });
     tree.BindCommand(commandId::textureDelete, [&w] { DeleteTextureCommand(w); });
 }
 

@@ -10,18 +10,20 @@
 namespace tarn {
 
 class builtinTextures;
+struct commandStates;
 class shape;
 class viewArea;
 class world;
 
 // Binds the EDIT panel's and the TEXTURES sub-panel's commands to act on area's world, the
 // built-in textures made from the session's table; the panel's opening check is one of the
-// panel actions (panel_actions.h).
-void BindEditCommands(commandTree& tree, viewArea& area, builtinTextures& textures);
+// panel actions (panel_actions.h). states and textures must outlive the tree's use of them.
+void BindEditCommands(commandTree& tree, viewArea& area, commandStates& states,
+                      builtinTextures& textures);
 
 // --- the commands ---
 // "Affix": two "OBJECTS" lists; the second shape joins the first one's affix group.
-void AffixCommand(world& w);
+void AffixCommand(commandStates& states, world& w);
 // "Edit Res": the "SHAPES" list of shapes with a resolution; the chosen one's is asked (u and
 // v for a parametric surface).
 void EditResCommand(world& w);
@@ -31,7 +33,7 @@ void EditDomCommand(world& w);
 // "Existing": a built-in texture for the chosen shape's subtree.
 void ExistingTextureCommand(world& w, builtinTextures& textures);
 // "FromFile": a texture from a bitmap of the texture directory for the chosen subtree.
-void FileTextureCommand(world& w);
+void FileTextureCommand(commandStates& states, world& w);
 // "Delete": the chosen subtree's textures are removed.
 void DeleteTextureCommand(world& w);
 

@@ -10,8 +10,6 @@ namespace tarn {
 
 namespace {
 
-editState theState;
-
 bool InWorld(const world& w, const shape* s) {
     return s != nullptr &&
            std::find(w.worldShapes.begin(), w.worldShapes.end(), s) != w.worldShapes.end();
@@ -21,136 +19,134 @@ bool InWorld(const world& w, const shape* s) {
 
 colour HighlightColour(const viewArea& area) { return area.views[area.active]->highlight; }
 
-editState& EditState() { return theState; }
-
-void ResetEditState() { theState = editState{}; }
-
-shape* CurrentPolygon(const world& w) {
-    if (!InWorld(w, theState.currentPolygon) || !theState.currentPolygon->IsPolygonal())
-        theState.currentPolygon = nullptr;
-    return theState.currentPolygon;
+shape* CurrentPolygon(editState& e, const world& w) {
+    if (!InWorld(w, e.currentPolygon) || !e.currentPolygon->IsPolygonal())
+        e.currentPolygon = nullptr;
+    return e.currentPolygon;
 }
 
-rbspline* CurrentSpline(const world& w) {
-    if (!InWorld(w, theState.currentSpline)) theState.currentSpline = nullptr;
-    rbspline* spline = theState.currentSpline ? theState.currentSpline->AsRbspline() : nullptr;
-    if (spline == nullptr) theState.currentSpline = nullptr;
+rbspline* CurrentSpline(editState& e, const world& w) {
+    if (!InWorld(w, e.currentSpline)) e.currentSpline = nullptr;
+    rbspline* spline = e.currentSpline ? e.currentSpline->AsRbspline() : nullptr;
+    if (spline == nullptr) e.currentSpline = nullptr;
     return spline;
 }
 
-void GiveBackPolygonColour(const world& w) {
-    if (shape* previous = CurrentPolygon(w)) previous->SetHue(theState.polygonHue);
-    theState.polygonHighlighted = false;
+void GiveBackPolygonColour(editState& e, const world& w) {
+    if (shape* previous = CurrentPolygon(e, w)) previous->SetHue(e.polygonHue);
+    e.polygonHighlighted = false;
 }
 
-void GiveBackSplineColour(const world& w) {
-    if (rbspline* previous = CurrentSpline(w)) previous->SetHue(theState.splineHue);
-    theState.splineHighlighted = false;
+void GiveBackSplineColour(editState& e, const world& w) {
+    if (rbspline* previous = CurrentSpline(e, w)) previous->SetHue(e.splineHue);
+    e.splineHighlighted = false;
 }
 
-void MakeCurrentPolygon(viewArea& area, shape& s) {
-    GiveBackPolygonColour(area.world);
-    theState.currentPolygon = &s;
-    theState.polygonHue = s.hue;
-    theState.polygonHighlight = HighlightColour(area);
-    s.SetHue(theState.polygonHighlight);
-    theState.polygonHighlighted = true;
+void MakeCurrentPolygon(editState& e, viewArea& area, shape& s) {
+    GiveBackPolygonColour(e, area.world);
+    e.currentPolygon = &s;
+    e.polygonHue = s.hue;
+    e.polygonHighlight = HighlightColour(area);
+    s.SetHue(e.polygonHighlight);
+    e.polygonHighlighted = true;
 }
 
-void MakeCurrentSpline(viewArea& area, rbspline& s) {
-    GiveBackSplineColour(area.world);
-    theState.currentSpline = &s;
-    theState.splineHue = s.hue;
-    theState.splineHighlight = HighlightColour(area);
-    s.SetHue(theState.splineHighlight);
-    theState.splineHighlighted = true;
+void MakeCurrentSpline(editState& e, viewArea& area, rbspline& s) {
+    GiveBackSplineColour(e, area.world);
+    e.currentSpline = &s;
+    e.splineHue = s.hue;
+    e.splineHighlight = HighlightColour(area);
+    s.SetHue(e.splineHighlight);
+    e.splineHighlighted = true;
 }
 
 // The polygon keeps the highlight colour it wears: it is no longer current, so nothing gives
 // it back.
-void EnterPolygonEditing() {
-    theState.currentPolygon = nullptr;
-    theState.polygonHighlighted = false;
-    ++theState.polygonVisit;
+void EnterPolygonEditing(editState& e) {
+    e.currentPolygon = nullptr;
+    e.polygonHighlighted = false;
+    ++e.polygonVisit;
 }
 
-void EnterSplineEditing(viewArea& area) {
-    theState.objectOnEntry = area.world.Current();
-    theState.foregroundOnEntry = area.ActiveView().foreground;
-    theState.currentSpline = nullptr;
-    theState.splineHighlighted = false;
-    ++theState.splineVisit;
+void EnterSplineEditing(editState& e, viewArea& area) {
+    e.objectOnEntry = area.world.Current();
+    e.foregroundOnEntry = area.ActiveView().foreground;
+    e.currentSpline = nullptr;
+    e.splineHighlighted = false;
+    ++e.splineVisit;
 }
 
 // --- across undo and redo ---
 
 // A figure coloured since it was highlighted wears that colour as its own.
-ownHuesWorn::ownHuesWorn(const world& w) {
-    shape* polygon = theState.polygonHighlighted ? CurrentPolygon(w) : nullptr;
-    if (polygon != nullptr && polygon->hue == theState.polygonHighlight) {
+ownHuesWorn::ownHuesWorn(editState& e, const world& w) : state_(e) {
+    shape* polygon = e.polygonHighlighted ? CurrentPolygon(e, w) : nullptr;
+    if (polygon != nullptr && polygon->hue == e.polygonHighlight) {
         polygon_ = polygon;
-        polygon_->SetHue(theState.polygonHue);
+        polygon_->SetHue(e.polygonHue);
     }
-    shape* spline = theState.splineHighlighted ? CurrentSpline(w) : nullptr;
-    if (spline != nullptr && spline->hue == theState.splineHighlight) {
+    shape* spline = e.splineHighlighted ? CurrentSpline(e, w) : nullptr;
+    if (spline != nullptr && spline->hue == e.splineHighlight) {
         spline_ = spline;
-        spline_->SetHue(theState.splineHue);
+        spline_->SetHue(e.splineHue);
     }
 }
 
 ownHuesWorn::~ownHuesWorn() {
-    if (polygon_ != nullptr) polygon_->SetHue(theState.polygonHighlight);
-    if (spline_ != nullptr) spline_->SetHue(theState.splineHighlight);
+    if (polygon_ != nullptr) polygon_->SetHue(state_.polygonHighlight);
+    if (spline_ != nullptr) spline_->SetHue(state_.splineHighlight);
 }
 
-currentFigures CurrentFigures(const world& w) {
+currentFigures CurrentFigures(editState& e, const world& w) {
     currentFigures f;
-    f.polygon = CurrentPolygon(w);
-    f.spline = CurrentSpline(w);
-    f.polygonHighlighted = f.polygon != nullptr && theState.polygonHighlighted;
-    f.splineHighlighted = f.spline != nullptr && theState.splineHighlighted;
-    f.polygonVisit = theState.polygonVisit;
-    f.splineVisit = theState.splineVisit;
+    f.polygon = CurrentPolygon(e, w);
+    f.spline = CurrentSpline(e, w);
+    f.polygonHighlighted = f.polygon != nullptr && e.polygonHighlighted;
+    f.splineHighlighted = f.spline != nullptr && e.splineHighlighted;
+    f.polygonVisit = e.polygonVisit;
+    f.splineVisit = e.splineVisit;
     return f;
 }
 
-void TakeUpFigures(viewArea& area, const currentFigures& figures) {
+void TakeUpFigures(editState& e, viewArea& area, const currentFigures& figures) {
     // The shapes these referred to are gone with the world they stood in.
-    theState.currentPolygon = theState.currentSpline = nullptr;
-    theState.polygonHighlighted = theState.splineHighlighted = false;
+    e.currentPolygon = e.currentSpline = nullptr;
+    e.polygonHighlighted = e.splineHighlighted = false;
     if (figures.polygon != nullptr && figures.polygon->IsPolygonal()) {
         if (figures.polygonHighlighted) {
-            MakeCurrentPolygon(area, *figures.polygon);
+            MakeCurrentPolygon(e, area, *figures.polygon);
         } else {
-            theState.currentPolygon = figures.polygon;
-            theState.polygonHue = figures.polygon->hue;
+            e.currentPolygon = figures.polygon;
+            e.polygonHue = figures.polygon->hue;
         }
     }
     rbspline* spline = figures.spline != nullptr ? figures.spline->AsRbspline() : nullptr;
     if (spline != nullptr) {
         if (figures.splineHighlighted) {
-            MakeCurrentSpline(area, *spline);
+            MakeCurrentSpline(e, area, *spline);
         } else {
-            theState.currentSpline = spline;
-            theState.splineHue = spline->hue;
+            e.currentSpline = spline;
+            e.splineHue = spline->hue;
         }
     }
 }
 
-figureKeeping KeptFigures() {
+figureKeeping KeptFigures(editState& e) {
     figureKeeping keeping;
-    keeping.current = CurrentFigures;
-    keeping.inOwnHues = [](const world& w, const std::function<void()>& takeImage) {
-        const ownHuesWorn own(w);
+    keeping.current = [&e](const world& w) { return CurrentFigures(e, w); };
+    keeping.inOwnHues = [&e](const world& w, const std::function<void()>& takeImage) {
+        const ownHuesWorn own(e, w);
         takeImage();
     };
-    keeping.takeUp = TakeUpFigures;
+    keeping.takeUp = [&e](viewArea& area, const currentFigures& figures) {
+        TakeUpFigures(e, area, figures);
+    };
     return keeping;
 }
 
-void LeaveSplineEditing(viewArea& area) {
-    GiveBackSplineColour(area.world);
-    ++theState.splineVisit;
+void LeaveSplineEditing(editState& e, viewArea& area) {
+    GiveBackSplineColour(e, area.world);
+    ++e.splineVisit;
 }
 
 int TwinIndex(bool closed, int n, int selected) {

@@ -3,9 +3,9 @@
 // the working copy of the points being dragged with the selected point and its twin, and what
 // the highlighting took away (the hue, whether the control points were shown).
 //
-// One record for the whole program. The current polygon and spline are shapes of the world,
-// referred to, never owned; they are looked up again in the world before every use, so a
-// shape removed since (or a world cleared by a restore) is simply no longer current.
+// One record for each session (command_states.h). The current polygon and spline are shapes of
+// the world, referred to, never owned; they are looked up again in the world before every use,
+// so a shape removed since (or a world cleared by a restore) is simply no longer current.
 #pragma once
 
 #include <vector>
@@ -58,31 +58,27 @@ struct editState {
     colour foregroundOnEntry = kDefaultHue;
 };
 
-editState& EditState();
-// Everything back to none, as at start.
-void ResetEditState();
-
 // The current polygon and spline if they are still in w (and still of their kind: a shape
 // made later may sit where a removed one was); a shape no longer there stops being current.
-shape* CurrentPolygon(const world& w);
-rbspline* CurrentSpline(const world& w);
+shape* CurrentPolygon(editState& e, const world& w);
+rbspline* CurrentSpline(editState& e, const world& w);
 
 // Makes s (in the world) the current polygon or spline: the previous one gets its remembered
 // hue back, s's hue is remembered and s takes the highlight colour.
-void MakeCurrentPolygon(viewArea& area, shape& s);
-void MakeCurrentSpline(viewArea& area, rbspline& s);
+void MakeCurrentPolygon(editState& e, viewArea& area, shape& s);
+void MakeCurrentSpline(editState& e, viewArea& area, rbspline& s);
 // The current spline (if still in the world) gets its remembered hue back.
-void GiveBackSplineColour(const world& w);
-void GiveBackPolygonColour(const world& w);
+void GiveBackSplineColour(editState& e, const world& w);
+void GiveBackPolygonColour(editState& e, const world& w);
 
 // --- the panels' part ---
 // POLYGON (and Facet): no current polygon any more; its colour is not given back.
-void EnterPolygonEditing();
+void EnterPolygonEditing(editState& e);
 // SPLINES: the current object and the foreground colour of the active view are remembered,
 // and there is no current spline.
-void EnterSplineEditing(viewArea& area);
+void EnterSplineEditing(editState& e, viewArea& area);
 // Leaving SPLINES: the current spline gets its colour back.
-void LeaveSplineEditing(viewArea& area);
+void LeaveSplineEditing(editState& e, viewArea& area);
 
 // --- across undo and redo ---
 // An undo step keeps the world as its shapes are coloured: a highlighted figure in its own hue.
@@ -90,24 +86,26 @@ void LeaveSplineEditing(viewArea& area);
 // wear their remembered hues instead, so an image of the world taken meanwhile holds those.
 class ownHuesWorn {
 public:
-    explicit ownHuesWorn(const world& w);
+    ownHuesWorn(editState& e, const world& w);
     ~ownHuesWorn();
     ownHuesWorn(const ownHuesWorn&) = delete;
     ownHuesWorn& operator=(const ownHuesWorn&) = delete;
 
 private:
+    editState& state_;
     shape* polygon_ = nullptr;
     shape* spline_ = nullptr;
 };
 
 // The current polygon and spline (currentFigures: files/undo_history.h).
-currentFigures CurrentFigures(const world& w);
+currentFigures CurrentFigures(editState& e, const world& w);
 // After the world was restored from an image: the figures become the restored shapes given
 // (null: none, or a shape of another kind), each highlighted again when the figure is marked
 // highlighted, its restored hue the one remembered. The visits stay as they are.
-void TakeUpFigures(viewArea& area, const currentFigures& figures);
-// The undo history's way to the figures: CurrentFigures, ownHuesWorn and TakeUpFigures.
-figureKeeping KeptFigures();
+void TakeUpFigures(editState& e, viewArea& area, const currentFigures& figures);
+// The undo history's way to the figures of e: CurrentFigures, ownHuesWorn and TakeUpFigures.
+// e must outlive the history's use of them.
+figureKeeping KeptFigures(editState& e);
 
 // --- the twin rule ---
 // For a closed figure of n points whose last repeats the first, the other index of the pair

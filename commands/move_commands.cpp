@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_states.h"
 #include "commands/object_state.h"
 #include "display/display_math.h"
 #include "display/view_area.h"
@@ -18,6 +19,7 @@
 #include "shell/command_tree.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/drag.h"
+#include "shell/mouse_mode.h"
 
 namespace tarn {
 
@@ -33,27 +35,19 @@ vector3 Minus(const point3& a, const point3& b) { return {a.x - b.x, a.y - b.y, 
 
 // The user frame of the perspective display (view 0), as it is now: "CurFrm:" may have made
 // a new one since the panel opened.
-shape* UserFrame(viewArea& area) {
-    objectCommandState& st = ObjectState();
+shape* UserFrame(objectCommandState& st, viewArea& area) {
     st.userFrame = area.View(0).Display().GetUserFrame();
     return st.userFrame;
 }
 
 // --- the object following the drag ---
 
-// The frames of the shapes a move changes, as they were when the drag started.
-struct savedPlacement {
-    shape* s;
-    frame f;
-    std::int32_t counter;
-};
-std::vector<savedPlacement> gSaved;
-
 // Every shape TransformAffixed and TranslateAffixed change: the subtrees of the affix group's
 // members, or of the object alone.
-void SavePlacements(shape& object) {
-    gSaved.clear();
-    auto save = [](shape& s) { gSaved.push_back({&s, s.frameOf, s.renormalizeCount}); };
+void SavePlacements(objectCommandState& st, shape& object) {
+    std::vector<savedPlacement>& saved = st.saved;
+    saved.clear();
+    auto save = [&saved](shape& s) { saved.push_back({&s, s.frameOf, s.renormalizeCount}); };
     if (object.afxdP == nullptr) {
         object.ForEachInSubtree(save);
         return;
@@ -61,8 +55,8 @@ void SavePlacements(shape& object) {
     for (shape* member : object.afxdP->members) member->ForEachInSubtree(save);
 }
 
-void RestorePlacements(const world& w) {
-    for (const savedPlacement& p : gSaved) {
+void RestorePlacements(const objectCommandState& st, const world& w) {
+    for (const savedPlacement& p : st.saved) {
         if (Alive(w, p.s) == nullptr) continue;
         p.s->SetFrame(p.f);
         p.s->renormalizeCount = p.counter;
@@ -71,18 +65,17 @@ void RestorePlacements(const world& w) {
 
 // --- the move step ---
 
-vector3 TranslationAt(const display& d, int px, int py) {
-    const objectCommandState& st = ObjectState();
+vector3 TranslationAt(const objectCommandState& st, const display& d, int px, int py) {
     float s = 0, t = 0;
-    ComputeCoeffs(d, ViewPlanePoint(d, px, py), s, t);
+    ComputeCoeffs(st, d, ViewPlanePoint(d, px, py), s, t);
     return {s * st.moveAxis1.x + t * st.moveAxis2.x, s * st.moveAxis1.y + t * st.moveAxis2.y,
             s * st.moveAxis1.z + t * st.moveAxis2.z};
 }
 
 // Whether pixel (px, py) lies within a pixel of the move origin's image. The plane point found
 // there is rounding noise about the origin, and its direction no direction to turn to.
-bool OnMoveOrigin(const display& d, int px, int py) {
-    const point3 o = ObjectState().moveOrigin;
+bool OnMoveOrigin(const objectCommandState& st, const display& d, int px, int py) {
+    const point3 o = st.moveOrigin;
     int pixel[2];
     if (!d.WorldToScreen(o.x, o.y, o.z, pixel)) return false;
     return std::abs(px - pixel[0]) <= 1 && std::abs(py - pixel[1]) <= 1;
@@ -90,12 +83,12 @@ bool OnMoveOrigin(const display& d, int px, int py) {
 
 // The rotation about the move plane's normal through the move origin that turns the plane's
 // first axis onto the direction of the click; false when the click is on the origin.
-bool RotationAt(viewArea& area, const display& d, int px, int py, frame& m) {
-    const objectCommandState& st = ObjectState();
-    if (OnMoveOrigin(d, px, py)) return false;
+bool RotationAt(objectCommandState& st, viewArea& area, const display& d, int px, int py,
+                frame& m) {
+    if (OnMoveOrigin(st, d, px, py)) return false;
     vector3 u;
-    if (!Normalize(TranslationAt(d, px, py), u)) return false;
-    shape* uf = UserFrame(area);
+    if (!Normalize(TranslationAt(st, d, px, py), u)) return false;
+    shape* uf = UserFrame(st, area);
     if (uf == nullptr) return false;
     const frame& user = uf->frameOf;
     const vector3 x = XAxis(user), y = YAxis(user), z = ZAxis(user);
@@ -129,23 +122,22 @@ bool RotationAt(viewArea& area, const display& d, int px, int py, frame& m) {
 
 // Applies the move the pixel gives to the object, from its placement at the drag's start.
 // False when the pixel gives no rotation.
-bool ApplyMoveAt(viewArea& area, shape& object, int px, int py) {
+bool ApplyMoveAt(objectCommandState& st, viewArea& area, shape& object, int px, int py) {
     const display& d = area.ActiveView().Display();
-    RestorePlacements(area.world);
-    if (!ObjectState().rotating) {
-        object.TranslateAffixed(TranslationAt(d, px, py));
+    RestorePlacements(st, area.world);
+    if (!st.rotating) {
+        object.TranslateAffixed(TranslationAt(st, d, px, py));
         return true;
     }
     frame m;
-    if (!RotationAt(area, d, px, py, m)) return false;
+    if (!RotationAt(st, area, d, px, py, m)) return false;
     object.TransformAffixed(m);
     return true;
 }
 
 // --- the dial ---
 
-void DrawDial(gdiDevice& device, display& d) {
-    objectCommandState& st = ObjectState();
+void DrawDial(const objectCommandState& st, gdiDevice& device, display& d) {
     if (st.dialDisplay != &d || !st.dial) return;
     st.dial->ShowGdi(device, d);
     struct label {
@@ -162,8 +154,7 @@ void DrawDial(gdiDevice& device, display& d) {
     }
 }
 
-void StopDial(viewArea& area) {
-    objectCommandState& st = ObjectState();
+void StopDial(objectCommandState& st, viewArea& area) {
     st.dialDisplay = nullptr;
     st.dottedPenHeld = false;
     area.commandOverlay = nullptr;
@@ -171,78 +162,81 @@ void StopDial(viewArea& area) {
 
 // --- the drags ---
 
-void TranslateStep(viewArea& area) {
-    shape* object = Alive(area.world, ObjectState().moveObject);
+void TranslateStep(commandStates& cs, viewArea& area) {
+    objectCommandState& st = cs.objects;
+    shape* object = Alive(area.world, st.moveObject);
     bool cancelled = false;
     int px = 0, py = 0;
-    DragResult(cancelled, px, py);
+    DragResult(cs.modes, cancelled, px, py);
     if (object == nullptr) return;
     if (cancelled) {
-        RestorePlacements(area.world);
+        RestorePlacements(st, area.world);
     } else {
-        ApplyMoveAt(area, *object, px, py);
+        ApplyMoveAt(st, area, *object, px, py);
     }
-    gSaved.clear();
+    st.saved.clear();
     if (object->InWorld()) RefreshViews();
 }
 
-void RotateStep(viewArea& area) {
-    StopDial(area);
-    shape* object = Alive(area.world, ObjectState().moveObject);
+void RotateStep(commandStates& cs, viewArea& area) {
+    objectCommandState& st = cs.objects;
+    StopDial(st, area);
+    shape* object = Alive(area.world, st.moveObject);
     bool cancelled = false;
     int px = 0, py = 0;
-    DragResult(cancelled, px, py);
+    DragResult(cs.modes, cancelled, px, py);
     if (object != nullptr) {
         if (cancelled) {
-            RestorePlacements(area.world);
-        } else if (!ApplyMoveAt(area, *object, px, py)) {
-            RestorePlacements(area.world);
+            RestorePlacements(st, area.world);
+        } else if (!ApplyMoveAt(st, area, *object, px, py)) {
+            RestorePlacements(st, area.world);
             SetStatusMessage("No rotation: the click was on the move origin!");
         }
     }
-    gSaved.clear();
+    st.saved.clear();
     RefreshViews();
 }
 
 // The object follows the pointer: each move shows it where a click there would put it.
-void Follow(viewArea& area, int px, int py) {
-    shape* object = Alive(area.world, ObjectState().moveObject);
+void Follow(objectCommandState& st, viewArea& area, int px, int py) {
+    shape* object = Alive(area.world, st.moveObject);
     if (object == nullptr) return;
-    if (!ApplyMoveAt(area, *object, px, py)) RestorePlacements(area.world);
+    if (!ApplyMoveAt(st, area, *object, px, py)) RestorePlacements(st, area.world);
     RefreshViews();
 }
 
-void StartDrag(viewArea& area, shape& object) {
-    objectCommandState& st = ObjectState();
+void StartDrag(commandStates& cs, viewArea& area, shape& object) {
+    objectCommandState& st = cs.objects;
     // A drag started over one that never ended: what that one showed is undone first.
-    RestorePlacements(area.world);
-    gSaved.clear();
-    StopDial(area);
-    if (!SetUpMovePlane(area)) return;
-    SavePlacements(object);
+    RestorePlacements(st, area.world);
+    st.saved.clear();
+    StopDial(st, area);
+    if (!SetUpMovePlane(cs, area)) return;
+    SavePlacements(st, object);
     if (st.rotating) {
         st.dottedPen = {kPenDot, 1, kForegroundColour};
         st.dottedPenHeld = true;
         st.dialDisplay = &area.ActiveView().Display();
-        area.commandOverlay = DrawDial;
+        st.dialArea = &area;
+        area.commandOverlay = [&st](gdiDevice& device, display& d) { DrawDial(st, device, d); };
         // Drawn before the drag starts, so the redraw keeps the rubber band the drag draws.
         area.ActiveView().Redraw();
     }
-    FollowNextDrag([&area](int px, int py) { Follow(area, px, py); });
+    FollowNextDrag(cs.modes, [&st, &area](int px, int py) { Follow(st, area, px, py); });
     if (st.rotating) {
-        DragLine([&area] { RotateStep(area); });
+        DragLine(cs.modes, [&cs, &area] { RotateStep(cs, area); });
     } else {
-        DragInPlane([&area] { TranslateStep(area); });
+        DragInPlane(cs.modes, [&cs, &area] { TranslateStep(cs, area); });
     }
 }
 
 // The object to move, chosen from the "OBJECTS" list; step names the continuation in the
 // status text of a name the list does not hold.
-void ChooseMoveObject(viewArea& area, const char* step) {
+void ChooseMoveObject(commandStates& cs, viewArea& area, const char* step) {
     world& w = area.world;
     w.FillChoices();
-    w.ChooseFromList("OBJECTS", [&area, step](const char* name) {
-        objectCommandState& st = ObjectState();
+    w.ChooseFromList("OBJECTS", [&cs, &area, step](const char* name) {
+        objectCommandState& st = cs.objects;
         if (name == nullptr) {
             st.moveObject = nullptr;
             return SetStatusMessage("No object was selected!");
@@ -250,12 +244,12 @@ void ChooseMoveObject(viewArea& area, const char* step) {
         shape* s = area.world.FindChoice(name);
         if (s == nullptr) return SetStatusMessage(std::string("Impossible case in ") + step + "!");
         st.moveObject = s;
-        StartDrag(area, *s);
+        StartDrag(cs, area, *s);
     });
 }
 
-void StartMove(viewArea& area, int mode, bool rotating) {
-    objectCommandState& st = ObjectState();
+void StartMove(commandStates& cs, viewArea& area, int mode, bool rotating) {
+    objectCommandState& st = cs.objects;
     st.moveMode = mode;
     st.rotating = rotating;
     if (rotating) st.dottedPen = {kPenDot, 1, kForegroundColour};
@@ -263,16 +257,15 @@ void StartMove(viewArea& area, int mode, bool rotating) {
     if (object == area.world.worldP.get()) object = nullptr;
     st.moveObject = object;
     if (object == nullptr) {
-        ChooseMoveObject(area, rotating ? "GetRotObject" : "GetTranslObject");
+        ChooseMoveObject(cs, area, rotating ? "GetRotObject" : "GetTranslObject");
         return;
     }
-    StartDrag(area, *object);
+    StartDrag(cs, area, *object);
 }
 
 }  // namespace
 
-bool EnterMove(viewArea& area) {
-    objectCommandState& st = ObjectState();
+bool EnterMove(objectCommandState& st, viewArea& area) {
     if (area.world.CountShapes() == 0) {
         Message("There are no objects to move!");
         return false;
@@ -298,8 +291,7 @@ bool EnterMove(viewArea& area) {
     return true;
 }
 
-void LeaveMove(viewArea& area) {
-    objectCommandState& st = ObjectState();
+void LeaveMove(objectCommandState& st, viewArea& area) {
     if (!st.userFrameWasVisible) {
         noDrawingDevice device;  // the perspective display draws its user frame with OpenGL
         area.View(0).Display().ShowUserFrame(device, false);
@@ -308,9 +300,9 @@ void LeaveMove(viewArea& area) {
     st.moveObject = nullptr;
 }
 
-bool SetUpMovePlane(viewArea& area) {
-    objectCommandState& st = ObjectState();
-    shape* uf = UserFrame(area);
+bool SetUpMovePlane(commandStates& cs, viewArea& area) {
+    objectCommandState& st = cs.objects;
+    shape* uf = UserFrame(st, area);
     if (uf == nullptr) {
         Message("No user frame!");
         return false;
@@ -346,12 +338,12 @@ bool SetUpMovePlane(viewArea& area) {
             return false;
         }
     }
-    return SetPlane(st.rotating, pixels[0][0], pixels[0][1], pixels[1][0], pixels[1][1],
+    return SetPlane(cs.modes, st.rotating, pixels[0][0], pixels[0][1], pixels[1][0], pixels[1][1],
                     pixels[2][0], pixels[2][1]);
 }
 
-void ComputeCoeffs(const display& d, const point3& p, float& s, float& t) {
-    const objectCommandState& st = ObjectState();
+void ComputeCoeffs(const objectCommandState& st, const display& d, const point3& p, float& s,
+                   float& t) {
     point3 c0, c1, c2;
     d.WorldToCamera(st.moveOrigin, c0);
     d.WorldToCamera(Plus(st.moveOrigin, st.moveAxis1), c1);
@@ -372,33 +364,41 @@ void ComputeCoeffs(const display& d, const point3& p, float& s, float& t) {
     Solve2d(e1, e2, c, s, t);
 }
 
-void NewMoveObjectCommand(viewArea& area) {
+void NewMoveObjectCommand(objectCommandState& st, viewArea& area) {
     world& w = area.world;
     w.FillChoices();
-    w.ChooseFromList("OBJECTS", [&w](const char* name) {
+    w.ChooseFromList("OBJECTS", [&st, &w](const char* name) {
         if (name == nullptr) return SetStatusMessage("No new object was selected!");
         shape* s = w.FindChoice(name);
         if (s == nullptr) return SetStatusMessage("Impossible case in UpdatePickObject!");
-        ObjectState().moveObject = s;
+        st.moveObject = s;
         SetStatusMessage(std::string("New object for moving is: ") + name);
     });
 }
 
-void StartTranslation(viewArea& area, int mode) { StartMove(area, mode, false); }
+void StartTranslation(commandStates& cs, viewArea& area, int mode) {
+    StartMove(cs, area, mode, false);
+}
 
-void StartRotation(viewArea& area, int mode) { StartMove(area, mode, true); }
+void StartRotation(commandStates& cs, viewArea& area, int mode) { StartMove(cs, area, mode, true); }
 
-void BindMoveCommands(commandTree& tree, viewArea& area) {
-    tree.BindCommand(commandId::moveXYTranslate, [&area] { StartTranslation(area, kMoveXY); });
-    tree.BindCommand(commandId::moveXZTranslate, [&area] { StartTranslation(area, kMoveXZ); });
-    tree.BindCommand(commandId::moveYZTranslate, [&area] { StartTranslation(area, kMoveYZ); });
-    tree.BindCommand(commandId::moveXYRotate, [&area] { StartRotation(area, kMoveXY); });
-    tree.BindCommand(commandId::moveXZRotate, [&area] { StartRotation(area, kMoveXZ); });
-    tree.BindCommand(commandId::moveYZRotate, [&area] { StartRotation(area, kMoveYZ); });
-    tree.BindCommand(commandId::moveNewObject, [&area] { NewMoveObjectCommand(area); });
+void BindMoveCommands(commandTree& tree, viewArea& area, commandStates& states) {
+    commandStates& cs = states;
+    objectCommandState& st = states.objects;
+    tree.BindCommand(commandId::moveXYTranslate,
+                     [&cs, &area] { StartTranslation(cs, area, kMoveXY); });
+    tree.BindCommand(commandId::moveXZTranslate,
+                     [&cs, &area] { StartTranslation(cs, area, kMoveXZ); });
+    tree.BindCommand(commandId::moveYZTranslate,
+                     [&cs, &area] { StartTranslation(cs, area, kMoveYZ); });
+    tree.BindCommand(commandId::moveXYRotate, [&cs, &area] { StartRotation(cs, area, kMoveXY); });
+    tree.BindCommand(commandId::moveXZRotate, [&cs, &area] { StartRotation(cs, area, kMoveXZ); });
+    tree.BindCommand(commandId::moveYZRotate, [&cs, &area] { StartRotation(cs, area, kMoveYZ); });
+    tree.BindCommand(commandId::moveNewObject, [&st, &area] { NewMoveObjectCommand(st, area); });
     if (menuPanel* move = tree.FindPanelByPath("MAIN/Move"))
         SetPanelCallbacks(
-            *move, [&area] { return EnterMove(area); }, [&area] { LeaveMove(area); });
+            *move, [&st, &area] { return EnterMove(st, area); },
+            [&st, &area] { LeaveMove(st, area); });
 }
 
 }  // namespace tarn

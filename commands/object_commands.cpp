@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commands/command_states.h"
 #include "commands/edit_commands.h"
 #include "commands/move_commands.h"
 #include "commands/object_state.h"
@@ -30,14 +31,14 @@ void ChooseObjectThen(world& w, const char* step, const char* noChoice,
     });
 }
 
-void GetColObject(world& w, shape& s) {
-    ObjectState().colourTarget = &s;
+void GetColObject(objectCommandState& st, world& w, shape& s) {
+    st.colourTarget = &s;
     std::uint32_t chosen = s.hue;
     if (!AskColour("Color", chosen)) {
         Message("No color was picked!");
         return;
     }
-    if (shape* target = Alive(w, ObjectState().colourTarget)) target->SetTreeHue(chosen);
+    if (shape* target = Alive(w, st.colourTarget)) target->SetTreeHue(chosen);
 }
 
 void GetRemoveObject(world& w, shape& s) {
@@ -48,10 +49,10 @@ void GetRemoveObject(world& w, shape& s) {
 
 }  // namespace
 
-void ColorCommand(world& w) {
+void ColorCommand(objectCommandState& st, world& w) {
     if (w.CountShapes() == 0) return Message("There are no objects to color!");
     ChooseObjectThen(w, "GetColObject", "No object was selected!",
-                     [&w](shape& s) { GetColObject(w, s); });
+                     [&st, &w](shape& s) { GetColObject(st, w, s); });
 }
 
 void HideShowCommand(world& w) {
@@ -101,16 +102,17 @@ void CurrentFrameCommand(viewArea& area, const objectCommandPorts& ports) {
     if (ports.showFrame) ports.showFrame(CurrentFrameText(f));
 }
 
-void BindObjectCommands(commandTree& tree, viewArea& area, builtinTextures& textures,
-                        objectCommandPorts ports) {
+void BindObjectCommands(commandTree& tree, viewArea& area, commandStates& states,
+                        builtinTextures& textures, objectCommandPorts ports) {
     world& w = area.world;
-    tree.BindCommand(commandId::color, [&w] { ColorCommand(w); });
+    objectCommandState& st = states.objects;
+    tree.BindCommand(commandId::color, [&st, &w] { ColorCommand(st, w); });
     tree.BindCommand(commandId::hideShow, [&w] { HideShowCommand(w); });
     tree.BindCommand(commandId::remove, [&w] { RemoveCommand(w); });
     tree.BindCommand(commandId::currentObject, [&w] { CurrentObjectCommand(w); });
     tree.BindCommand(commandId::currentFrame, [&area, ports] { CurrentFrameCommand(area, ports); });
-    BindMoveCommands(tree, area);
-    BindEditCommands(tree, area, textures);
+    BindMoveCommands(tree, area, states);
+    BindEditCommands(tree, area, states, textures);
 }
 
 }  // namespace tarn

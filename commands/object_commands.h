@@ -16,6 +16,8 @@
 namespace tarn {
 
 class builtinTextures;
+struct commandStates;
+struct objectCommandState;
 class viewArea;
 class world;
 
@@ -26,16 +28,16 @@ struct objectCommandPorts {
 };
 
 // Binds the view tool bar and status area commands, the MOVE panel (its commands and its
-// enter and leave actions) and the EDIT panel's commands to act on area and on the session's
-// built-in textures, which must outlive the tree's use of them. The other panels' actions are
-// panelActions' (panel_actions.h).
-void BindObjectCommands(commandTree& tree, viewArea& area, builtinTextures& textures,
-                        objectCommandPorts ports = {});
+// enter and leave actions) and the EDIT panel's commands to act on area, states and the
+// session's built-in textures, which must outlive the tree's use of them. The other panels'
+// actions are panelActions' (panel_actions.h).
+void BindObjectCommands(commandTree& tree, viewArea& area, commandStates& states,
+                        builtinTextures& textures, objectCommandPorts ports = {});
 
 // --- the commands ---
 // "Color": the "OBJECTS" list; the chosen shape's subtree takes the colour of the chooser,
 // which opens with the shape's hue preselected.
-void ColorCommand(world& w);
+void ColorCommand(objectCommandState& st, world& w);
 // "H/Show": the chosen shape and its subtree are hidden when it is visible, shown otherwise.
 void HideShowCommand(world& w);
 // "Remove": the chosen shape and its subtree leave the world and are destroyed; a new current

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/view_area.h"
 #include "shapes/curves/ellipse.h"
 #include "shapes/gdi_device.h"
 #include "shapes/world.h"
@@ -14,11 +15,9 @@ objectCommandState::objectCommandState() : dial(MakeCircle(kDialRadius, kDialSeg
     dial->MakeBody();
 }
 
-objectCommandState::~objectCommandState() = default;
-
-objectCommandState& ObjectState() {
-    static objectCommandState state;
-    return state;
+// A rotation dial still drawn in the views reaches this record: it goes with it.
+objectCommandState::~objectCommandState() {
+    if (dialDisplay != nullptr && dialArea != nullptr) dialArea->commandOverlay = nullptr;
 }
 
 shape* Alive(const world& w, shape* s) {

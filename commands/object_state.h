@@ -1,5 +1,5 @@
-// What the object commands keep between the steps of one command: one record for the program,
-// reset by the commands themselves.
+// What the object commands keep between the steps of one command: one record for each session
+// (command_states.h), reset by the commands themselves.
 //
 // The record holds references to shapes of the world. A shape can leave the world between two
 // steps (removed, the world cleared, a world restored), so every step looks its shapes up in
@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "geometry/frame.h"
 #include "geometry/vector3.h"
 
 namespace tarn {
@@ -16,6 +18,7 @@ namespace tarn {
 class circle;
 class display;
 class shape;
+class viewArea;
 class world;
 
 // A pen of the 2-D drawing: style (penStyle), width in pixels, colour.
@@ -34,6 +37,13 @@ inline constexpr int kMoveYZ = 3;
 inline constexpr float kDialRadius = 3.0f;
 inline constexpr float kDialLabelDistance = 3.1f;
 inline constexpr int kDialSegments = 24;
+
+// The frame of a shape a move changes, as it was when the drag started.
+struct savedPlacement {
+    shape* s;
+    frame f;
+    std::int32_t counter;
+};
 
 struct objectCommandState {
     objectCommandState();
@@ -60,14 +70,15 @@ struct objectCommandState {
     std::unique_ptr<circle> dial;
     // The display the dial is drawn in while a rotation drag runs; null otherwise.
     display* dialDisplay = nullptr;
+    // The view area whose overlay draws the dial.
+    viewArea* dialArea = nullptr;
     // The shapes chosen by the colour and affix commands.
     shape* colourTarget = nullptr;
     shape* affixFirst = nullptr;
     shape* affixSecond = nullptr;
+    // The placements of the shapes a MOVE drag changes, to go back to.
+    std::vector<savedPlacement> saved;
 };
-
-// The program's record (made on first use, with the dial).
-objectCommandState& ObjectState();
 
 // s when it is still a shape of w's world (the root counts), else null.
 shape* Alive(const world& w, shape* s);

@@ -28,11 +28,12 @@ constexpr const char* kAllPanels[] = {kEdit,        kSave,         kAnimate,
 
 }  // namespace
 
-panelActions::panelActions(commandTree& tree, viewArea& area)
+panelActions::panelActions(commandTree& tree, viewArea& area, editState& edit)
     : tree_(tree),
       area_(area),
-      splinesEntered_([&area] { EnterSplineEditing(area); }),
-      splinesLeft_([&area] { LeaveSplineEditing(area); }) {
+      edit_(edit),
+      splinesEntered_([&edit, &area] { EnterSplineEditing(edit, area); }),
+      splinesLeft_([&edit, &area] { LeaveSplineEditing(edit, area); }) {
     auto install = [&tree](const char* path, std::function<bool()> enter,
                            std::function<void()> leave) {
         if (menuPanel* p = tree.FindPanelByPath(path))
@@ -85,7 +86,7 @@ void panelActions::LeaveXYView() {
 }
 
 bool panelActions::EnterPolygon() {
-    EnterPolygonEditing();
+    EnterPolygonEditing(edit_);
     return EnterXYView();
 }
 

@@ -17,13 +17,14 @@
 namespace tarn {
 
 class commandTree;
+struct editState;
 class viewArea;
 
 class panelActions {
 public:
-    // Installs the actions on tree's panels; they act on area. Both must outlive this
-    // object, which puts the default callbacks back when it goes.
-    panelActions(commandTree& tree, viewArea& area);
+    // Installs the actions on tree's panels; they act on area and the editing state edit. All
+    // must outlive this object, which puts the default callbacks back when it goes.
+    panelActions(commandTree& tree, viewArea& area, editState& edit);
     ~panelActions();
     panelActions(const panelActions&) = delete;
     panelActions& operator=(const panelActions&) = delete;
@@ -54,6 +55,7 @@ public:
 private:
     commandTree& tree_;
     viewArea& area_;
+    editState& edit_;
     std::function<bool()> moverSelected_;
     std::function<bool()> robotSelected_;
     std::function<void()> splinesEntered_;

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "commands/command_states.h"
 #include "commands/edit_state.h"
 #include "display/view_area.h"
 #include "shapes/pick_record.h"
 #include "shapes/shape.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/drag.h"
+#include "shell/mouse_mode.h"
 #include "shell/point_entry.h"
 
 namespace tarn {
@@ -16,105 +18,101 @@ namespace {
 
 constexpr int kPickControlPointStatus = 462;  // "Use mouse to pick control point"
 
-struct moveLoop {
-    viewArea* area = nullptr;
-    pointFigure figure;
-    bool running = false;
-};
-moveLoop theLoop;
+void PickNext(commandStates& cs);
 
-void PickNext();
-
-void End(bool restored) {
-    theLoop.running = false;
-    editState& e = EditState();
-    e.selected = e.twin = -1;
-    auto ended = std::move(theLoop.figure.ended);
-    theLoop.figure = pointFigure{};
+void End(commandStates& cs, bool restored) {
+    pointDragLoop& loop = cs.pointLoop;
+    loop.running = false;
+    cs.edit.selected = cs.edit.twin = -1;
+    auto ended = std::move(loop.figure.ended);
+    loop.figure = pointFigure{};
     if (ended) ended(restored);
 }
 
 // The figure, or null after ending the loop because it is gone.
-shape* Figure() {
-    shape* s = theLoop.figure.figure ? theLoop.figure.figure() : nullptr;
-    if (s == nullptr) End(false);
+shape* Figure(commandStates& cs) {
+    shape* s = cs.pointLoop.figure.figure ? cs.pointLoop.figure.figure() : nullptr;
+    if (s == nullptr) End(cs, false);
     return s;
 }
 
 // The point of the x-y view under pixel (px, py) of the active view, in the figure's own
 // coordinates.
-point3 OwnPoint(const shape& s, int px, int py) {
+point3 OwnPoint(const commandStates& cs, const shape& s, int px, int py) {
     point3 p;
-    theLoop.area->ActiveView().Display().ScreenRayOrigin(px, py, p);
+    cs.pointLoop.area->ActiveView().Display().ScreenRayOrigin(px, py, p);
     return InverseApplyToPoint(s.frameOf, point3{p.x, p.y, 0});
 }
 
-void MoveSelected(int px, int py) {
-    shape* s = Figure();
+void MoveSelected(commandStates& cs, int px, int py) {
+    shape* s = Figure(cs);
     if (s == nullptr) return;
-    std::vector<point3>& points = theLoop.figure.points();
-    const editState& e = EditState();
+    std::vector<point3>& points = cs.pointLoop.figure.points();
+    const editState& e = cs.edit;
     const int n = static_cast<int>(points.size());
     if (e.selected < 0 || e.selected >= n) return;
-    const point3 p = OwnPoint(*s, px, py);
+    const point3 p = OwnPoint(cs, *s, px, py);
     points[e.selected] = p;
     if (e.twin >= 0 && e.twin < n) points[e.twin] = p;
-    if (theLoop.figure.changed) theLoop.figure.changed();
+    if (cs.pointLoop.figure.changed) cs.pointLoop.figure.changed();
 }
 
-void PutBack() {
-    if (Figure() == nullptr) return;
-    theLoop.figure.points() = EditState().working;
-    if (theLoop.figure.changed) theLoop.figure.changed();
-    End(true);
+void PutBack(commandStates& cs) {
+    if (Figure(cs) == nullptr) return;
+    cs.pointLoop.figure.points() = cs.edit.working;
+    if (cs.pointLoop.figure.changed) cs.pointLoop.figure.changed();
+    End(cs, true);
 }
 
-void Dropped() {
-    const dragState& d = DragState();
-    if (d.finished) return End(false);
+void Dropped(commandStates& cs) {
+    const dragState& d = cs.modes.Drag();
+    if (d.finished) return End(cs, false);
     if (d.cancelled) {
-        if (Confirm("Sure you want to loose all changes?")) return PutBack();
-        return PickNext();
+        if (Confirm("Sure you want to loose all changes?")) return PutBack(cs);
+        return PickNext(cs);
     }
-    MoveSelected(d.currentX, d.currentY);
-    if (theLoop.running) PickNext();
+    MoveSelected(cs, d.currentX, d.currentY);
+    if (cs.pointLoop.running) PickNext(cs);
 }
 
-void Picked() {
+void Picked(commandStates& cs) {
     int px = 0, py = 0;
-    if (!PickedPixel(px, py)) return End(false);
-    shape* s = Figure();
+    if (!PickedPixel(px, py)) return End(cs, false);
+    shape* s = Figure(cs);
     if (s == nullptr) return;
-    const std::vector<point3>& points = theLoop.figure.points();
+    const std::vector<point3>& points = cs.pointLoop.figure.points();
     const int n = static_cast<int>(points.size());
-    const point3 p = OwnPoint(*s, px, py);
-    editState& e = EditState();
+    const point3 p = OwnPoint(cs, *s, px, py);
+    editState& e = cs.edit;
     e.selected = NearestPoint2d(n, points.data(), p.x, p.y);
-    if (e.selected < 0) return PickNext();  // no point near enough: wait for the next pick
-    e.twin = TwinIndex(theLoop.figure.closed, n, e.selected);
+    if (e.selected < 0) return PickNext(cs);  // no point near enough: wait for the next pick
+    e.twin = TwinIndex(cs.pointLoop.figure.closed, n, e.selected);
     const point3 w = ApplyToPoint(s->frameOf, points[e.selected]);
     int pixel[2] = {px, py};
-    theLoop.area->ActiveView().Display().WorldToScreen(w.x, w.y, w.z, pixel);
-    DragPoint([](int x, int y) { MoveSelected(x, y); }, Dropped, pixel[0], pixel[1]);
+    cs.pointLoop.area->ActiveView().Display().WorldToScreen(w.x, w.y, w.z, pixel);
+    DragPoint(
+        cs.modes, [&cs](int x, int y) { MoveSelected(cs, x, y); }, [&cs] { Dropped(cs); }, pixel[0],
+        pixel[1]);
 }
 
-void PickNext() {
-    EditState().selected = EditState().twin = -1;
-    PickPoint(kPickControlPointStatus, Picked);
+void PickNext(commandStates& cs) {
+    cs.edit.selected = cs.edit.twin = -1;
+    PickPoint(cs.modes, kPickControlPointStatus, [&cs] { Picked(cs); });
 }
 
 }  // namespace
 
-void MovePointsOf(viewArea& area, pointFigure figure) {
-    theLoop.area = &area;
-    theLoop.figure = std::move(figure);
-    theLoop.running = true;
-    editState& e = EditState();
-    e.working = theLoop.figure.points();
+void MovePointsOf(commandStates& cs, viewArea& area, pointFigure figure) {
+    pointDragLoop& loop = cs.pointLoop;
+    loop.area = &area;
+    loop.figure = std::move(figure);
+    loop.running = true;
+    editState& e = cs.edit;
+    e.working = loop.figure.points();
     e.selected = e.twin = -1;
-    PickNext();
+    PickNext(cs);
 }
 
-bool MovingPoints() { return theLoop.running; }
+bool MovingPoints(const commandStates& cs) { return cs.pointLoop.running; }
 
 }  // namespace tarn

@@ -14,6 +14,7 @@
 
 namespace tarn {
 
+struct commandStates;
 class shape;
 class viewArea;
 
@@ -32,11 +33,19 @@ struct pointFigure {
     std::function<void(bool restored)> ended;
 };
 
-// Copies the points to the working copy and starts the loop ("Use mouse to pick control point"
-// on the first move). The loop runs on the mouse modes: this returns at once.
-void MovePointsOf(viewArea& area, pointFigure figure);
+// The loop of one session: its figure and whether it still runs.
+struct pointDragLoop {
+    viewArea* area = nullptr;
+    pointFigure figure;
+    bool running = false;
+};
+
+// Copies the points to the working copy of states' editing state and starts the loop ("Use
+// mouse to pick control point" on the first move). The loop runs on the mouse modes of states:
+// this returns at once.
+void MovePointsOf(commandStates& states, viewArea& area, pointFigure figure);
 
 // The loop's figure is still being edited.
-bool MovingPoints();
+bool MovingPoints(const commandStates& states);
 
 }  // namespace tarn

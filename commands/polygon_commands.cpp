@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/command_states.h"
 #include "commands/create_commands.h"
 #include "commands/edit_state.h"
 #include "commands/point_drag.h"
@@ -17,6 +18,7 @@
 #include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 #include "shell/menu_panel.h"
+#include "shell/mouse_mode.h"
 #include "shell/point_entry.h"
 
 namespace tarn {
@@ -27,9 +29,9 @@ constexpr int kCenterStatus = 450;  // "Enter center (use mouse or keyboard)"
 constexpr int kCircleRes = 12;
 
 // The finished points of the last PickPoints; empty when it was cancelled.
-std::vector<point3> Picked() {
+std::vector<point3> Picked(const interaction& modes) {
     int count = 0;
-    const std::vector<point3>& points = PickedPoints(count);
+    const std::vector<point3>& points = PickedPoints(modes, count);
     return count > 0 ? points : std::vector<point3>{};
 }
 
@@ -46,8 +48,8 @@ constexpr polygonKind kPolygon{"Closed Polygon? ", "Enter polygon name: ", "Erro
 constexpr polygonKind kPwlCurve{"Closed Pwlcurve? ",
                                 "Enter pwlcurve name: ", "Error adding Pwlcurve!", true};
 
-void PolygonPicked(viewArea& area, const polygonKind& kind, bool closed) {
-    std::vector<point3> points = Picked();
+void PolygonPicked(commandStates& cs, viewArea& area, const polygonKind& kind, bool closed) {
+    std::vector<point3> points = Picked(cs.modes);
     if (points.empty()) {
         SetStatusMessage(closed ? "No polygon was selected!" : "No points were selected!");
         area.ActiveView().Redraw();
@@ -58,10 +60,10 @@ void PolygonPicked(viewArea& area, const polygonKind& kind, bool closed) {
         curve = std::make_unique<pwlCurve>(std::move(points), closed);
     else
         curve = std::make_unique<polyCurve>(std::move(points), closed);
-    editState& e = EditState();
+    editState& e = cs.edit;
     shape* made = curve.get();
     if (!kind.pwl) {
-        GiveBackPolygonColour(area.world);
+        GiveBackPolygonColour(e, area.world);
         e.currentPolygon = made;
         e.polygonHue = made->hue;
     }
@@ -72,11 +74,11 @@ void PolygonPicked(viewArea& area, const polygonKind& kind, bool closed) {
     if (named) SetStatusMessage(kind.failure);
 }
 
-void CreatePolygonCurve(viewArea& area, const polygonKind& kind) {
+void CreatePolygonCurve(commandStates& cs, viewArea& area, const polygonKind& kind) {
     const bool closed = Confirm(kind.question);
-    EditState().closed = closed;
-    PickPoints(kDefaultMaxPoints, closed, kPickPointsStatus,
-               [&area, &kind, closed] { PolygonPicked(area, kind, closed); });
+    cs.edit.closed = closed;
+    PickPoints(cs.modes, kDefaultMaxPoints, closed, kPickPointsStatus,
+               [&cs, &area, &kind, closed] { PolygonPicked(cs, area, kind, closed); });
 }
 
 // --- circle and facet ---
@@ -98,11 +100,11 @@ void CirclePicked(viewArea& area, bool viewsTaken) {
     if (area.world.AddToWorld(c, name) != kAdded) Message("Error adding circle!");
 }
 
-void FacetPicked(viewArea& area, bool viewsTaken) {
+void FacetPicked(const interaction& modes, viewArea& area, bool viewsTaken) {
     auto restore = [&area, viewsTaken] {
         if (viewsTaken) area.RestoreViews();
     };
-    std::vector<point3> points = Picked();
+    std::vector<point3> points = Picked(modes);
     if (points.empty()) {
         SetStatusMessage("No facet was selected!");
         restore();
@@ -123,36 +125,38 @@ void FacetPicked(viewArea& area, bool viewsTaken) {
 
 }  // namespace
 
-void CreatePolygon(viewArea& area) { CreatePolygonCurve(area, kPolygon); }
+void CreatePolygon(commandStates& cs, viewArea& area) { CreatePolygonCurve(cs, area, kPolygon); }
 
-void CreatePwlCurve(viewArea& area) { CreatePolygonCurve(area, kPwlCurve); }
+void CreatePwlCurve(commandStates& cs, viewArea& area) { CreatePolygonCurve(cs, area, kPwlCurve); }
 
-void SelectPolygon(viewArea& area) {
+void SelectPolygon(commandStates& cs, viewArea& area) {
     world& w = area.world;
     const shapePredicate polygonal = [](const shape& s) { return s.IsPolygonal(); };
     if (!w.AnyMatching(polygonal)) return;
     w.FillChoicesMatching(polygonal);
-    w.ChooseFromList("SHAPES", [&area](const char* name) {
+    w.ChooseFromList("SHAPES", [&cs, &area](const char* name) {
         world& w = area.world;
         if (name == nullptr) return SetStatusMessage("No polygonal curve was selected!");
         shape* chosen = w.FindChoice(name);
         if (chosen == nullptr) return SetStatusMessage("Impossible case in DoSelectPolyCurve!");
-        editState& e = EditState();
+        editState& e = cs.edit;
         e.closed = chosen->IsClosed();
         e.twin = -1;
-        MakeCurrentPolygon(area, *chosen);
+        MakeCurrentPolygon(e, area, *chosen);
     });
 }
 
-void MovePolygonPoints(viewArea& area) {
+void MovePolygonPoints(commandStates& cs, viewArea& area) {
     world& w = area.world;
-    shape* current = CurrentPolygon(w);
+    shape* current = CurrentPolygon(cs.edit, w);
     dcurve* curve = current != nullptr ? current->AsDcurve() : nullptr;
     if (curve == nullptr) return SetStatusMessage("No polygon to modify!");
     if (!curve->bodyP || curve->bodyP->points.empty())
         return Message("Current polygon had no points!");
     pointFigure figure;
-    figure.figure = [&w, current]() { return CurrentPolygon(w) == current ? current : nullptr; };
+    figure.figure = [&cs, &w, current]() {
+        return CurrentPolygon(cs.edit, w) == current ? current : nullptr;
+    };
     figure.points = [curve]() -> std::vector<point3>& { return curve->bodyP->points; };
     figure.closed = curve->closed;
     figure.changed = [&area, curve] {
@@ -160,28 +164,29 @@ void MovePolygonPoints(viewArea& area) {
         curve->ReProject(area.ActiveView().Display());
         area.ActiveView().Redraw();
     };
-    MovePointsOf(area, std::move(figure));
+    MovePointsOf(cs, area, std::move(figure));
 }
 
-void CreateCircle(viewArea& area) {
+void CreateCircle(commandStates& cs, viewArea& area) {
     const bool viewsTaken = area.UseXYViewOnly();
-    PickPoint(kCenterStatus, [&area, viewsTaken] { CirclePicked(area, viewsTaken); });
+    PickPoint(cs.modes, kCenterStatus, [&area, viewsTaken] { CirclePicked(area, viewsTaken); });
 }
 
-void CreateFacet(viewArea& area) {
-    EnterPolygonEditing();
+void CreateFacet(commandStates& cs, viewArea& area) {
+    EnterPolygonEditing(cs.edit);
     const bool viewsTaken = area.UseXYViewOnly();
-    PickPoints(kDefaultMaxPoints, true, kPickClosedPointsStatus,
-               [&area, viewsTaken] { FacetPicked(area, viewsTaken); });
+    PickPoints(cs.modes, kDefaultMaxPoints, true, kPickClosedPointsStatus,
+               [&cs, &area, viewsTaken] { FacetPicked(cs.modes, area, viewsTaken); });
 }
 
-void BindPolygonCommands(commandTree& tree, viewArea& area) {
-    tree.BindCommand(commandId::createCircle, [&area] { CreateCircle(area); });
-    tree.BindCommand(commandId::createFacet, [&area] { CreateFacet(area); });
-    tree.BindCommand(commandId::polygonCreate, [&area] { CreatePolygon(area); });
-    tree.BindCommand(commandId::polygonSelect, [&area] { SelectPolygon(area); });
-    tree.BindCommand(commandId::polygonMovePoints, [&area] { MovePolygonPoints(area); });
-    tree.BindCommand(commandId::pwlCurveCreate, [&area] { CreatePwlCurve(area); });
+void BindPolygonCommands(commandTree& tree, viewArea& area, commandStates& states) {
+    commandStates& cs = states;
+    tree.BindCommand(commandId::createCircle, [&cs, &area] { CreateCircle(cs, area); });
+    tree.BindCommand(commandId::createFacet, [&cs, &area] { CreateFacet(cs, area); });
+    tree.BindCommand(commandId::polygonCreate, [&cs, &area] { CreatePolygon(cs, area); });
+    tree.BindCommand(commandId::polygonSelect, [&cs, &area] { SelectPolygon(cs, area); });
+    tree.BindCommand(commandId::polygonMovePoints, [&cs, &area] { MovePolygonPoints(cs, area); });
+    tree.BindCommand(commandId::pwlCurveCreate, [&cs, &area] { CreatePwlCurve(cs, area); });
 }
 
 }  // namespace tarn

@@ -10,24 +10,25 @@
 namespace tarn {
 
 class commandTree;
+struct commandStates;
 class viewArea;
 
 // Binds Circle, Facet, the POLYGON panel's Create, Select and Move Pts and the PWLCURVE
-// panel's Create; they act on area, which must outlive the tree's use of them.
-void BindPolygonCommands(commandTree& tree, viewArea& area);
+// panel's Create; they act on area and states, which must outlive the tree's use of them.
+void BindPolygonCommands(commandTree& tree, viewArea& area, commandStates& states);
 
 // --- the commands ---
 // "Closed Polygon? ", then the points; the polygon becomes the current polygon.
-void CreatePolygon(viewArea& area);
+void CreatePolygon(commandStates& states, viewArea& area);
 // "Closed Pwlcurve? ", then the points; the curve is not made current.
-void CreatePwlCurve(viewArea& area);
+void CreatePwlCurve(commandStates& states, viewArea& area);
 // The "SHAPES" list of the polygonal curves; the chosen one becomes current, highlighted.
-void SelectPolygon(viewArea& area);
+void SelectPolygon(commandStates& states, viewArea& area);
 // Drags points of the current polygon (see point_drag.h).
-void MovePolygonPoints(viewArea& area);
+void MovePolygonPoints(commandStates& states, viewArea& area);
 // A circle of resolution 12 about a centre picked in the x-y view.
-void CreateCircle(viewArea& area);
+void CreateCircle(commandStates& states, viewArea& area);
 // A facet from points picked in the x-y view, the first repeated as the last.
-void CreateFacet(viewArea& area);
+void CreateFacet(commandStates& states, viewArea& area);
 
 }  // namespace tarn

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/command_states.h"
 #include "commands/create_commands.h"
 #include "commands/edit_state.h"
 #include "commands/point_drag.h"
@@ -21,9 +22,9 @@ namespace {
 
 constexpr int kMaxOpenSplinePoints = 37;
 
-void SplinePicked(viewArea& area, int kind) {
+void SplinePicked(commandStates& cs, viewArea& area, int kind) {
     int count = 0;
-    std::vector<point3> points = PickedPoints(count);
+    std::vector<point3> points = PickedPoints(cs.modes, count);
     if (count == 0) {
         SetStatusMessage("No spline was defined!");
         area.Refresh();
@@ -47,10 +48,10 @@ void SplinePicked(viewArea& area, int kind) {
     }
     made->props.planar = 2;
     made->nrml = vector3{0, 0, 1};
-    editState& e = EditState();
+    editState& e = cs.edit;
     e.splineKind = kind;
     e.closed = kind == kClosedSpline;
-    MakeCurrentSpline(area, *made);
+    MakeCurrentSpline(e, area, *made);
     std::string name;
     const bool named = AskRepeatedName("Enter spline name: ", name);
     std::unique_ptr<shape> s = std::move(made);
@@ -61,19 +62,19 @@ void SplinePicked(viewArea& area, int kind) {
 
 }  // namespace
 
-void CreateSpline(viewArea& area, int kind) {
-    GiveBackSplineColour(area.world);
+void CreateSpline(commandStates& cs, viewArea& area, int kind) {
+    GiveBackSplineColour(cs.edit, area.world);
     const int maxPoints = kind == kOpenSpline ? kMaxOpenSplinePoints : kDefaultMaxPoints;
-    PickPoints(maxPoints, kind == kClosedSpline, kPickPointsStatus,
-               [&area, kind] { SplinePicked(area, kind); });
+    PickPoints(cs.modes, maxPoints, kind == kClosedSpline, kPickPointsStatus,
+               [&cs, &area, kind] { SplinePicked(cs, area, kind); });
 }
 
-void SelectSpline(viewArea& area) {
+void SelectSpline(commandStates& cs, viewArea& area) {
     world& w = area.world;
     const shapePredicate polynomial = [](const shape& s) { return s.IsPolynomial(); };
     if (!w.AnyMatching(polynomial)) return;
     w.FillChoicesMatching(polynomial);
-    w.ChooseFromList("SHAPES", [&area](const char* name) {
+    w.ChooseFromList("SHAPES", [&cs, &area](const char* name) {
         world& w = area.world;
         if (name == nullptr) return SetStatusMessage("No spline was selected!");
         shape* chosen = w.FindChoice(name);
@@ -85,16 +86,16 @@ void SelectSpline(viewArea& area) {
         const bool closed = spline->IsClosed();
         if (closed && spline->props.periodic == 0)
             return Message("Closed NONperiodic spline not yet implemented!");
-        editState& e = EditState();
+        editState& e = cs.edit;
         e.closed = closed;
         e.splineKind =
             closed ? kClosedSpline : (spline->props.periodic != 0 ? kPeriodicSpline : kOpenSpline);
-        MakeCurrentSpline(area, *spline);
+        MakeCurrentSpline(e, area, *spline);
     });
 }
 
-void EditSplineRes(viewArea& area) {
-    rbspline* spline = CurrentSpline(area.world);
+void EditSplineRes(commandStates& cs, viewArea& area) {
+    rbspline* spline = CurrentSpline(cs.edit, area.world);
     if (spline == nullptr) return SetStatusMessage("No spline to edit!");
     const std::string name = spline->nodeP != nullptr ? spline->nodeP->name : std::string();
     int res = spline->GetCurveRes();
@@ -102,16 +103,16 @@ void EditSplineRes(viewArea& area) {
     area.Refresh();
 }
 
-void MoveControlPoints(viewArea& area) {
+void MoveControlPoints(commandStates& cs, viewArea& area) {
     world& w = area.world;
-    rbspline* spline = CurrentSpline(w);
+    rbspline* spline = CurrentSpline(cs.edit, w);
     if (spline == nullptr) return SetStatusMessage("No spline to modify!");
-    editState& e = EditState();
+    editState& e = cs.edit;
     e.controlPointsShown = spline->showCtl;
     if (!spline->showCtl) spline->SetShowCtl(true);
     pointFigure figure;
-    figure.figure = [&w, spline]() -> shape* {
-        return CurrentSpline(w) == spline ? spline : nullptr;
+    figure.figure = [&cs, &w, spline]() -> shape* {
+        return CurrentSpline(cs.edit, w) == spline ? spline : nullptr;
     };
     figure.points = [spline]() -> std::vector<point3>& { return spline->cptsP; };
     figure.closed = e.closed;
@@ -123,27 +124,30 @@ void MoveControlPoints(viewArea& area) {
         spline->ReProject(area.ActiveView().Display());
         area.Refresh();
     };
-    figure.ended = [&w, spline](bool) {
-        if (CurrentSpline(w) == spline && !EditState().controlPointsShown)
+    figure.ended = [&cs, &w, spline](bool) {
+        if (CurrentSpline(cs.edit, w) == spline && !cs.edit.controlPointsShown)
             spline->SetShowCtl(false);
     };
-    MovePointsOf(area, std::move(figure));
+    MovePointsOf(cs, area, std::move(figure));
 }
 
-void ToggleControlPoints(viewArea& area) {
-    rbspline* spline = CurrentSpline(area.world);
+void ToggleControlPoints(commandStates& cs, viewArea& area) {
+    rbspline* spline = CurrentSpline(cs.edit, area.world);
     if (spline == nullptr) return SetStatusMessage("No control points to show!");
     spline->ToggleCtlPts();
 }
 
-void BindSplineCommands(commandTree& tree, viewArea& area) {
-    tree.BindCommand(commandId::splineOpen, [&area] { CreateSpline(area, kOpenSpline); });
-    tree.BindCommand(commandId::splinePeriodic, [&area] { CreateSpline(area, kPeriodicSpline); });
-    tree.BindCommand(commandId::splineClosed, [&area] { CreateSpline(area, kClosedSpline); });
-    tree.BindCommand(commandId::splineSelect, [&area] { SelectSpline(area); });
-    tree.BindCommand(commandId::splineEditRes, [&area] { EditSplineRes(area); });
-    tree.BindCommand(commandId::splineMoveCtrl, [&area] { MoveControlPoints(area); });
-    tree.BindCommand(commandId::splineToggleCtrl, [&area] { ToggleControlPoints(area); });
+void BindSplineCommands(commandTree& tree, viewArea& area, commandStates& states) {
+    commandStates& cs = states;
+    tree.BindCommand(commandId::splineOpen, [&cs, &area] { CreateSpline(cs, area, kOpenSpline); });
+    tree.BindCommand(commandId::splinePeriodic,
+                     [&cs, &area] { CreateSpline(cs, area, kPeriodicSpline); });
+    tree.BindCommand(commandId::splineClosed,
+                     [&cs, &area] { CreateSpline(cs, area, kClosedSpline); });
+    tree.BindCommand(commandId::splineSelect, [&cs, &area] { SelectSpline(cs, area); });
+    tree.BindCommand(commandId::splineEditRes, [&cs, &area] { EditSplineRes(cs, area); });
+    tree.BindCommand(commandId::splineMoveCtrl, [&cs, &area] { MoveControlPoints(cs, area); });
+    tree.BindCommand(commandId::splineToggleCtrl, [&cs, &area] { ToggleControlPoints(cs, area); });
 }
 
 }  // namespace tarn

@@ -10,8 +10,8 @@
 
 namespace tarn {
 
-void BindFileCommands(commandTree& tree, world& w) {
-    tree.BindCommand(commandId::readShapes, [&w] { ReadShp(w); });
+void BindFileCommands(commandTree& tree, world& w, interaction& modes) {
+    tree.BindCommand(commandId::readShapes, [&modes, &w] { ReadShp(modes, w); });
     tree.BindCommand(commandId::writeShape, [&w] { WriteShpCommand(w); });
     auto teapot = std::make_shared<teapotExample>(w);
     tree.BindCommand(commandId::teapot, [teapot] { teapot->Run(); });

@@ -20,8 +20,8 @@ void SaveObject(world& w) {
     });
 }
 
-void RestoreImage(world& w) {
-    ChooseFile(ImageDirectory() + "*.IMA", "*.IMA", [&w](std::optional<std::string> name) {
+void RestoreImage(interaction& modes, world& w) {
+    ChooseFile(modes, ImageDirectory() + "*.IMA", "*.IMA", [&w](std::optional<std::string> name) {
         if (name) RestoreIma(w, *name, *w.Current());
     });
 }
@@ -33,10 +33,10 @@ void ChangeImageDirectory() {
     SetImageDirectory(directory);
 }
 
-void BindImageCommands(commandTree& tree, world& w) {
+void BindImageCommands(commandTree& tree, world& w, interaction& modes) {
     tree.BindCommand(commandId::saveWorld, [&w] { SaveWorld(w); });
     tree.BindCommand(commandId::saveObject, [&w] { SaveObject(w); });
-    tree.BindCommand(commandId::restore, [&w] { RestoreImage(w); });
+    tree.BindCommand(commandId::restore, [&modes, &w] { RestoreImage(modes, w); });
     tree.BindCommand(commandId::imaDir, [] { ChangeImageDirectory(); });
 }
 

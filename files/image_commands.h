@@ -5,10 +5,12 @@
 namespace tarn {
 
 class commandTree;
+class interaction;
 class world;
 
-// Binds the commands to their identifiers; they act on w, which must outlive the tree's use.
-void BindImageCommands(commandTree& tree, world& w);
+// Binds the commands to their identifiers; they act on w and choose files on the mouse modes
+// modes, which must outlive the tree's use.
+void BindImageCommands(commandTree& tree, world& w, interaction& modes);
 
 // --- the commands ---
 void SaveWorld(world& w);
@@ -16,7 +18,7 @@ void SaveWorld(world& w);
 void SaveObject(world& w);
 // The file chooser on the image directory's "*.IMA" files; the answer is restored below the
 // current object (a shape image) or in place of the world.
-void RestoreImage(world& w);
+void RestoreImage(interaction& modes, world& w);
 // Asks for the image directory; a "/" is appended to an answer that lacks one, and an empty
 // answer goes back to the working directory.
 void ChangeImageDirectory();

@@ -187,8 +187,8 @@ void ReadShapeFile(const std::string& path, world& w) {
 
 std::string CutAtFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
 
-void ReadShp(world& w) {
-    ChooseFile(kShapeFileDir + "*.DAT", "*.DAT", [&w](std::optional<std::string> name) {
+void ReadShp(interaction& modes, world& w) {
+    ChooseFile(modes, kShapeFileDir + "*.DAT", "*.DAT", [&w](std::optional<std::string> name) {
         if (!name) return;
         ReadShapeFile(ResolveFileName(kShapeFileDir, CutAtFirstDot(*name), ".dat"), w);
     });

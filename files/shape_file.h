@@ -22,6 +22,7 @@
 namespace tarn {
 
 class dataLines;
+class interaction;
 class world;
 
 // --- the keyword table ---
@@ -51,8 +52,9 @@ void ReadShapeFile(const std::string& path, world& w);
 void ReadShapeStream(std::istream& in, const std::string& path, world& w);
 
 // The "ReadShp" command: the file chooser on "*.DAT" in the working directory; the answer cut
-// at its first "." names the file name + ".dat" (found up to letter case), which is read.
-void ReadShp(world& w);
+// at its first "." names the file name + ".dat" (found up to letter case), which is read. The
+// chooser runs on the mouse modes modes.
+void ReadShp(interaction& modes, world& w);
 
 // text up to its first ".".
 std::string CutAtFirstDot(const std::string& text);

@@ -20,26 +20,14 @@ namespace {
 
 constexpr const char* kNeedRobot = "Need to select a robot first!";
 
-// The selected robot and the name it was chosen by: an address alone could, after an undo,
-// be a new shape's.
-struct selection {
-    robot* chosen = nullptr;
-    std::string name;
-};
-
-selection& Selection() {
-    static selection selected;
-    return selected;
-}
-
-void Select(robot* r) {
-    Selection().chosen = r;
-    Selection().name = r != nullptr && r->nodeP != nullptr ? r->nodeP->name : "";
+void Select(robotState& state, robot* r) {
+    state.chosen = r;
+    state.name = r != nullptr && r->nodeP != nullptr ? r->nodeP->name : "";
 }
 
 // The selected robot, or null after kNeedRobot.
-robot* RobotOr(world& w) {
-    robot* r = SelectedRobot(w);
+robot* RobotOr(robotState& state, world& w) {
+    robot* r = SelectedRobot(state, w);
     if (r == nullptr) SetStatusMessage(kNeedRobot);
     return r;
 }
@@ -59,8 +47,8 @@ bool Insist(AskOnce ask, Valid valid) {
 }
 
 // The robot takes the path and goes to its start.
-void GiveRobotPath(world& w, std::unique_ptr<pathObject> path) {
-    robot* r = RobotOr(w);
+void GiveRobotPath(robotState& state, world& w, std::unique_ptr<pathObject> path) {
+    robot* r = RobotOr(state, w);
     if (r == nullptr) return;
     r->SetPath(std::move(path));
     r->ResetRobot();
@@ -68,8 +56,7 @@ void GiveRobotPath(world& w, std::unique_ptr<pathObject> path) {
 
 }  // namespace
 
-robot* SelectedRobot(world& w) {
-    selection& selected = Selection();
+robot* SelectedRobot(robotState& selected, world& w) {
     if (selected.chosen == nullptr) return nullptr;
     const auto& shapes = w.worldShapes;
     const auto found =
@@ -80,7 +67,7 @@ robot* SelectedRobot(world& w) {
     return selected.chosen;
 }
 
-void CreateRobot(world& w) {
+void CreateRobot(robotState& state, world& w) {
     std::string name;
     if (!Insist([&] { return Ask("Enter robot name: ", name); }, [&] { return !name.empty(); }))
         return;
@@ -97,15 +84,15 @@ void CreateRobot(world& w) {
     robot* r = made.get();
     std::unique_ptr<shape> s = std::move(made);
     if (w.AddToWorld(s, name) != kAdded) {
-        Select(nullptr);
+        Select(state, nullptr);
         SetStatusMessage("Error adding robot!");
         return;
     }
-    Select(r);
+    Select(state, r);
 }
 
-void WalkRobot(world& w) {
-    robot* r = RobotOr(w);
+void WalkRobot(robotState& state, world& w) {
+    robot* r = RobotOr(state, w);
     if (r == nullptr) return;
     int steps = 2;
     const auto inBounds = [&] {
@@ -114,11 +101,11 @@ void WalkRobot(world& w) {
         return false;
     };
     if (!Insist([&] { return AskWholeNumber("Enter number of steps: ", steps); }, inBounds)) return;
-    RunWalk(std::make_unique<walkStepper>(*r, steps));
+    RunWalk(state.runner, std::make_unique<walkStepper>(*r, steps));
 }
 
-void SetRobotSpeed(world& w) {
-    robot* r = RobotOr(w);
+void SetRobotSpeed(robotState& state, world& w) {
+    robot* r = RobotOr(state, w);
     if (r == nullptr) return;
     int speed = 33 - r->nSteps;
     if (!Insist([&] { return AskWholeNumber("Enter robot speed (1-30): ", speed); },
@@ -127,20 +114,20 @@ void SetRobotSpeed(world& w) {
     r->nSteps = 33 - speed;
 }
 
-void ToggleRobotPath(world& w) {
-    robot* r = RobotOr(w);
+void ToggleRobotPath(robotState& state, world& w) {
+    robot* r = RobotOr(state, w);
     if (r == nullptr) return;
     if (r->path) r->path->Curve().SetVisible(!r->path->Curve().visible);
     RefreshViews();
 }
 
-void ResetSelectedRobot(world& w) {
-    if (robot* r = RobotOr(w)) r->ResetRobot();
+void ResetSelectedRobot(robotState& state, world& w) {
+    if (robot* r = RobotOr(state, w)) r->ResetRobot();
 }
 
-void SelectRobot(world& w) {
+void SelectRobot(robotState& state, world& w) {
     w.FillChoicesMatching([](const shape& s) { return s.Kind() == 7; });
-    w.ChooseFromList("ROBOTS", [&w](const char* name) {
+    w.ChooseFromList("ROBOTS", [&state, &w](const char* name) {
         if (name == nullptr) {
             SetStatusMessage("No robot was selected!");
             return;
@@ -151,33 +138,38 @@ void SelectRobot(world& w) {
             SetStatusMessage("Impossible case in DoSelectRobot!");
             return;
         }
-        Select(r);
+        Select(state, r);
     });
 }
 
-void CreateRobotPath(world& w) {
-    if (RobotOr(w) == nullptr) return;
-    CreatePathFor([&w](std::unique_ptr<pathObject> path) { GiveRobotPath(w, std::move(path)); });
+void CreateRobotPath(robotState& state, world& w) {
+    if (RobotOr(state, w) == nullptr) return;
+    CreatePathFor(state.modes, [&state, &w](std::unique_ptr<pathObject> path) {
+        GiveRobotPath(state, w, std::move(path));
+    });
 }
 
-void SelectRobotPath(world& w) {
-    if (RobotOr(w) == nullptr) return;
-    SelectPathFor(w, [&w](std::unique_ptr<pathObject> path) { GiveRobotPath(w, std::move(path)); });
+void SelectRobotPath(robotState& state, world& w) {
+    if (RobotOr(state, w) == nullptr) return;
+    SelectPathFor(w, [&state, &w](std::unique_ptr<pathObject> path) {
+        GiveRobotPath(state, w, std::move(path));
+    });
 }
 
-void BindRobotCommands(commandTree& tree, viewArea& area) {
+void BindRobotCommands(commandTree& tree, viewArea& area, robotState& state) {
     world& w = area.world;
     using id = commandId;
     const struct {
         commandId command;
-        void (*run)(world&);
+        void (*run)(robotState&, world&);
     } bindings[] = {
         {id::robotCreate, CreateRobot},         {id::robotWalk, WalkRobot},
         {id::robotSpeed, SetRobotSpeed},        {id::robotHideShowPath, ToggleRobotPath},
         {id::robotReset, ResetSelectedRobot},   {id::robotSelect, SelectRobot},
         {id::robotPathCreate, CreateRobotPath}, {id::robotPathSelect, SelectRobotPath},
     };
-    for (const auto& b : bindings) tree.BindCommand(b.command, [&w, run = b.run] { run(w); });
+    for (const auto& b : bindings)
+        tree.BindCommand(b.command, [&state, &w, run = b.run] { run(state, w); });
 }
 
 }  // namespace tarn

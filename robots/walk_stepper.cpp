@@ -11,11 +11,6 @@ namespace tarn {
 
 namespace {
 
-walkRunner& InstalledRunner() {
-    static walkRunner runner;
-    return runner;
-}
-
 // A robot whose frame lies beyond this (or is not finite) takes no further half stride: the
 // next could carry it out of the float range, and a world holding it could not be saved.
 constexpr float kFarthestWalk = 1e30f;
@@ -39,11 +34,9 @@ void walkStepper::Step() {
     ++taken_;
 }
 
-void SetWalkRunner(walkRunner runner) { InstalledRunner() = std::move(runner); }
-
-void RunWalk(std::unique_ptr<walkStepper> walk) {
-    if (InstalledRunner()) {
-        InstalledRunner()(std::move(walk));
+void RunWalk(const walkRunner& runner, std::unique_ptr<walkStepper> walk) {
+    if (runner) {
+        runner(std::move(walk));
         return;
     }
     // Nobody sees the views between the half strides of a walk run at once: they are drawn
@@ -86,11 +79,6 @@ bool walkDriver::Stop() {
     walk_.reset();
     SetStatusMessage("Walk stopped!");
     return true;
-}
-
-walkDriver& WindowWalks() {
-    static walkDriver driver;
-    return driver;
 }
 
 }  // namespace tarn

@@ -1,7 +1,7 @@
 // A robot's walk as steps that a host drives.
 //
-// "Walk" hands its walk to the installed walk runner. Without one (the headless host, the
-// tests) the walk runs to its end at once. The window installs a runner that takes a few half
+// "Walk" hands its walk to the session's walk runner. Without one (the headless host, the
+// tests) the walk runs to its end at once. The window gives a runner that takes a few half
 // strides at a time from the event loop, so that the window draws and answers between them, and
 // Escape stops the walk between two half strides (walkDriver below holds the walk for it).
 #pragma once
@@ -33,12 +33,11 @@ private:
 
 // Runs a walk handed over by "Walk"; null: walks run at once.
 using walkRunner = std::function<void(std::unique_ptr<walkStepper>)>;
-void SetWalkRunner(walkRunner runner);
-// The walk to the installed runner, or run to its end.
-void RunWalk(std::unique_ptr<walkStepper> walk);
+// The walk to runner, or run to its end when runner is unset.
+void RunWalk(const walkRunner& runner, std::unique_ptr<walkStepper> walk);
 
-// The walk a window is taking: it runs some half strides at each turn of the event loop until
-// the walk is done or stopped.
+// The walk a window is taking (one for each window): it runs some half strides at each turn of the
+// event loop until the walk is done or stopped.
 class walkDriver {
 public:
     // Takes the walk (a walk already running is finished first).
@@ -58,8 +57,5 @@ private:
     bool stepping_ = false;       // a half stride is being taken
     bool stopAfterStep_ = false;  // Stop was asked for during it
 };
-
-// The driver of the window's walks, which the window's keys reach: Escape stops a walk.
-walkDriver& WindowWalks();
 
 }  // namespace tarn

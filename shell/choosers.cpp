@@ -17,9 +17,6 @@ namespace tarn {
 
 namespace {
 
-pickShapeHook thePickShape;
-std::string theLastFileName;
-
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
@@ -42,7 +39,7 @@ shape* PickedShape(interaction& in, int view, int px, int py) {
     r.planeX = p.x;
     r.planeY = p.y;
     r.planeZ = p.z;
-    r.shapeP = thePickShape ? thePickShape(view, px, py) : nullptr;
+    r.shapeP = in.PickShape() ? in.PickShape()(view, px, py) : nullptr;
     return r.shapeP;
 }
 
@@ -57,26 +54,23 @@ std::vector<std::string> ChoiceNames(const world& w) {
 
 // --- list ---
 
-void ChooseFromList(const std::string& title, const world::choiceNamer& names,
+void ChooseFromList(interaction& in, const std::string& title, const world::choiceNamer& names,
                     const world::choiceCommand& command) {
-    interaction* in = Interaction();
-    if (!in) {
-        command(nullptr);
-        return;
-    }
     std::vector<std::string> items;
     for (int i = 0; const char* name = names(i); ++i) items.emplace_back(name);
     SortForList(items);
-    in->OpenList(title, items, true, false, -1, [command](std::optional<std::string> text) {
+    in.OpenList(title, items, true, false, -1, [command](std::optional<std::string> text) {
         command(text ? text->c_str() : nullptr);
     });
 }
 
-void InstallListChooser(world& w) { w.SetListChooser(ChooseFromList); }
+void InstallListChooser(world& w, interaction& in) {
+    w.SetListChooser(
+        [&in](const std::string& title, const world::choiceNamer& names,
+              const world::choiceCommand& command) { ChooseFromList(in, title, names, command); });
+}
 
 // --- objects ---
-
-void SetPickShape(pickShapeHook hook) { thePickShape = std::move(hook); }
 
 namespace {
 
@@ -96,43 +90,35 @@ int StartShapePick(interaction& in, int statusId, const std::function<void(shape
 
 }  // namespace
 
-void ChooseObject(const std::string& prompt, int statusId, std::function<void(shape*)> callback) {
-    interaction* in = Interaction();
-    world* w = in ? in->World() : nullptr;
+void ChooseObject(interaction& in, const std::string& prompt, int statusId,
+                  std::function<void(shape*)> callback) {
+    world* w = in.World();
     if (!w) {
         callback(nullptr);
         return;
     }
     if (w->NoObjects()) return;
     w->FillChoices();
-    int view = StartShapePick(*in, statusId, callback);
+    int view = StartShapePick(in, statusId, callback);
     auto byName = [w, callback](std::optional<std::string> text) {
         callback(text ? w->FindChoice(*text) : nullptr);
     };
-    in->OpenPrompt(prompt, "", true, view, byName);
-    in->OpenList("OBJECTS", ChoiceNames(*w), false, true, view, byName);
-    in->Mode(view).promptShown = 1;
-    in->Mode(view).listShown = 1;
+    in.OpenPrompt(prompt, "", true, view, byName);
+    in.OpenList("OBJECTS", ChoiceNames(*w), false, true, view, byName);
+    in.Mode(view).promptShown = 1;
+    in.Mode(view).listShown = 1;
 }
 
 // --- files ---
 
-const std::string& LastFileName() { return theLastFileName; }
-void SetLastFileName(const std::string& name) { theLastFileName = name; }
-
-void ChooseFile(const std::string& pattern, const std::string& title,
+void ChooseFile(interaction& in, const std::string& pattern, const std::string& title,
                 std::function<void(std::optional<std::string> name)> callback) {
-    interaction* in = Interaction();
-    if (!in) {
-        callback(std::nullopt);
-        return;
-    }
-    in->OpenPrompt("Name of file to read (no extension):  ", theLastFileName, true, -1,
-                   [callback](std::optional<std::string> text) {
-                       if (text) theLastFileName = *text;
-                       callback(std::move(text));
-                   });
-    in->OpenList(title, MatchingFiles(pattern), false, true, -1, callback);
+    in.OpenPrompt("Name of file to read (no extension):  ", in.LastFileName(), true, -1,
+                  [&in, callback](std::optional<std::string> text) {
+                      if (text) in.SetLastFileName(*text);
+                      callback(std::move(text));
+                  });
+    in.OpenList(title, MatchingFiles(pattern), false, true, -1, callback);
 }
 
 void SortForList(std::vector<std::string>& items) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shapes/world.h"
+#include "shell/mouse_mode.h"
 
 namespace tarn {
 
@@ -16,29 +17,25 @@ class shape;
 
 // The selection list titled title over the texts names gives for 0, 1, ... until it gives
 // null, sorted; the pointer is moved into the list. command gets the chosen text, or null.
-void ChooseFromList(const std::string& title, const world::choiceNamer& names,
+void ChooseFromList(interaction& in, const std::string& title, const world::choiceNamer& names,
                     const world::choiceCommand& command);
-// Makes ChooseFromList the world's selection list.
-void InstallListChooser(world& w);
-
-// The shape under pixel (px, py) of a view, or null; the renderer installs it (colour picking).
-using pickShapeHook = std::function<shape*(int view, int px, int py)>;
-void SetPickShape(pickShapeHook hook);
+// Makes ChooseFromList on in the world's selection list; in must outlive it.
+void InstallListChooser(world& w, interaction& in);
 
 // Offers all shapes of the interaction's world at once through the input window (prompt, empty
 // default), the "OBJECTS" list and a shape pick in the active view showing statusId on the
-// first move; callback gets the shape, or null. A typed or listed name is looked up among the
+// first move; callback gets the shape, or null (at once without a world). The shape pick is the
+// interaction's (interaction::SetPickShape). A typed or listed name is looked up among the
 // candidates. With an empty world only "There are no objects in the world!" is shown.
-void ChooseObject(const std::string& prompt, int statusId, std::function<void(shape*)> callback);
+void ChooseObject(interaction& in, const std::string& prompt, int statusId,
+                  std::function<void(shape*)> callback);
 
 // The input window "Name of file to read (no extension):  " with the last name typed into it
-// as default, and the list titled title of the file names matching pattern (a directory and a
-// wildcard, "res\*.BMP"); callback gets the typed or chosen name, or none.
-void ChooseFile(const std::string& pattern, const std::string& title,
+// as default (interaction::LastFileName), and the list titled title of the file names matching
+// pattern (a directory and a wildcard, "res\*.BMP"); callback gets the typed or chosen name, or
+// none. A typed name becomes the default of the next one.
+void ChooseFile(interaction& in, const std::string& pattern, const std::string& title,
                 std::function<void(std::optional<std::string> name)> callback);
-// The default of the next file chooser; empty at first.
-const std::string& LastFileName();
-void SetLastFileName(const std::string& name);
 
 // --- lists and file names ---
 // The order of every selection list: alphabetical without regard to letter case, names that

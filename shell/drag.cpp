@@ -14,21 +14,16 @@ namespace {
 
 enum class dragKind { kLine, kPoint, kPlane };
 
-dragState theDrag;
-std::function<void(int x, int y)> theMoved;
-std::function<void(int x, int y)> theFollower;  // set for the next line or plane drag
-std::function<void(int x, int y)> theFollow;    // of the line or plane drag running
-
 constexpr uint32_t kRubberColour = 0xFFFFFF;
 
-gdiDevice* Overlay(interaction& in) { return in.Overlay(theDrag.view); }
+gdiDevice* Overlay(interaction& in) { return in.Overlay(in.Drag().view); }
 
 // Draws the line or the two guide lines once more: in XOR mode, the first time shows them and
 // the second erases them.
 void DrawRubber(interaction& in, dragKind kind) {
     gdiDevice* device = Overlay(in);
     if (!device || kind == dragKind::kPoint) return;
-    const dragState& d = theDrag;
+    const dragState& d = in.Drag();
     if (kind == dragKind::kLine) {
         device->MoveTo(d.anchorX, d.anchorY);
         device->LineTo(d.currentX, d.currentY);
@@ -51,8 +46,7 @@ void SetXor(interaction& in, dragKind kind, bool on) {
 }
 
 // P = O + s·A + t·B for the current pixel P.
-void SolvePlane() {
-    dragState& d = theDrag;
+void SolvePlane(dragState& d) {
     float dx = static_cast<float>(d.currentX) - d.ox;
     float dy = static_cast<float>(d.currentY) - d.oy;
     d.s = (dx * d.by - dy * d.bx) / d.det;
@@ -60,86 +54,86 @@ void SolvePlane() {
 }
 
 void MoveTo(interaction& in, dragKind kind, int px, int py) {
+    dragState& d = in.Drag();
     DrawRubber(in, kind);
-    theDrag.currentX = px;
-    theDrag.currentY = py;
-    if (kind == dragKind::kPlane) SolvePlane();
-    if (kind != dragKind::kPoint && theFollow) {
-        auto follow = theFollow;
+    d.currentX = px;
+    d.currentY = py;
+    if (kind == dragKind::kPlane) SolvePlane(d);
+    if (kind != dragKind::kPoint && d.follow) {
+        auto follow = d.follow;
         follow(px, py);
     }
     DrawRubber(in, kind);
 }
 
 void EndDrag(interaction& in, dragKind kind) {
-    theFollow = nullptr;
+    in.Drag().follow = nullptr;
     DrawRubber(in, kind);
     SetXor(in, kind, false);
     if (pointerPort* port = in.Pointer()) port->ReleaseConfinement();
-    in.Release(theDrag.view);
-    in.EndAndContinue(theDrag.view);
+    in.Release(in.Drag().view);
+    in.EndAndContinue(in.Drag().view);
 }
 
 void DragEvent(interaction& in, dragKind kind, int type, int px, int py) {
     if (type == kMouseMove) {
         MoveTo(in, kind, px, py);
-        if (kind == dragKind::kPoint && theMoved) theMoved(px, py);
+        if (kind == dragKind::kPoint && in.Drag().moved) in.Drag().moved(px, py);
         return;
     }
-    if (type == kMouseCancel) theDrag.cancelled = true;
-    if (type == kMouseFinish) theDrag.finished = true;
+    if (type == kMouseCancel) in.Drag().cancelled = true;
+    if (type == kMouseFinish) in.Drag().finished = true;
     if (type == kMouseClick || type == kMouseDoubleClick) MoveTo(in, kind, px, py);
     EndDrag(in, kind);
 }
 
-void StartDrag(dragKind kind, std::function<void()> continuation,
+void StartDrag(interaction& in, dragKind kind, std::function<void()> continuation,
                std::function<void()> secondContinuation) {
-    theDrag.finished = theDrag.cancelled = false;
-    theFollow = kind == dragKind::kPoint ? nullptr : std::move(theFollower);
-    theFollower = nullptr;
-    interaction* in = Interaction();
-    if (!in || (kind == dragKind::kPlane && !theDrag.planeSet)) {
-        theFollow = nullptr;
-        theDrag.cancelled = true;
+    dragState& d = in.Drag();
+    d.finished = d.cancelled = false;
+    d.follow = kind == dragKind::kPoint ? nullptr : std::move(d.follower);
+    d.follower = nullptr;
+    if (kind == dragKind::kPlane && !d.planeSet) {
+        d.follow = nullptr;
+        d.cancelled = true;
         if (continuation) continuation();
         if (secondContinuation) secondContinuation();
         return;
     }
-    theDrag.view = in->ActiveView();
-    if (kind == dragKind::kPlane) SolvePlane();
-    SetXor(*in, kind, true);
-    DrawRubber(*in, kind);
+    d.view = in.ActiveView();
+    if (kind == dragKind::kPlane) SolvePlane(d);
+    SetXor(in, kind, true);
+    DrawRubber(in, kind);
     modeStart start;
     start.trackMoves = true;
     start.atPixel = true;
-    start.px = theDrag.currentX;
-    start.py = theDrag.currentY;
+    start.px = d.currentX;
+    start.py = d.currentY;
     start.continuation = std::move(continuation);
     start.secondContinuation = std::move(secondContinuation);
-    start.callback = [in, kind](int type, int px, int py) { DragEvent(*in, kind, type, px, py); };
-    if (pointerPort* port = in->Pointer()) port->ConfineToView(theDrag.view);
-    in->StartMode(start);
+    start.callback = [&in, kind](int type, int px, int py) { DragEvent(in, kind, type, px, py); };
+    if (pointerPort* port = in.Pointer()) port->ConfineToView(d.view);
+    in.StartMode(start);
 }
 
 }  // namespace
 
-dragState& DragState() { return theDrag; }
-
-void SetDragAnchor(int x, int y) {
-    theDrag.anchorX = theDrag.currentX = x;
-    theDrag.anchorY = theDrag.currentY = y;
+void SetDragAnchor(interaction& in, int x, int y) {
+    dragState& d = in.Drag();
+    d.anchorX = d.currentX = x;
+    d.anchorY = d.currentY = y;
 }
 
-bool SetPlane(bool anchor, int ox, int oy, int pax, int pay, int pbx, int pby) {
+bool SetPlane(interaction& in, bool anchor, int ox, int oy, int pax, int pay, int pbx, int pby) {
     float ax = static_cast<float>(pax - ox), ay = static_cast<float>(pay - oy);
     float bx = static_cast<float>(pbx - ox), by = static_cast<float>(pby - oy);
     float det = ax * by - ay * bx;
     if (std::fabs(det) < 0.00001f) {
-        theDrag.planeSet = false;
+        in.Drag().planeSet = false;
         Message("Bad coordinate plane for this view!");
         return false;
     }
-    dragState& d = theDrag;
+    dragState& d = in.Drag();
     d.anchored = anchor;
     d.ox = static_cast<float>(ox);
     d.oy = static_cast<float>(oy);
@@ -150,31 +144,36 @@ bool SetPlane(bool anchor, int ox, int oy, int pax, int pay, int pbx, int pby) {
     d.det = det;
     d.s = d.t = 0;
     d.planeSet = true;
-    SetDragAnchor(ox, oy);
+    SetDragAnchor(in, ox, oy);
     return true;
 }
 
-void DragLine(std::function<void()> continuation, std::function<void()> secondContinuation) {
-    StartDrag(dragKind::kLine, std::move(continuation), std::move(secondContinuation));
+void DragLine(interaction& in, std::function<void()> continuation,
+              std::function<void()> secondContinuation) {
+    StartDrag(in, dragKind::kLine, std::move(continuation), std::move(secondContinuation));
 }
 
-void DragPoint(std::function<void(int x, int y)> moved, std::function<void()> continuation, int x,
-               int y) {
-    theMoved = std::move(moved);
-    SetDragAnchor(x, y);
-    StartDrag(dragKind::kPoint, std::move(continuation), nullptr);
+void DragPoint(interaction& in, std::function<void(int x, int y)> moved,
+               std::function<void()> continuation, int x, int y) {
+    in.Drag().moved = std::move(moved);
+    SetDragAnchor(in, x, y);
+    StartDrag(in, dragKind::kPoint, std::move(continuation), nullptr);
 }
 
-void DragInPlane(std::function<void()> continuation, std::function<void()> secondContinuation) {
-    StartDrag(dragKind::kPlane, std::move(continuation), std::move(secondContinuation));
+void DragInPlane(interaction& in, std::function<void()> continuation,
+                 std::function<void()> secondContinuation) {
+    StartDrag(in, dragKind::kPlane, std::move(continuation), std::move(secondContinuation));
 }
 
-void FollowNextDrag(std::function<void(int x, int y)> follow) { theFollower = std::move(follow); }
+void FollowNextDrag(interaction& in, std::function<void(int x, int y)> follow) {
+    in.Drag().follower = std::move(follow);
+}
 
-void DragResult(bool& cancelled, int& x, int& y) {
-    cancelled = theDrag.cancelled;
-    x = theDrag.currentX;
-    y = theDrag.currentY;
+void DragResult(const interaction& in, bool& cancelled, int& x, int& y) {
+    const dragState& d = in.Drag();
+    cancelled = d.cancelled;
+    x = d.currentX;
+    y = d.currentY;
 }
 
 }  // namespace tarn

@@ -5,13 +5,17 @@
 // tracked; the line and guide lines are drawn in XOR on the view's overlay, so drawing them
 // again erases them. A click ends a drag, a cancel (right button, Escape) ends it cancelled; the
 // continuation then reads DragResult.
+//
+// Each drag runs on an interaction (mouse_mode.h), which keeps its state between the events.
 #pragma once
 
 #include <functional>
 
 namespace tarn {
 
-// The program's drag, reset by each start (the plane and anchor stay until set again).
+class interaction;
+
+// An interaction's drag, reset by each start (the plane and anchor stay until set again).
 struct dragState {
     int view = 0;
     int anchorX = 0, anchorY = 0;    // the line's fixed end
@@ -25,35 +29,39 @@ struct dragState {
     float det = 0;
     float s = 0, t = 0;
     bool planeSet = false;
+    // DragPoint's receiver of the moves.
+    std::function<void(int x, int y)> moved;
+    // The follower set for the next line or plane drag, and the one of the drag running.
+    std::function<void(int x, int y)> follower;
+    std::function<void(int x, int y)> follow;
 };
-dragState& DragState();
 
 // Anchor and starting pixel of the next DragLine or DragInPlane.
-void SetDragAnchor(int x, int y);
+void SetDragAnchor(interaction& in, int x, int y);
 // The plane of DragInPlane from the screen points O, PA and PB (A = PA − O, B = PB − O); the
 // drags start at O, and O becomes the anchor. "Bad coordinate plane for this view!" and false
 // when A and B are (nearly) parallel on screen.
-bool SetPlane(bool anchor, int ox, int oy, int pax, int pay, int pbx, int pby);
+bool SetPlane(interaction& in, bool anchor, int ox, int oy, int pax, int pay, int pbx, int pby);
 
 // A line from the anchor to the pointer, redrawn on each move.
-void DragLine(std::function<void()> continuation,
+void DragLine(interaction& in, std::function<void()> continuation,
               std::function<void()> secondContinuation = nullptr);
 // The pointer starts at (x, y); each move stores the pixel and calls moved(x, y). A finish
 // (right button with the left held, or Insert) sets finished.
-void DragPoint(std::function<void(int x, int y)> moved, std::function<void()> continuation, int x,
-               int y);
+void DragPoint(interaction& in, std::function<void(int x, int y)> moved,
+               std::function<void()> continuation, int x, int y);
 // The pointer in the plane of SetPlane: each move solves (s, t) and draws the guide lines from
 // floor(O + s·A) and floor(O + t·B) to the pointer. Without a plane it ends cancelled at once.
-void DragInPlane(std::function<void()> continuation,
+void DragInPlane(interaction& in, std::function<void()> continuation,
                  std::function<void()> secondContinuation = nullptr);
 
 // The next DragLine or DragInPlane calls follow(x, y) on each move of the pointer, after the
 // old rubber band is erased and before the new one is drawn, so follow may redraw the views
 // (a redraw forgets what the overlay held). Every drag start forgets the follower it does not
 // use.
-void FollowNextDrag(std::function<void(int x, int y)> follow);
+void FollowNextDrag(interaction& in, std::function<void(int x, int y)> follow);
 
 // How the last drag ended and its last pixel.
-void DragResult(bool& cancelled, int& x, int& y);
+void DragResult(const interaction& in, bool& cancelled, int& x, int& y);
 
 }  // namespace tarn

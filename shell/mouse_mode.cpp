@@ -191,24 +191,6 @@ void interaction::HidePrompt() {
     if (prompt_) prompt_->Close();
 }
 
-// --- the program's interaction ---
-
-namespace {
-interaction* theInteraction = nullptr;
-}
-
-interaction* SetInteraction(interaction* i) {
-    interaction* previous = theInteraction;
-    theInteraction = i;
-    return previous;
-}
-
-interaction* Interaction() { return theInteraction; }
-
-void EndPick(int view) {
-    if (theInteraction) theInteraction->EndPick(view);
-}
-
 // --- the view area's views ---
 
 int areaViews::ActiveIndex() const { return area_.ActiveIndex(); }

@@ -17,12 +17,18 @@
 #include <vector>
 
 #include "shell/chooser_ports.h"
+#include "shell/drag.h"
+#include "shell/point_entry.h"
 
 namespace tarn {
 
 class display;
+class shape;
 class viewArea;
 class world;
+
+// The shape under pixel (px, py) of a view, or null; the renderer gives it (colour picking).
+using pickShapeHook = std::function<shape*(int view, int px, int py)>;
 
 // Event types given to a mode's callback.
 inline constexpr int kMouseClick = 1;   // left button released after a counted press
@@ -120,6 +126,22 @@ public:
     selectionListPort* List() { return list_; }
     modelessInputPort* Prompt() { return prompt_; }
 
+    // --- what the services keep between the events of one run (drag.h, point_entry.h,
+    // choosers.h) ---
+    dragState& Drag() { return drag_; }
+    const dragState& Drag() const { return drag_; }
+    pointEntryState& Entry() { return entry_; }
+    const pointEntryState& Entry() const { return entry_; }
+    // The maker of the polyline form's curve; unset: no curve is made.
+    void SetPolylineMaker(polylineMaker maker) { maker_ = std::move(maker); }
+    const polylineMaker& PolylineMaker() const { return maker_; }
+    // The shape pick of the object chooser; unset: a click picks none.
+    void SetPickShape(pickShapeHook hook) { pickShape_ = std::move(hook); }
+    const pickShapeHook& PickShape() const { return pickShape_; }
+    // The default of the next file chooser; empty at first.
+    const std::string& LastFileName() const { return lastFileName_; }
+    void SetLastFileName(const std::string& name) { lastFileName_ = name; }
+
     // --- selection list and input window, shared by the choosers ---
     // Opens the list; when it answers, the input window is hidden (hidePrompt) and the mode of
     // view endModeView ends (-1: none) before answered runs.
@@ -148,16 +170,12 @@ private:
     mouseMode modes_[2];
     bool listOpen_ = false;
     bool promptOpen_ = false;
+    dragState drag_;
+    pointEntryState entry_;
+    polylineMaker maker_;
+    pickShapeHook pickShape_;
+    std::string lastFileName_;
 };
-
-// The program's interaction, which the services below and in point_entry.h, drag.h and
-// choosers.h use; null when none is installed (then every service answers "none" at once).
-// Returns the previous one.
-interaction* SetInteraction(interaction* i);
-interaction* Interaction();
-
-// Ends the view's mouse mode (nothing without an interaction).
-void EndPick(int view);
 
 // The views of the main window's view area.
 class areaViews final : public interactionViews {

@@ -16,10 +16,6 @@ namespace tarn {
 
 namespace {
 
-pointEntryState theEntry;
-polylineMaker theMaker;
-uint32_t crossColour = 0xFFFFFF;
-
 void PickPointEvent(interaction& in, int view, int type, int px, int py) {
     if (type != kMouseClick && type != kMouseCancel) return;
     ResetPickRecord();
@@ -41,7 +37,7 @@ void PickPointEvent(interaction& in, int view, int type, int px, int py) {
 // --- point sequence ---
 
 void FinishPoints(interaction& in) {
-    pointEntryState& e = theEntry;
+    pointEntryState& e = in.Entry();
     if (!e.points.empty()) {
         if (e.close) {
             e.points.push_back(e.points.front());
@@ -54,10 +50,10 @@ void FinishPoints(interaction& in) {
 }
 
 void AddPoint(interaction& in, int px, int py) {
-    pointEntryState& e = theEntry;
+    pointEntryState& e = in.Entry();
     const display& d = in.ViewDisplay(e.view);
     if (gdiDevice* device = in.Overlay(e.view)) {
-        DrawCross(*device, d.width, d.height, px, py, crossColour);
+        DrawCross(*device, d.width, d.height, px, py, kCrossColour);
         in.OverlayDone(e.view);
     }
     e.points.push_back(ViewPlanePoint(d, px, py));
@@ -65,7 +61,7 @@ void AddPoint(interaction& in, int px, int py) {
 }
 
 void CancelPoints(interaction& in) {
-    pointEntryState& e = theEntry;
+    pointEntryState& e = in.Entry();
     in.Release(e.view);
     if (e.count > 0) {
         DialoguePort().Beep();
@@ -87,7 +83,7 @@ void PointsEvent(interaction& in, int type, int px, int py) {
             AddPoint(in, px, py);
             break;
         case kMouseFinish:
-            theEntry.finished = true;
+            in.Entry().finished = true;
             FinishPoints(in);
             break;
         case kMouseCancel:
@@ -100,27 +96,18 @@ void PointsEvent(interaction& in, int type, int px, int py) {
 
 }  // namespace
 
-pointEntryState& PointEntry() { return theEntry; }
-
 // --- single point ---
 
-void PickPoint(int statusId, std::function<void()> callback) {
-    interaction* in = Interaction();
-    if (!in) {
-        ResetPickRecord();
-        PickRecord().cancelled = true;
-        if (callback) callback();
-        return;
-    }
-    int view = in->ActiveView();
+void PickPoint(interaction& in, int statusId, std::function<void()> callback) {
+    int view = in.ActiveView();
     modeStart start;
     start.statusId = statusId;
     start.endOnClick = false;
     start.continuation = std::move(callback);
-    start.callback = [in, view](int type, int px, int py) {
-        PickPointEvent(*in, view, type, px, py);
+    start.callback = [&in, view](int type, int px, int py) {
+        PickPointEvent(in, view, type, px, py);
     };
-    in->StartMode(start);
+    in.StartMode(start);
 }
 
 bool PickedPixel(int& x, int& y) {
@@ -133,52 +120,46 @@ bool PickedPixel(int& x, int& y) {
 
 // --- point sequence ---
 
-void PickPoints(int maxCount, bool close, int statusId, std::function<void()> continuation,
-                std::function<void()> secondContinuation) {
-    theEntry = pointEntryState{};
-    theEntry.maxCount = maxCount > 0 ? maxCount : kDefaultMaxPoints;
-    theEntry.close = close;
-    interaction* in = Interaction();
-    if (!in) {
-        theEntry.cancelled = true;
-        if (continuation) continuation();
-        if (secondContinuation) secondContinuation();
-        return;
-    }
-    theEntry.view = in->ActiveView();
+void PickPoints(interaction& in, int maxCount, bool close, int statusId,
+                std::function<void()> continuation, std::function<void()> secondContinuation) {
+    pointEntryState& e = in.Entry();
+    e = pointEntryState{};
+    e.maxCount = maxCount > 0 ? maxCount : kDefaultMaxPoints;
+    e.close = close;
+    e.view = in.ActiveView();
     modeStart start;
     start.statusId =
         statusId >= 0 ? statusId : (close ? kPickClosedPointsStatus : kPickPointsStatus);
     start.endOnClick = false;
     start.continuation = std::move(continuation);
     start.secondContinuation = std::move(secondContinuation);
-    start.callback = [in](int type, int px, int py) { PointsEvent(*in, type, px, py); };
-    in->StartMode(start);
+    start.callback = [&in](int type, int px, int py) { PointsEvent(in, type, px, py); };
+    in.StartMode(start);
 }
 
-const std::vector<point3>& PickedPoints(int& count) {
-    count = theEntry.cancelled ? 0 : static_cast<int>(theEntry.result.size());
-    return theEntry.result;
+const std::vector<point3>& PickedPoints(const interaction& in, int& count) {
+    const pointEntryState& e = in.Entry();
+    count = e.cancelled ? 0 : static_cast<int>(e.result.size());
+    return e.result;
 }
 
-bool PointsCancelled() { return theEntry.cancelled; }
+bool PointsCancelled(const interaction& in) { return in.Entry().cancelled; }
 
 // --- polyline form ---
 
-void SetPolylineMaker(polylineMaker maker) { theMaker = std::move(maker); }
-
-void PickPolyline(int maxCount, bool close, int statusId,
+void PickPolyline(interaction& in, int maxCount, bool close, int statusId,
                   std::function<void(std::unique_ptr<shape> curve)> receive) {
-    auto makeCurve = [receive = std::move(receive)] {
+    auto makeCurve = [&in, receive = std::move(receive)] {
+        const pointEntryState& e = in.Entry();
         std::unique_ptr<shape> curve;
-        if (theEntry.cancelled) {
-            if (interaction* in = Interaction()) in->RedrawView(theEntry.view);
-        } else if (theMaker && !theEntry.result.empty()) {
-            curve = theMaker(theEntry.result);
+        if (e.cancelled) {
+            in.RedrawView(e.view);
+        } else if (in.PolylineMaker() && !e.result.empty()) {
+            curve = in.PolylineMaker()(e.result);
         }
         if (receive) receive(std::move(curve));
     };
-    PickPoints(maxCount, close, statusId, std::move(makeCurve));
+    PickPoints(in, maxCount, close, statusId, std::move(makeCurve));
 }
 
 // --- crosses ---
@@ -208,7 +189,5 @@ void DrawCross(gdiDevice& device, int width, int height, int px, int py, uint32_
         device.LineTo(x1, py);
     }
 }
-
-void SetCrossColour(uint32_t colour) { crossColour = colour; }
 
 }  // namespace tarn

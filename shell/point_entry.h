@@ -15,13 +15,14 @@
 namespace tarn {
 
 class gdiDevice;
+class interaction;
 class shape;
 
 inline constexpr int kDefaultMaxPoints = 1999;
 inline constexpr int kPickPointsStatus = 458;        // "Use mouse to pick points"
 inline constexpr int kPickClosedPointsStatus = 459;  // "... (1st will become last)"
 
-// The program's point sequence, reset by every PickPoints.
+// An interaction's point sequence, reset by every PickPoints.
 struct pointEntryState {
     std::vector<point3> points;
     int count = 0;
@@ -32,12 +33,11 @@ struct pointEntryState {
     std::vector<point3> result;  // the finished sequence
     int view = 0;                // the view the points are picked in
 };
-pointEntryState& PointEntry();
 
 // Single-point pick in the active view, without end-on-click. A click resets the pick record
 // and stores the pixel and its view-plane x and y; a cancel sets the record's cancelled flag.
 // Either way the mode ends, the capture is released and callback runs.
-void PickPoint(int statusId, std::function<void()> callback);
+void PickPoint(interaction& in, int statusId, std::function<void()> callback);
 // The picked pixel; false when the pick was cancelled.
 bool PickedPixel(int& x, int& y);
 
@@ -46,24 +46,24 @@ bool PickedPixel(int& x, int& y);
 // appended. A cancel with points asks "Sure you want to abort? " first; NO goes on picking.
 // statusId -1: 458, or 459 with close. continuation runs when the sequence has ended, then
 // secondContinuation when given.
-void PickPoints(int maxCount, bool close, int statusId, std::function<void()> continuation,
+void PickPoints(interaction& in, int maxCount, bool close, int statusId,
+                std::function<void()> continuation,
                 std::function<void()> secondContinuation = nullptr);
 // The finished points (empty when cancelled); count gets their number.
-const std::vector<point3>& PickedPoints(int& count);
-bool PointsCancelled();
+const std::vector<point3>& PickedPoints(const interaction& in, int& count);
+bool PointsCancelled(const interaction& in);
 
-// The polyline form. The curves layer installs the maker of a piecewise-linear curve from the
-// points; without one no curve is made.
+// The polyline form. The curves layer gives the interaction the maker of a piecewise-linear
+// curve from the points (interaction::SetPolylineMaker); without one no curve is made.
 using polylineMaker = std::function<std::unique_ptr<shape>(const std::vector<point3>& points)>;
-void SetPolylineMaker(polylineMaker maker);
 // PickPoints whose continuation makes the curve (unless cancelled; a cancel redraws the view to
 // take the crosses away) and hands it to receive: null when cancelled or nothing was made.
-void PickPolyline(int maxCount, bool close, int statusId,
+void PickPolyline(interaction& in, int maxCount, bool close, int statusId,
                   std::function<void(std::unique_ptr<shape> curve)> receive);
 
 // A cross of 7 by 7 pixels centred on (px, py), strokes kept inside the view of the given size.
 void DrawCross(gdiDevice& device, int width, int height, int px, int py, uint32_t colour);
-// Colour of the crosses (the views' foreground colour); white unless set.
-void SetCrossColour(uint32_t colour);
+// Colour of the crosses of a point sequence (the views' foreground colour).
+inline constexpr uint32_t kCrossColour = 0xFFFFFF;
 
 }  // namespace tarn

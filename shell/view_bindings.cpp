@@ -11,6 +11,7 @@
 #include "shapes/discrete/pwl_curve.h"
 #include "shell/choosers.h"
 #include "shell/command_ids.h"
+#include "shell/mouse_mode.h"
 #include "shell/point_entry.h"
 
 namespace tarn {
@@ -58,25 +59,26 @@ void PrepareRendering(viewArea& area) {
     }
 }
 
-void InstallViewSeams(viewArea& area) {
-    SetPickShape([&area](int view, int px, int py) { return PickInView(area, view, px, py); });
-    SetPolylineMaker(MakePolyline);
+void InstallViewSeams(viewArea& area, interaction& modes) {
+    modes.SetPickShape(
+        [&area](int view, int px, int py) { return PickInView(area, view, px, py); });
+    modes.SetPolylineMaker(MakePolyline);
 }
 
-void RemoveViewSeams() {
-    SetPickShape(nullptr);
-    SetPolylineMaker(nullptr);
+void RemoveViewSeams(interaction& modes) {
+    modes.SetPickShape(nullptr);
+    modes.SetPolylineMaker(nullptr);
 }
 
 void ViewAllCommand(viewArea& area) { area.ActiveView().FitCameraToShape(area.world.Root()); }
 
-void ViewObjectCommand(viewArea& area) {
-    ChooseObject("Object name: ", kViewObjectStatus,
+void ViewObjectCommand(interaction& modes, viewArea& area) {
+    ChooseObject(modes, "Object name: ", kViewObjectStatus,
                  [&area](shape* picked) { area.ActiveView().ViewPickedObject(picked); });
 }
 
-void PointViewCommand(viewArea& area) {
-    PickPoint(kPointViewStatus, [&area] {
+void PointViewCommand(interaction& modes, viewArea& area) {
+    PickPoint(modes, kPointViewStatus, [&area] {
         int px = 0, py = 0;
         if (!PickedPixel(px, py)) return;
         tarnVuport& view = area.ActiveView();
@@ -87,31 +89,31 @@ void PointViewCommand(viewArea& area) {
 
 void CoordAxesCommand(viewArea& area) { area.ActiveView().Display().ToggleAxes(); }
 
-void PickShapeCommand(viewArea& area) {
+void PickShapeCommand(interaction& modes, viewArea& area) {
     StartPickShape();
-    PickPoint(kPickShapeStatus, [&area] {
+    PickPoint(modes, kPickShapeStatus, [&area] {
         int px = 0, py = 0;
         if (PickedPixel(px, py)) PickShapeClick(area, px, py);
     });
 }
 
-void PickSurfaceCommand(viewArea& area) {
+void PickSurfaceCommand(interaction& modes, viewArea& area) {
     StartPickSurface();
-    PickPoint(kPickSurfaceStatus, [&area] {
+    PickPoint(modes, kPickSurfaceStatus, [&area] {
         int px = 0, py = 0;
         if (PickedPixel(px, py)) PickSurfaceClick(area, px, py);
     });
 }
 
-void BindViewCommands(commandTree& tree, viewArea& area) {
+void BindViewCommands(commandTree& tree, viewArea& area, interaction& modes) {
     tree.BindCommand(commandId::viewAll, [&area] { ViewAllCommand(area); });
-    tree.BindCommand(commandId::viewObject, [&area] { ViewObjectCommand(area); });
-    tree.BindCommand(commandId::pointView, [&area] { PointViewCommand(area); });
+    tree.BindCommand(commandId::viewObject, [&modes, &area] { ViewObjectCommand(modes, area); });
+    tree.BindCommand(commandId::pointView, [&modes, &area] { PointViewCommand(modes, area); });
     tree.BindCommand(commandId::shading, [&area] { ShadingCommand(area); });
     tree.BindCommand(commandId::coordAxes, [&area] { CoordAxesCommand(area); });
     BindRenderCommands(tree, area);
-    tree.BindCommand(commandId::pickShape, [&area] { PickShapeCommand(area); });
-    tree.BindCommand(commandId::pickSurface, [&area] { PickSurfaceCommand(area); });
+    tree.BindCommand(commandId::pickShape, [&modes, &area] { PickShapeCommand(modes, area); });
+    tree.BindCommand(commandId::pickSurface, [&modes, &area] { PickSurfaceCommand(modes, area); });
     tree.BindCommand(commandId::writeText, [] { WriteTextCommand(); });
 }
 

@@ -66,7 +66,7 @@ void fltkSessionHost::Pace(bool waitForWalk) {
     Fl::check();
     // A walk runs from the event loop in the window; the next line acts once it has ended, as
     // it does headless, except an Escape, which may stop it.
-    while (waitForWalk && WindowWalks().Running() && window_.shown()) Fl::wait(0.01);
+    while (waitForWalk && window_.Walks().Driver().Running() && window_.shown()) Fl::wait(0.01);
     const auto end = clock::now() + std::chrono::duration<double>(pace_);
     for (;;) {
         const double left = std::chrono::duration<double>(end - clock::now()).count();

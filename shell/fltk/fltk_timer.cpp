@@ -53,24 +53,24 @@ void fltkTimer::OnTimeout(void* data) {
 
 // --- the window's walks ---
 
-fltkWalkRunner::fltkWalkRunner() {
-    SetWalkRunner([this](std::unique_ptr<walkStepper> walk) {
-        WindowWalks().Start(std::move(walk));
+walkRunner fltkWalkRunner::Runner() {
+    return [this](std::unique_ptr<walkStepper> walk) {
+        driver_.Start(std::move(walk));
         if (!Fl::has_idle(OnTurn, this)) Fl::add_idle(OnTurn, this);
-    });
+    };
 }
 
 fltkWalkRunner::~fltkWalkRunner() {
     Fl::remove_idle(OnTurn, this);
-    SetWalkRunner(nullptr);
-    WindowWalks().Forget();
+    driver_.Forget();
 }
 
 // One half stride at each turn of the event loop (an idle callback runs once a turn, unlike a
 // timeout of no delay, which would run again and again within the same turn): the loop draws
 // where the robot now stands and hears Escape before the next.
 void fltkWalkRunner::OnTurn(void* data) {
-    if (!WindowWalks().Run([] { return false; })) Fl::remove_idle(OnTurn, data);
+    auto* runner = static_cast<fltkWalkRunner*>(data);
+    if (!runner->driver_.Run([] { return false; })) Fl::remove_idle(OnTurn, data);
 }
 
 }  // namespace tarn

@@ -39,17 +39,24 @@ private:
 
 // The window's walk runner: a robot's "Walk" runs from the event loop, one half stride at each
 // turn, so that the window draws every half stride and answers between them; Escape stops it
-// (WindowWalks().Stop()). Installed while the runner lives.
+// (Driver().Stop()). The session takes Runner() as its walk runner; it must not outlive this.
 
 class fltkWalkRunner {
 public:
-    fltkWalkRunner();
+    fltkWalkRunner() = default;
     ~fltkWalkRunner();
     fltkWalkRunner(const fltkWalkRunner&) = delete;
     fltkWalkRunner& operator=(const fltkWalkRunner&) = delete;
 
+    // Hands a walk to the driver and runs it from the event loop.
+    walkRunner Runner();
+    // The walk being taken, which the window's keys reach.
+    walkDriver& Driver() { return driver_; }
+
 private:
     static void OnTurn(void* data);
+
+    walkDriver driver_;
 };
 
 }  // namespace tarn

@@ -230,8 +230,8 @@ bool mainWindow::ChooserKey(int key) {
 int mainWindow::Dispatch(int event, Fl_Window* window) {
     if (scriptRunning_ && !scriptEvent_ && IsUserInput(event)) return 1;
     // While a robot walks, Escape stops it and other input waits for its end.
-    if (event == FL_KEYBOARD && Fl::event_key() == FL_Escape && WindowWalks().Stop()) return 1;
-    if (WindowWalks().Running() && !scriptEvent_ && IsUserInput(event)) return 1;
+    if (event == FL_KEYBOARD && Fl::event_key() == FL_Escape && walks_.Driver().Stop()) return 1;
+    if (walks_.Driver().Running() && !scriptEvent_ && IsUserInput(event)) return 1;
     if (event == FL_KEYBOARD) {
         if (prompts_->HandleWaitingKey(Fl::event_key())) return 1;
         if (ChooserKey(Fl::event_key())) return 1;

@@ -51,6 +51,8 @@ public:
     panelNavigator& Navigator() { return *navigator_; }
     promptWindows& Prompts() { return *prompts_; }
     selectionList& List() { return *list_; }
+    // The runner of the robots' walks from the event loop.
+    fltkWalkRunner& Walks() { return walks_; }
     viewWindow& ViewWindow(int i) { return *views_[i]; }
     fltkTimer& Timer() { return timer_; }
     const std::string& StatusLine() const { return statusText_; }

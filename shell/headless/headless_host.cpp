@@ -61,7 +61,8 @@ bool headlessHost::Start(std::string& why) {
                     [this](int view) {
                         if (windows_[view].Shown()) DrawViewWindow(view);
                     }},
-        .showFrame = [this](const std::string& text) { frameText_ = text; }};
+        .showFrame = [this](const std::string& text) { frameText_ = text; },
+        .walks = nullptr};  // a walk runs at once
     session_ = std::make_unique<sessionWiring>(tree_, area_, std::move(ports));
     BindFixedControls(tree_, area_);
     // The window's About box shows the text with an OK button; here it is a message.

@@ -92,6 +92,8 @@ public:
     panelActions* PanelActions() { return session_ ? &session_->PanelActions() : nullptr; }
     // Undo and redo of the commands run (keys Undo and Redo); null before Start.
     undoHistory* History() { return session_ ? &session_->History() : nullptr; }
+    // The session, with its mouse modes and command states; null before Start.
+    sessionWiring* Session() { return session_.get(); }
 
 private:
     // The view a pointer line names, or -1 when that view is not shown (or before Start).

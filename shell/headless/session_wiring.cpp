@@ -33,38 +33,46 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
       views_(area),
       modes_(views_, ports.pointer, ports.list, ports.input) {
     RegisterEveryRecordKind();
+    std::vector<commandId> unbound;
+    for (int i = 0; i < kCommandCount; ++i)
+        if (!tree.IsBound(static_cast<commandId>(i))) unbound.push_back(static_cast<commandId>(i));
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(std::move(ports.overlay));
-    previousInteraction_ = SetInteraction(&modes_);
-    InstallListChooser(area.world);
-    InstallViewSeams(area);
+    robots_.runner = std::move(ports.walks);
+    InstallListChooser(area.world, modes_);
+    InstallViewSeams(area, modes_);
     ConnectShapesToViews(area);
-    BindViewCommands(tree, area);
-    BindCreateCommands(tree, area, ParametricQuadricMakers());
-    BindFileCommands(tree, area.world);
-    BindImageCommands(tree, area.world);
+    BindViewCommands(tree, area, modes_);
+    BindCreateCommands(tree, area, commands_, ParametricQuadricMakers());
+    BindFileCommands(tree, area.world, modes_);
+    BindImageCommands(tree, area.world, modes_);
     InstallTexturePixelRestorer(textures_);
-    BindObjectCommands(tree, area, textures_, {.showFrame = std::move(ports.showFrame)});
-    BindAnimateCommands(tree, area);
-    BindRobotCommands(tree, area);
-    panelActions_.emplace(tree, area);
-    panelActions_->SetMoverSelected([&area] { return Mover(area.world) != nullptr; });
-    panelActions_->SetRobotSelected([&area] { return SelectedRobot(area.world) != nullptr; });
+    BindObjectCommands(tree, area, commands_, textures_, {.showFrame = std::move(ports.showFrame)});
+    BindAnimateCommands(tree, area, animate_);
+    BindRobotCommands(tree, area, robots_);
+    for (commandId id : unbound)
+        if (tree.IsBound(id)) bound_.push_back(id);
+    panelActions_.emplace(tree, area, commands_.edit);
+    panelActions_->SetMoverSelected([this] { return Mover(animate_, area_.world) != nullptr; });
+    panelActions_->SetRobotSelected(
+        [this] { return SelectedRobot(robots_, area_.world) != nullptr; });
     history_.emplace(area);
-    history_->KeepFigures(KeptFigures());
+    history_->KeepFigures(KeptFigures(commands_.edit));
     history_->Watch(tree);
 }
 
-// The bound commands stay: they act on the tree and the area, which outlive the wiring.
+// The commands it bound go with it: they act on its mouse modes and command states.
 sessionWiring::~sessionWiring() {
     tree_.SetCommandObserver(nullptr);
+    for (commandId id : bound_) tree_.BindCommand(id, nullptr);
+    if (menuPanel* move = tree_.FindPanelByPath("MAIN/Move"))
+        SetPanelCallbacks(*move, nullptr, nullptr);
     history_.reset();
     panelActions_.reset();
     DisconnectShapesFromViews();
-    RemoveViewSeams();
+    RemoveViewSeams(modes_);
     SetTexturePixelRestorer(nullptr);
     area_.world.SetListChooser(nullptr);
-    SetInteraction(previousInteraction_);
 }
 
 bool sessionWiring::PressFixedButton(const std::string& path) {

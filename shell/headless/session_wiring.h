@@ -1,13 +1,14 @@
 // The program's session as every host makes it, the window program and the headless one alike.
 //
 // Given the command tree, the view area and the host's ports (pointer, selection list, input
-// line, the views' overlays, the current-frame field), it registers every image record kind,
-// installs the mouse modes as the program's interaction, the choosers' list, the renderer's
-// seams and the shapes' view hooks, binds the commands of the panels, installs the panels'
-// enter and leave actions with their selection checks, and starts the undo history watching the
-// commands. It takes all of it back in the reverse order when it goes, so nothing it installed
-// is left behind. What is the host's own stays with it: its views' contexts and drawing, the
-// events of its toolkit, the fixed controls and the About box, the keys.
+// line, the views' overlays, the current-frame field, the walk runner), it registers every image
+// record kind, makes its mouse modes and the states of its commands (which it owns and hands to
+// the commands it binds), installs the choosers' list, the renderer's seams and the shapes' view
+// hooks, binds the commands of the panels, installs the panels' enter and leave actions with
+// their selection checks, and starts the undo history watching the commands. It takes all of it
+// back in the reverse order when it goes (the commands it bound unbound), so nothing it
+// installed is left behind. What is the host's own stays with it: its views' contexts and
+// drawing, the events of its toolkit, the fixed controls and the About box, the keys.
 //
 // The script lines whose work is the same whatever the host (opening a file as an undo step,
 // the exports, the exit question, the motion timer's ticks, the pixel of a world point in the
@@ -20,11 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "animation/animate_commands.h"
+#include "commands/command_states.h"
 #include "commands/panel_actions.h"
 #include "display/view_area.h"
 #include "files/undo_history.h"
 #include "render/png_image.h"
 #include "render/textures.h"
+#include "robots/robot_commands.h"
 #include "shell/chooser_ports.h"
 #include "shell/menu_panel.h"
 #include "shell/mouse_mode.h"
@@ -41,6 +45,8 @@ struct sessionPorts {
     overlayAccess overlay;
     // Shows the text of the current-frame field of the status area. Unset: not shown.
     std::function<void(const std::string&)> showFrame;
+    // Takes a robot's walk to run it from the host's event loop. Unset: a walk runs at once.
+    walkRunner walks;
 };
 
 class sessionWiring {
@@ -53,6 +59,11 @@ public:
 
     // The mouse modes the views' events go to.
     interaction& Modes() { return modes_; }
+    // What the commands keep between their steps: the modelling commands', the ANIMATE
+    // panel's and the ROBOTS panel's.
+    commandStates& Commands() { return commands_; }
+    animateState& Animate() { return animate_; }
+    robotState& Robots() { return robots_; }
     panelActions& PanelActions() { return *panelActions_; }
     // The undo history of the commands run, and of a script's `open` lines.
     undoHistory& History() { return *history_; }
@@ -89,9 +100,13 @@ private:
     // The built-in textures' pixels this session has read; its pixel restorer is installed for
     // the world images the session reads.
     builtinTextures textures_;
+    commandStates commands_{modes_};
+    animateState animate_{modes_};
+    robotState robots_{modes_};
     std::optional<panelActions> panelActions_;
     std::optional<undoHistory> history_;
-    interaction* previousInteraction_ = nullptr;
+    // The commands it bound, which held none before.
+    std::vector<commandId> bound_;
 };
 
 // A session host whose pointer lines are the event steps of a click, a double click, a right

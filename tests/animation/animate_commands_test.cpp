@@ -15,6 +15,7 @@
 #include "shapes/discrete/pwl_curve.h"
 #include "shapes/dummy_shape.h"
 #include "shapes/world.h"
+#include "tests/shell/interaction_fixture.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -23,7 +24,6 @@ namespace {
 class animateCommands : public ::testing::Test {
 protected:
     animateCommands() {
-        AnimateState() = animateState{};
         // Every list answers with the next queued name (or nothing when none is queued).
         w.SetListChooser([this](const std::string& title, const world::choiceNamer&,
                                 const world::choiceCommand& command) {
@@ -34,7 +34,12 @@ protected:
             command(name.c_str());
         });
     }
-    ~animateCommands() override { AnimateState() = animateState{}; }
+    // The record as a new session has it.
+    void ResetState() {
+        state.mover = nullptr;
+        state.moverName.clear();
+        state.animationMode = false;
+    }
 
     shape* Add(std::unique_ptr<shape> s, const std::string& name) {
         shape* added = s.get();
@@ -44,6 +49,9 @@ protected:
     shape* AddBox(const std::string& name) { return Add(std::make_unique<block>(1, 1, 1), name); }
 
     scriptedDialogue dialogue;
+    fakeViews views;
+    interaction modes{views};
+    animateState state{modes};
     world w;
     std::vector<std::string> lists;
     std::vector<std::string> choices;
@@ -56,7 +64,7 @@ TEST_F(animateCommands, RefusalsAndTheirTexts) {
     const std::string needPath = "Need to select a shape with a path motion first!";
     struct row {
         const char* name;
-        void (*command)(world&);
+        void (*command)(animateState&, world&);
         int mover;  // 0 none, 1 a box without motion, 2 a box with a frame motion
         std::vector<std::string> statuses, messages;
     };
@@ -91,12 +99,12 @@ TEST_F(animateCommands, RefusalsAndTheirTexts) {
     };
     for (const row& r : rows) {
         w.ClearWorld();
-        AnimateState() = animateState{};
+        ResetState();
         shape* box = AddBox("box");
         if (r.mover == 2) box->SetMotion(std::make_unique<frameMotion>(frame{}));
-        if (r.mover > 0) SetMover(box);
+        if (r.mover > 0) SetMover(state, box);
         dialogue.Clear();
-        r.command(w);
+        r.command(state, w);
         EXPECT_EQ(dialogue.Statuses(), r.statuses) << r.name;
         EXPECT_EQ(dialogue.Messages(), r.messages) << r.name;
     }
@@ -108,24 +116,24 @@ TEST_F(animateCommands, MoverIsForgottenWhenItLeavesTheWorld) {
     for (bool clear : {false, true}) {
         shape* box = AddBox("box");
         choices = {"box"};
-        SelectShapeToMove(w);
+        SelectShapeToMove(state, w);
         EXPECT_EQ(lists.back(), "OBJECTS");
-        EXPECT_EQ(Mover(w), box);
+        EXPECT_EQ(Mover(state, w), box);
         if (clear)
             w.ClearWorld();
         else
             ASSERT_EQ(w.RemoveShape(box, true), kRemoved);
-        EXPECT_EQ(Mover(w), nullptr) << "clear " << clear;
+        EXPECT_EQ(Mover(state, w), nullptr) << "clear " << clear;
     }
     shape* kept = AddBox("kept");
-    SetMover(kept);
+    SetMover(state, kept);
     kept->nodeP->name = "renamed";  // as a new shape at the same address would be named
-    EXPECT_EQ(Mover(w), nullptr);
+    EXPECT_EQ(Mover(state, w), nullptr);
     kept->nodeP->name = "kept";
-    SetMover(kept);
+    SetMover(state, kept);
     AddBox("other");
     ASSERT_EQ(w.RemoveShape(w.FindInWorld("other"), true), kRemoved);
-    EXPECT_EQ(Mover(w), kept) << "another shape leaving keeps the mover";
+    EXPECT_EQ(Mover(state, w), kept) << "another shape leaving keeps the mover";
 }
 
 // "Frame" asks before replacing a motion, insists on six numbers, and turns degrees into the
@@ -134,15 +142,15 @@ TEST_F(animateCommands, FrameMotionFromRollPitchYaw) {
     shape* box = AddBox("box");
     box->SetMotion(std::make_unique<frameMotion>(frame{}));
     motion* old = box->motionP.get();
-    SetMover(box);
+    SetMover(state, box);
     dialogue.No();
-    CreateFrameMotion(w);
+    CreateFrameMotion(state, w);
     EXPECT_EQ(box->motionP.get(), old) << "NO keeps the old motion";
 
     // Fewer than six numbers, or one that is not finite, are asked again.
     dialogue.Yes().Answer("1 2 3").Answer("0 0 0 1e400 0 0").Answer("nan 0 0 0 0 0");
     dialogue.Answer("0 0 90 1 0 0");
-    CreateFrameMotion(w);
+    CreateFrameMotion(state, w);
     const std::string prompt = "New r-p-y frame (angles in degrees): ";
     EXPECT_EQ(dialogue.Questions(),
               (std::vector<std::string>{"Sure you want to delete the old motion! ",
@@ -162,7 +170,7 @@ TEST_F(animateCommands, FrameMotionFromRollPitchYaw) {
     EXPECT_FLOAT_EQ(m->incFrame[12], 1);
 
     dialogue.Yes().Cancel();
-    CreateFrameMotion(w);
+    CreateFrameMotion(state, w);
     EXPECT_EQ(box->motionP.get(), m) << "a cancel makes nothing";
 }
 
@@ -170,19 +178,19 @@ TEST_F(animateCommands, FrameMotionFromRollPitchYaw) {
 TEST_F(animateCommands, SpeedInMovesPerSecond) {
     shape* box = AddBox("box");
     box->SetMotion(std::make_unique<frameMotion>(frame{}));
-    SetMover(box);
+    SetMover(state, box);
     dialogue.Answer("1001").Answer("-1").Answer("abc").Answer("2.5").Answer("3");
-    SetMotionSpeed(w);
+    SetMotionSpeed(state, w);
     EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"100", "1001", "-1", "abc", "2.5"}));
     EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{"Invalid input!", "Invalid input!"}))
         << "a speed that is not a whole number is asked again";
     EXPECT_EQ(box->motionP->maxDelay, 333);
     dialogue.Answer("1000");
-    SetMotionSpeed(w);
+    SetMotionSpeed(state, w);
     EXPECT_EQ(box->motionP->maxDelay, 1);
     dialogue.Clear();
     dialogue.Answer("0");
-    SetMotionSpeed(w);
+    SetMotionSpeed(state, w);
     EXPECT_EQ(dialogue.Defaults(), std::vector<std::string>{"1000"});
     EXPECT_FALSE(box->motionP->active);
     EXPECT_EQ(box->motionP->maxDelay, 1);
@@ -193,29 +201,29 @@ TEST_F(animateCommands, StartStopAndTheAnimationMode) {
     shape* box = AddBox("box");
     box->SetMotion(std::make_unique<frameMotion>(frame{}));
     box->motionP->active = false;
-    SetMover(box);
-    StartMotion(w);
+    SetMover(state, box);
+    StartMotion(state, w);
     EXPECT_TRUE(box->motionP->active);
     EXPECT_EQ(dialogue.Messages(),
               std::vector<std::string>{"Motion will only start if animation mode turned on!"});
-    StartAllMotions(w);
+    StartAllMotions(state, w);
     EXPECT_TRUE(w.TimerRunning());
     dialogue.Clear();
-    StartMotion(w);
+    StartMotion(state, w);
     EXPECT_TRUE(dialogue.Messages().empty());
-    StopMotion(w);
+    StopMotion(state, w);
     EXPECT_FALSE(box->motionP->active);
-    StopAllMotions(w);
+    StopAllMotions(state, w);
     EXPECT_FALSE(w.TimerRunning());
-    EXPECT_FALSE(AnimateState().animationMode);
+    EXPECT_FALSE(state.animationMode);
 }
 
 // PATH "Select": a copy of the chosen curve becomes the path; the mover goes to its start.
 TEST_F(animateCommands, SelectedCurvesBecomePaths) {
     shape* box = AddBox("box");
-    SetMover(box);
+    SetMover(state, box);
     dialogue.Answer("P");
-    SelectPathMotion(w);
+    SelectPathMotion(state, w);
     EXPECT_EQ(dialogue.Messages(),
               std::vector<std::string>{"There are no appropriate shapes in the world!"});
 
@@ -224,7 +232,7 @@ TEST_F(animateCommands, SelectedCurvesBecomePaths) {
     dialogue.Clear();
     choices = {"track"};
     dialogue.Answer("p");
-    SelectPathMotion(w);
+    SelectPathMotion(state, w);
     EXPECT_EQ(lists.back(), "PCURVES");
     pathObject* p = GetPath(box->motionP.get());
     ASSERT_NE(p, nullptr);
@@ -238,9 +246,9 @@ TEST_F(animateCommands, SelectedCurvesBecomePaths) {
     choices = {"ring"};
     dialogue.Clear();
     dialogue.No().Yes().Answer("S");
-    SelectPathMotion(w);  // NO keeps the pwl path
+    SelectPathMotion(state, w);  // NO keeps the pwl path
     EXPECT_EQ(GetPath(box->motionP.get()), p);
-    SelectPathMotion(w);
+    SelectPathMotion(state, w);
     EXPECT_EQ(dialogue.Questions(),
               (std::vector<std::string>{"Sure you want to delete the old motion? ",
                                         "Sure you want to delete the old motion? ",
@@ -254,12 +262,12 @@ TEST_F(animateCommands, SelectedCurvesBecomePaths) {
     // Res and H/Sh Path on the smooth path.
     dialogue.Clear();
     dialogue.Answer("0").Answer("24");
-    SetPathResolution(w);
+    SetPathResolution(state, w);
     EXPECT_EQ(dialogue.Defaults(), (std::vector<std::string>{"12", "0"}));
     EXPECT_EQ(smooth->GetRes(), 24);
-    ToggleShowPath(w);
+    ToggleShowPath(state, w);
     EXPECT_FALSE(smooth->Curve().visible);
-    ToggleShowPath(w);
+    ToggleShowPath(state, w);
     EXPECT_TRUE(smooth->Curve().visible);
 }
 

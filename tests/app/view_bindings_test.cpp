@@ -40,18 +40,14 @@ protected:
         area.Resize(kSide - 1, kSide - 1);
         InstallViewDrawing(area);
         modes.SetWorld(&area.world);
-        previous = SetInteraction(&modes);
-        InstallViewSeams(area);
+        InstallViewSeams(area, modes);
         BuildCommandTree(tree);
-        BindViewCommands(tree, area);
+        BindViewCommands(tree, area, modes);
         std::unique_ptr<shape> box = std::make_unique<block>(2, 2, 2);
         ASSERT_EQ(area.world.AddToWorld(box, "box"), kAdded);
     }
 
-    void TearDown() override {
-        RemoveViewSeams();
-        SetInteraction(previous);
-    }
+    void TearDown() override { RemoveViewSeams(modes); }
 
     void Click(int px, int py) {
         modes.LeftDown(0, px, py);
@@ -69,7 +65,6 @@ protected:
     viewArea area{MakeFrameShape};
     areaViews views{area};
     interaction modes{views};
-    interaction* previous = nullptr;
     commandTree tree;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_states.h"
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/dcyl_cone.h"
@@ -16,6 +17,7 @@
 #include "shapes/discrete/facet.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shell/command_tree.h"
+#include "shell/mouse_mode.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -497,7 +499,10 @@ TEST(BindCreateCommandsTest, PanelButtonsRunTheCommands) {
     viewArea area{MakeFrameShape};
     commandTree tree;
     BuildCommandTree(tree);
-    BindCreateCommands(tree, area);
+    areaViews views(area);
+    interaction modes(views);
+    commandStates states(modes);
+    BindCreateCommands(tree, area, states);
     scriptedDialogue dialogue;
 
     dialogue.Answer("1 1 1").Answer("b");

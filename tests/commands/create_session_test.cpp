@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "commands/command_states.h"
 #include "commands/create_commands.h"
 #include "display/view_area.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shell/command_tree.h"
+#include "shell/mouse_mode.h"
 #include "shell/panel_navigator.h"
 #include "shell/session_script.h"
 #include "tests/support/scripted_dialogue.h"
@@ -27,7 +29,7 @@ public:
 class treeHost : public sessionHost {
 public:
     treeHost() : navigator(Built(tree), panels) {
-        BindCreateCommands(tree, area);
+        BindCreateCommands(tree, area, states);
         area.world.SetListChooser([this](const std::string& title, const world::choiceNamer& names,
                                          const world::choiceCommand& command) {
             listTitle = title;
@@ -64,6 +66,9 @@ public:
     commandTree tree;
     noPanels panels;
     panelNavigator navigator;
+    areaViews views{area};
+    interaction modes{views};
+    commandStates states{modes};
     std::string listTitle;
     std::vector<std::string> rows;
     world::choiceCommand pending;

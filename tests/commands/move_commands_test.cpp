@@ -268,7 +268,7 @@ TEST_F(MoveCommandsTest, NewObjAndTheFixedTexts) {
                 ElementsAre("New object for moving is: box", "No new object was selected!"));
     EXPECT_THAT(dialogue.Messages(), ElementsAre("This item is not yet implemented!",
                                                  "This item is not yet implemented!"));
-    EXPECT_EQ(ObjectState().moveObject, World().FindInWorld("box"));
+    EXPECT_EQ(states.objects.moveObject, World().FindInWorld("box"));
 }
 
 TEST_F(MoveCommandsTest, RotationDrawsTheDialWhileItsDragRuns) {
@@ -276,12 +276,12 @@ TEST_F(MoveCommandsTest, RotationDrawsTheDialWhileItsDragRuns) {
     World().SetCurrent(&box);
     ASSERT_TRUE(OpenMove());
     Press("MAIN/Move/XY Rot");
-    EXPECT_EQ(ObjectState().dialDisplay, &Perspective());
+    EXPECT_EQ(states.objects.dialDisplay, &Perspective());
     recordingPointer device;
     DrawOverlays(World(), device, Perspective(), area.commandOverlay);
     EXPECT_THAT(device.log, Contains(::testing::StartsWith("line "))) << "the dial";
     ClickAt({1, 0, 0});
-    EXPECT_EQ(ObjectState().dialDisplay, nullptr);
+    EXPECT_EQ(states.objects.dialDisplay, nullptr);
     recordingPointer after;
     DrawOverlays(World(), after, Perspective(), area.commandOverlay);
     EXPECT_THAT(after.log, IsEmpty());

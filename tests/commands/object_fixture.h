@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/command_states.h"
 #include "commands/object_commands.h"
 #include "commands/object_state.h"
 #include "commands/panel_actions.h"
@@ -37,18 +38,11 @@ protected:
         : navigator(Built(tree), panels), views(area), modes(views, nullptr, &list, &input) {
         area.Resize(640, 480);
         modes.SetWorld(&area.world);
-        previous = SetInteraction(&modes);
-        InstallListChooser(area.world);
-        BindObjectCommands(tree, area, textures,
+        InstallListChooser(area.world, modes);
+        BindObjectCommands(tree, area, states, textures,
                            {.showFrame = [this](const std::string& t) { frameText = t; }});
     }
-    ~ObjectCommandsFixture() override {
-        SetInteraction(previous);
-        objectCommandState& st = ObjectState();
-        st.moveObject = st.userFrame = nullptr;
-        st.colourTarget = st.affixFirst = st.affixSecond = nullptr;
-        st.dialDisplay = nullptr;
-    }
+    ~ObjectCommandsFixture() override { area.commandOverlay = nullptr; }
 
     static commandTree& Built(commandTree& t) {
         BuildCommandTree(t);
@@ -105,9 +99,9 @@ protected:
     fakeList list;
     fakeInput input;
     interaction modes;
-    interaction* previous = nullptr;
+    commandStates states{modes};
     std::string frameText;
-    panelActions actions{tree, area};  // EDIT's opening check among them
+    panelActions actions{tree, area, states.edit};  // EDIT's opening check among them
 };
 
 }  // namespace tarn

@@ -17,10 +17,12 @@ class pickTest : public headlessTest {
 protected:
     void SetUp() override {
         headlessTest::SetUp();
-        ResetEditState();
         host.Area().ActivateView(1);
     }
-    void TearDown() override { ResetEditState(); }
+
+    // The session's editing state and mouse modes.
+    editState& Edit() { return host.Session()->Commands().edit; }
+    interaction& Modes() { return host.Session()->Modes(); }
 
     world& World() { return host.Area().world; }
     shape* Find(const std::string& name) { return World().FindInWorld(name); }

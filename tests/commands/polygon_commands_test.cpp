@@ -24,7 +24,7 @@ class polygonDialogue : public pickTest, public ::testing::WithParamInterface<di
 TEST_P(polygonDialogue, EndsWithItsTextsAndShapes) {
     ASSERT_EQ(Run(GetParam().script), 0) << runner.Error();
     EXPECT_EQ(World().CountShapes(), GetParam().shapes);
-    EXPECT_FALSE(Interaction()->InMode(1)) << "no pick is left running";
+    EXPECT_FALSE(Modes().InMode(1)) << "no pick is left running";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +109,7 @@ TEST_F(pickTest, ClosedPolygonOfThreeClicksRepeatsItsFirstPointAndBecomesCurrent
     EXPECT_TRUE(Near(p[1], Landing(2, 0)));
     EXPECT_TRUE(Near(p[2], Landing(1, 2)));
     EXPECT_TRUE(Near(p[3], p[0]));
-    EXPECT_EQ(CurrentPolygon(World()), tri);
+    EXPECT_EQ(CurrentPolygon(Edit(), World()), tri);
 }
 
 // Each picked point is marked with a cross until the points end: the redraw of the view that
@@ -130,7 +130,7 @@ TEST_F(pickTest, PwlCurveIsNotMadeCurrent) {
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->closed);
     EXPECT_EQ(w->bodyP->NumPoints(), 3);
-    EXPECT_EQ(CurrentPolygon(World()), nullptr);
+    EXPECT_EQ(CurrentPolygon(Edit(), World()), nullptr);
 }
 
 // Selecting highlights the chosen polygon and gives the one selected before its colour back.
@@ -144,12 +144,12 @@ TEST_F(pickTest, SelectHighlightsTheChosenPolygonOnly) {
     shape* b = Find("b");
     constexpr colour kBlue = MakeColour(0, 0, 255);
     EXPECT_EQ(a->hue, kBlue);
-    EXPECT_TRUE(EditState().closed);
+    EXPECT_TRUE(Edit().closed);
     ASSERT_EQ(Run("press MAIN/Create/Polygon/Select\nchoose b\n"), 0) << runner.Error();
     EXPECT_EQ(a->hue, kDefaultHue);
     EXPECT_EQ(b->hue, kBlue);
-    EXPECT_EQ(CurrentPolygon(World()), b);
-    EXPECT_FALSE(EditState().closed);
+    EXPECT_EQ(CurrentPolygon(Edit(), World()), b);
+    EXPECT_FALSE(Edit().closed);
 }
 
 // The drags of Move Pts: the first point of a closed polygon takes its twin (the last) along,
@@ -179,8 +179,8 @@ TEST_F(movePointsTest, DraggedFirstPointMovesItsTwinAndStaysAfterThePicksEnd) {
     EXPECT_TRUE(Near(Points()[3], Landing(-1, -1)));
     EXPECT_TRUE(Near(Points()[1], Landing(3, 1)));
     EXPECT_TRUE(Near(Points()[2], before[2]));
-    EXPECT_TRUE(Same(EditState().working, before));
-    EXPECT_FALSE(Interaction()->InMode(1));
+    EXPECT_TRUE(Same(Edit().working, before));
+    EXPECT_FALSE(Modes().InMode(1));
 }
 
 TEST_F(movePointsTest, CancelledDragPutsEveryPointBackOnlyWhenConfirmed) {
@@ -188,10 +188,10 @@ TEST_F(movePointsTest, CancelledDragPutsEveryPointBackOnlyWhenConfirmed) {
     // puts back the points the command started with and ends it.
     ASSERT_EQ(Run(MoveFirstTo(-1, -1) + "click-world 2 0\nkey Escape\nno\n"), 0) << runner.Error();
     EXPECT_TRUE(Near(Points()[0], Landing(-1, -1)));
-    EXPECT_TRUE(Interaction()->InMode(1)) << "back to picking";
+    EXPECT_TRUE(Modes().InMode(1)) << "back to picking";
     ASSERT_EQ(Run("click-world 2 0\nkey Escape\nyes\n"), 0) << runner.Error();
     EXPECT_TRUE(Same(Points(), before));
-    EXPECT_FALSE(Interaction()->InMode(1));
+    EXPECT_FALSE(Modes().InMode(1));
 }
 
 TEST_F(movePointsTest, FinishDuringADragKeepsTheChanges) {
@@ -201,7 +201,7 @@ TEST_F(movePointsTest, FinishDuringADragKeepsTheChanges) {
         << runner.Error();
     EXPECT_TRUE(Near(Points()[2], Landing(1, 3)));
     EXPECT_TRUE(Near(Points()[0], before[0]));
-    EXPECT_FALSE(Interaction()->InMode(1));
+    EXPECT_FALSE(Modes().InMode(1));
 }
 
 // The polygon removed while one of its points is being dragged: the drag ends the command
@@ -210,8 +210,8 @@ TEST_F(movePointsTest, RemovedPolygonEndsTheDrag) {
     ASSERT_EQ(Run("press MAIN/Create/Polygon/Move Pts\nclick-world 0 0\n"), 0) << runner.Error();
     ASSERT_EQ(World().RemoveShape(tri, true), kRemoved);
     ASSERT_EQ(Run(DragLine(0, 0, -1, -1) + "click-world 2 0\n"), 0) << runner.Error();
-    EXPECT_EQ(CurrentPolygon(World()), nullptr);
-    EXPECT_FALSE(Interaction()->InMode(1));
+    EXPECT_EQ(CurrentPolygon(Edit(), World()), nullptr);
+    EXPECT_FALSE(Modes().InMode(1));
 }
 
 // Undo of a drag on a selected polygon: the step's world holds the polygon in its own hue, and
@@ -224,13 +224,13 @@ TEST_F(movePointsTest, UndoneDragOfASelectedPolygonKeepsItCurrentAndHighlighted)
     dcurve* back = Find("tri")->AsDcurve();
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(Same(back->bodyP->points, before));
-    EXPECT_EQ(CurrentPolygon(World()), back);
+    EXPECT_EQ(CurrentPolygon(Edit(), World()), back);
     EXPECT_EQ(back->hue, MakeColour(0, 0, 255));
-    EXPECT_EQ(EditState().polygonHue, kDefaultHue);
+    EXPECT_EQ(Edit().polygonHue, kDefaultHue);
     // The world after the drag was kept in the polygon's own hue too.
     ASSERT_EQ(Run("key Redo\n"), 0) << runner.Error();
-    EXPECT_EQ(CurrentPolygon(World()), Find("tri"));
-    EXPECT_EQ(EditState().polygonHue, kDefaultHue);
+    EXPECT_EQ(CurrentPolygon(Edit(), World()), Find("tri"));
+    EXPECT_EQ(Edit().polygonHue, kDefaultHue);
     EXPECT_TRUE(Near(Find("tri")->AsDcurve()->bodyP->points[0], Landing(-1, -1)));
 }
 
@@ -276,7 +276,7 @@ TEST_F(pickTest, FacetTakesThePickedPointsAndClearsTheCurrentPolygon) {
     ASSERT_NE(f->bodyP, nullptr);
     ASSERT_EQ(f->bodyP->points.size(), 3u);
     EXPECT_TRUE(Near(f->bodyP->points[1], Landing(2, 0)));
-    EXPECT_EQ(CurrentPolygon(World()), nullptr);
+    EXPECT_EQ(CurrentPolygon(Edit(), World()), nullptr);
 }
 
 }  // namespace

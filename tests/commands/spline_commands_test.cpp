@@ -43,9 +43,9 @@ class splineDialogue : public pickTest, public ::testing::WithParamInterface<dia
 TEST_P(splineDialogue, EndsWithItsTextsAndShapes) {
     ASSERT_EQ(Run(kSplines + GetParam().script), 0) << runner.Error();
     EXPECT_EQ(World().CountShapes(), GetParam().shapes);
-    EXPECT_FALSE(Interaction()->InMode(1));
+    EXPECT_FALSE(Modes().InMode(1));
     if (GetParam().shapes == 0) {
-        EXPECT_EQ(CurrentSpline(World()), nullptr);
+        EXPECT_EQ(CurrentSpline(Edit(), World()), nullptr);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(splineTest, SplinesOfEachKindAreCurrentHighlightedAndInTheXYPlane) {
         EXPECT_TRUE(Near(s->nrml, vector3{0, 0, 1}));
         EXPECT_EQ(s->GetCurveRes(), 8);
         EXPECT_EQ(s->hue, kBlue);
-        EXPECT_EQ(CurrentSpline(World()), s);
+        EXPECT_EQ(CurrentSpline(Edit(), World()), s);
     }
     EXPECT_EQ(Find("open")->hue, kDefaultHue) << "each new spline gives the last its colour back";
     // Leaving the panel gives the current spline its colour back.
@@ -155,14 +155,14 @@ TEST_F(splineTest, SelectTakesOnlyCubicSplinesOfTheXYPlane) {
         ASSERT_EQ(World().AddToWorld(s, "r"), kAdded) << r.text;
         ASSERT_EQ(Run(Press("Select") + "choose r\nexpect-message " + r.text + "\n"), 0)
             << runner.Error();
-        EXPECT_EQ(CurrentSpline(World()), nullptr) << r.text;
+        EXPECT_EQ(CurrentSpline(Edit(), World()), nullptr) << r.text;
         World().RemoveShape(World().FindInWorld("r"), true);
     }
     std::unique_ptr<shape> periodic = planar(UniformBsplineP(square, 8));
     ASSERT_EQ(World().AddToWorld(periodic, "p"), kAdded);
     ASSERT_EQ(Run(Press("Select") + "choose p\n"), 0) << runner.Error();
-    EXPECT_EQ(CurrentSpline(World()), Find("p"));
-    EXPECT_EQ(EditState().splineKind, kPeriodicSpline);
+    EXPECT_EQ(CurrentSpline(Edit(), World()), Find("p"));
+    EXPECT_EQ(Edit().splineKind, kPeriodicSpline);
     EXPECT_EQ(Find("p")->hue, kBlue);
 }
 
@@ -210,7 +210,7 @@ TEST_F(splineTest, ControlPointsOfAClosedSplineMoveWithTheirTwin) {
     EXPECT_TRUE(Near(s->cptsP.front(), Landing(-3, -1))) << "back to where this command began";
     EXPECT_TRUE(Near(s->cptsP[2], before[2]));
     EXPECT_FALSE(s->showCtl);
-    EXPECT_FALSE(Interaction()->InMode(1));
+    EXPECT_FALSE(Modes().InMode(1));
 }
 
 TEST_F(splineTest, ControlPointsShownBeforeStayShown) {
@@ -276,7 +276,7 @@ TEST_F(splineTest, UndoKeepsTheSplinesOwnColourAndItsHighlightWhileCurrent) {
         // Undone inside the panel, the spline is still the current one, highlighted.
         ASSERT_EQ(Run(select + c.edit + "key Undo\n"), 0) << c.name << ": " << runner.Error();
         s = dynamic_cast<rbspline*>(Find("s"));
-        EXPECT_EQ(CurrentSpline(World()), s) << c.name;
+        EXPECT_EQ(CurrentSpline(Edit(), World()), s) << c.name;
         EXPECT_EQ(s->hue, kBlue) << c.name;
         ASSERT_EQ(Run(leave), 0) << runner.Error();
         EXPECT_EQ(s->hue, kDefaultHue) << c.name;

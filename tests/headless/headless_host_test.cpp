@@ -63,7 +63,7 @@ TEST_F(headlessTest, ObjectChooserAnswersByTypedNameListAndPick) {
     EXPECT_FALSE(host.List().IsOpen());
     EXPECT_FALSE(host.Input().IsOpen());
     EXPECT_FALSE(host.Navigator().SelectionListVisible());
-    EXPECT_FALSE(Interaction()->InMode(0));
+    EXPECT_FALSE(host.Session()->Modes().InMode(0));
 }
 
 TEST_F(headlessTest, ListStaysOpenUntilChosenAndRefusesRowsItDoesNotHold) {
@@ -116,7 +116,7 @@ TEST_F(headlessTest, KeysGoToTheModeThenThePanelsAndTheCamera) {
                   "key Escape\n"),
               0)
         << runner.Error();
-    EXPECT_FALSE(Interaction()->InMode(0));
+    EXPECT_FALSE(host.Session()->Modes().InMode(0));
 }
 
 // Pointer lines arrive as the window's event sequences: a double click is a click and then the
@@ -124,31 +124,32 @@ TEST_F(headlessTest, KeysGoToTheModeThenThePanelsAndTheCamera) {
 TEST_F(headlessTest, PointerLinesDriveTheMouseModes) {
     host.Area().ActivateView(1);
     int ended = 0;
-    PickPoints(0, false, -1, [&ended] { ++ended; });
+    PickPoints(host.Session()->Modes(), 0, false, -1, [&ended] { ++ended; });
     ASSERT_EQ(Run("click 10 10\ndouble-click 20 20\nkey Insert\n"), 0) << runner.Error();
     int count = 0;
-    PickedPoints(count);
+    PickedPoints(host.Session()->Modes(), count);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(count, 2);
 
-    PickPoints(0, false, -1, [&ended] { ++ended; });
+    PickPoints(host.Session()->Modes(), 0, false, -1, [&ended] { ++ended; });
     ASSERT_EQ(Run("click 10 10\nright-click 5 5\nno\nright-click 5 5\nyes\n"), 0) << runner.Error();
     EXPECT_EQ(ended, 2);
-    EXPECT_TRUE(PointsCancelled());
+    EXPECT_TRUE(PointsCancelled(host.Session()->Modes()));
 
     std::vector<std::pair<int, int>> moves;
     bool dropped = false;
-    DragPoint([&moves](int x, int y) { moves.emplace_back(x, y); }, [&dropped] { dropped = true; },
-              10, 10);
+    DragPoint(
+        host.Session()->Modes(), [&moves](int x, int y) { moves.emplace_back(x, y); },
+        [&dropped] { dropped = true; }, 10, 10);
     ASSERT_EQ(Run("drag 10 10 100 50\n"), 0) << runner.Error();
     bool cancelled = true;
     int x = 0, y = 0;
-    DragResult(cancelled, x, y);
+    DragResult(host.Session()->Modes(), cancelled, x, y);
     EXPECT_TRUE(dropped);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(std::pair(x, y), std::pair(100, 50));
     EXPECT_GT(moves.size(), 5u);
-    EXPECT_FALSE(Interaction()->InMode(1));
+    EXPECT_FALSE(host.Session()->Modes().InMode(1));
 }
 
 TEST_F(headlessTest, AboutShowsTheTextOfTheWindowsAboutBox) {

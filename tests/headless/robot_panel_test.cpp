@@ -29,7 +29,7 @@ TEST_F(headlessTest, RobotPanelCommands) {
                   "answer 4\n"),
               0)
         << runner.Error();
-    robot* r = SelectedRobot(host.Area().world);
+    robot* r = SelectedRobot(host.Session()->Robots(), host.Area().world);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(host.Area().world.FindInWorld("r2d"), r);
     EXPECT_NEAR(Origin(r->head->frameOf).z, 3.2f, 1e-5f);  // 0.8 of the size
@@ -123,7 +123,7 @@ TEST_F(headlessTest, RobotQuestionsCannotBeCancelled) {
                   "answer 1\n"),
               0)
         << runner.Error();
-    robot* r = SelectedRobot(host.Area().world);
+    robot* r = SelectedRobot(host.Session()->Robots(), host.Area().world);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(host.Area().world.FindInWorld("walker"), r);
     EXPECT_NEAR(Origin(r->head->frameOf).z, 3.2f, 1e-5f) << "the size 4";
@@ -158,7 +158,7 @@ TEST_F(headlessTest, RobotClimbingASplineStaysUpright) {
                            "answer 6\n");
     fs::remove(dat);
     ASSERT_EQ(status, 0) << runner.Error();
-    robot* r = SelectedRobot(host.Area().world);
+    robot* r = SelectedRobot(host.Session()->Robots(), host.Area().world);
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->path, nullptr);
     const frame& f = r->frameOf;

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/edit_state.h"
 #include "display/view_area.h"
 #include "shapes/discrete/frm_obj.h"
 #include "shapes/view_hooks.h"
+#include "shapes/world.h"
 #include "shell/command_tree.h"
 #include "shell/mouse_mode.h"
 #include "shell/session_script.h"
@@ -79,24 +82,25 @@ TEST_F(sessionWiringTest, TheItemsLeftUnfinishedKeepTheirText) {
 }
 
 TEST_F(sessionWiringTest, TeardownTakesBackEveryHookItInstalled) {
-    areaViews otherViews(area);
-    interaction before(otherViews);
-    interaction* const outer = SetInteraction(&before);
     menuPanel* edit = tree.FindPanelByPath("MAIN/Edit");
     ASSERT_NE(edit, nullptr);
     camera cam;
     {
         auto session = std::make_unique<sessionWiring>(tree, area, sessionPorts{});
-        EXPECT_EQ(Interaction(), &session->Modes());
         EXPECT_TRUE(ActiveCamera(cam));
         // EDIT refuses an empty world.
         EXPECT_FALSE(edit->enter());
         EXPECT_EQ(dialogue.Statuses().back(), "No objects in world to edit!");
         session.reset();
     }
-    EXPECT_EQ(Interaction(), &before);
     EXPECT_FALSE(ActiveCamera(cam));
     EXPECT_TRUE(edit->enter());
+    // The commands it bound reach its states and go with it; the fixed texts stay.
+    EXPECT_FALSE(tree.IsBound(tree.FindButtonByPath("MAIN/Create/Block").Button().command));
+    EXPECT_TRUE(tree.IsBound(tree.FindButtonByPath("MAIN/Move/Tr Vect").Button().command));
+    menuPanel* move = tree.FindPanelByPath("MAIN/Move");
+    ASSERT_NE(move, nullptr);
+    EXPECT_TRUE(move->enter()) << "MOVE opens without the session's check";
     // The world's lists answer "nothing chosen" at once.
     bool answered = false;
     const char* chosen = "unset";
@@ -111,7 +115,6 @@ TEST_F(sessionWiringTest, TeardownTakesBackEveryHookItInstalled) {
     tree.BindCommand(commandId::about, [&ran] { ran = true; });
     tree.RunCommand(commandId::about);
     EXPECT_TRUE(ran);
-    SetInteraction(outer);
 }
 
 TEST_F(sessionWiringTest, ThePointerLinesNameTheViewsShown) {
@@ -149,6 +152,69 @@ TEST_F(sessionWiringTest, QuitsAnEmptyWorldAtOnce) {
     EXPECT_TRUE(dialogue.Log().empty());
     EXPECT_TRUE(session.Tick(5));
     EXPECT_EQ(session.History().UndoSteps(), 0u);
+}
+
+// Two sessions side by side, each over its own tree and view area, a polygon entered in each,
+// click by click in turn: each keeps its own figure, its own mouse modes and its own undo
+// history. (The dialogue is still one for the process, so both ask the same scripted one.)
+TEST(twoSessionWirings, KeepTheirOwnFiguresModesAndHistories) {
+    scriptedDialogue dialogue;
+    struct side {
+        side() {
+            BuildCommandTree(tree);
+            area.Resize(640, 480);
+            area.ActivateView(1);
+        }
+        void Click(int px, int py) {
+            session->Modes().LeftDown(1, px, py);
+            session->Modes().LeftUp(1, px, py);
+        }
+        shape* Current() { return CurrentPolygon(session->Commands().edit, area.world); }
+        commandTree tree;
+        viewArea area{MakeFrameShape};
+        std::optional<sessionWiring> session;
+    };
+    side a, b;
+    a.session.emplace(a.tree, a.area, sessionPorts{});
+    b.session.emplace(b.tree, b.area, sessionPorts{});
+
+    dialogue.Yes();
+    a.tree.RunCommand(commandId::polygonCreate);
+    dialogue.No();
+    b.tree.RunCommand(commandId::polygonCreate);
+    a.Click(100, 100);
+    b.Click(300, 300);
+    a.Click(200, 100);
+    b.Click(400, 200);
+    a.Click(150, 200);
+    dialogue.Answer("tri");
+    a.session->Modes().Key(1, kKeyInsert);
+    EXPECT_TRUE(b.session->Modes().InMode(1)) << "the other session is still picking";
+    dialogue.Answer("line");
+    b.session->Modes().Key(1, kKeyInsert);
+
+    shape* tri = a.area.world.FindInWorld("tri");
+    shape* line = b.area.world.FindInWorld("line");
+    ASSERT_NE(tri, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(tri->IsClosed());
+    EXPECT_FALSE(line->IsClosed());
+    EXPECT_EQ(a.area.world.FindInWorld("line"), nullptr);
+    EXPECT_EQ(b.area.world.FindInWorld("tri"), nullptr);
+    EXPECT_EQ(a.Current(), tri);
+    EXPECT_EQ(b.Current(), line);
+
+    // Undoing in one session takes back its polygon only.
+    EXPECT_TRUE(a.session->History().Undo());
+    EXPECT_EQ(a.area.world.FindInWorld("tri"), nullptr);
+    EXPECT_EQ(b.area.world.FindInWorld("line"), line);
+    EXPECT_EQ(b.Current(), line);
+    EXPECT_TRUE(b.session->History().Undo());
+    EXPECT_EQ(b.area.world.FindInWorld("line"), nullptr);
+    EXPECT_EQ(a.session->History().RedoSteps(), 1u);
+    EXPECT_EQ(b.session->History().RedoSteps(), 1u);
+    b.session.reset();
+    a.session.reset();
 }
 
 }  // namespace

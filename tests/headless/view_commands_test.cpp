@@ -104,7 +104,7 @@ TEST_F(headlessTest, RobotPathSelectTakesACopyOfACurveOfTheWorld) {
               0)
         << runner.Error();
     world& w = host.Area().world;
-    robot* r = SelectedRobot(w);
+    robot* r = SelectedRobot(host.Session()->Robots(), w);
     shape* track = w.FindInWorld("track");
     ASSERT_NE(r, nullptr);
     ASSERT_NE(track, nullptr);

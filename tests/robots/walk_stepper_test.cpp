@@ -13,6 +13,7 @@
 #include "robots/robot_commands.h"
 #include "shapes/view_hooks.h"
 #include "shapes/world.h"
+#include "tests/shell/interaction_fixture.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -69,16 +70,15 @@ TEST(WalkStepper, ARobotOutOfRangeTakesNoHalfStride) {
     EXPECT_NE(Pose(near), nearBefore);
 }
 
-TEST(WalkStepper, AnInstalledRunnerGetsTheWalkElseItRunsAtOnce) {
+TEST(WalkStepper, AGivenRunnerGetsTheWalkElseItRunsAtOnce) {
     robot r(4);
-    RunWalk(std::make_unique<walkStepper>(r, 3));
+    RunWalk(nullptr, std::make_unique<walkStepper>(r, 3));
     EXPECT_EQ(Pose(r), WalkedPose(3));
 
     std::unique_ptr<walkStepper> handed;
-    SetWalkRunner([&](std::unique_ptr<walkStepper> walk) { handed = std::move(walk); });
+    const walkRunner runner = [&](std::unique_ptr<walkStepper> walk) { handed = std::move(walk); };
     robot waiting(4);
-    RunWalk(std::make_unique<walkStepper>(waiting, 3));
-    SetWalkRunner(nullptr);
+    RunWalk(runner, std::make_unique<walkStepper>(waiting, 3));
     ASSERT_NE(handed, nullptr);
     EXPECT_EQ(handed->Taken(), 0);
     EXPECT_EQ(Pose(waiting), WalkedPose(0)) << "the runner decides when it walks";
@@ -139,12 +139,15 @@ TEST(WalkDriver, NestedTurnsDoNotStepAndAStopWaitsForTheHalfStride) {
 TEST(WalkStepper, WalkTakesABoundedNumberOfSteps) {
     scriptedDialogue dialogue;
     world w;
+    fakeViews views;
+    interaction modes(views);
+    robotState robots(modes);
     dialogue.Answer("walker").Answer("4");
-    CreateRobot(w);
-    robot* r = SelectedRobot(w);
+    CreateRobot(robots, w);
+    robot* r = SelectedRobot(robots, w);
     ASSERT_NE(r, nullptr);
     dialogue.Answer("10001").Answer("-1").Answer("3");
-    WalkRobot(w);
+    WalkRobot(robots, w);
     const std::string refused = "The number of steps must be from 0 to 10000!";
     EXPECT_EQ(dialogue.Messages(), (std::vector<std::string>{refused, refused}));
     EXPECT_EQ(dialogue.Defaults().back(), "-1") << "the refused answer offered again";
@@ -156,16 +159,19 @@ TEST(WalkStepper, WalkTakesABoundedNumberOfSteps) {
 TEST(WalkStepper, AWalkRunAtOnceRedrawsTheViewsOnce) {
     scriptedDialogue dialogue;
     world w;
+    fakeViews views;
+    interaction modes(views);
+    robotState robots(modes);
     dialogue.Answer("walker").Answer("4");
-    CreateRobot(w);
+    CreateRobot(robots, w);
     int refreshes = 0;
     SetRefreshViewsHook([&] { ++refreshes; });
     dialogue.Answer("5");
-    WalkRobot(w);
+    WalkRobot(robots, w);
     SetRefreshViewsHook(nullptr);
     EXPECT_EQ(refreshes, 1);
-    ASSERT_NE(SelectedRobot(w), nullptr);
-    EXPECT_EQ(Pose(*SelectedRobot(w)), WalkedPose(5));
+    ASSERT_NE(SelectedRobot(robots, w), nullptr);
+    EXPECT_EQ(Pose(*SelectedRobot(robots, w)), WalkedPose(5));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ChooserTest, ChooseFromListIsTheWorldsListChooser) {
-    InstallListChooser(world_);
+    InstallListChooser(world_, in_);
     shape* b = Add("b");
     Add("C");
     Add("a");
@@ -45,7 +45,7 @@ TEST_F(ChooserTest, ChooseFromListIsTheWorldsListChooser) {
 
 TEST_F(ChooserTest, ChooseObjectInAnEmptyWorldOpensNothing) {
     int calls = 0;
-    ChooseObject("Pick object: ", 460, [&](shape*) { ++calls; });
+    ChooseObject(in_, "Pick object: ", 460, [&](shape*) { ++calls; });
     EXPECT_EQ(dialogue_.Messages(), (texts{"There are no objects in the world!"}));
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(list_.open);
@@ -70,7 +70,7 @@ TEST_F(ChooserTest, ChooseObjectFirstAnswerWins) {
                         {"mouse", kMouse, true},
                         {"mouse cancel", kMouseCancel, false}};
     texts picks;
-    SetPickShape([&](int view, int px, int py) {
+    in_.SetPickShape([&](int view, int px, int py) {
         picks.push_back(std::to_string(view) + " " + Pixel(px, py));
         return box;
     });
@@ -80,7 +80,7 @@ TEST_F(ChooserTest, ChooseObjectFirstAnswerWins) {
         list_.closes = input_.closes = 0;
         int calls = 0;
         shape* chosen = nullptr;
-        ChooseObject("Pick object: ", 460, [&](shape* s) { chosen = s, ++calls; });
+        ChooseObject(in_, "Pick object: ", 460, [&](shape* s) { chosen = s, ++calls; });
         ASSERT_TRUE(list_.open && input_.open && in_.InMode(0));
         EXPECT_EQ(list_.title, "OBJECTS");
         EXPECT_EQ(list_.items, (texts{"box", "cone"}));
@@ -114,7 +114,7 @@ TEST_F(ChooserTest, ChooseObjectFirstAnswerWins) {
         EXPECT_FALSE(in_.InMode(0));
     }
     EXPECT_EQ(picks, (texts{"0 7,8"}));
-    SetPickShape(nullptr);
+    in_.SetPickShape(nullptr);
 }
 
 class ChooseFileTest : public ChooserTest {
@@ -159,11 +159,11 @@ TEST_F(ChooseFileTest, ResolveFileNameFindsTheOneFileDifferingInCase) {
 }
 
 TEST_F(ChooseFileTest, TypedNameBecomesTheNextDefault) {
-    SetLastFileName("");
+    in_.SetLastFileName("");
     std::optional<std::string> got;
     int calls = 0;
     auto receive = [&](std::optional<std::string> name) { got = std::move(name), ++calls; };
-    ChooseFile(folder_ + "*.BMP", "*.BMP", receive);
+    ChooseFile(in_, folder_ + "*.BMP", "*.BMP", receive);
     EXPECT_EQ(input_.prompt, "Name of file to read (no extension):  ");
     EXPECT_EQ(input_.offered, "");
     EXPECT_EQ(list_.title, "*.BMP");
@@ -172,19 +172,19 @@ TEST_F(ChooseFileTest, TypedNameBecomesTheNextDefault) {
     EXPECT_EQ(got, "teapot");
     EXPECT_FALSE(list_.open);
 
-    ChooseFile(folder_ + "*.DAT", "*.DAT", receive);
+    ChooseFile(in_, folder_ + "*.DAT", "*.DAT", receive);
     EXPECT_EQ(input_.offered, "teapot");
     list_.Choose("block.dat");
     EXPECT_EQ(got, "block.dat");
     EXPECT_FALSE(input_.open);
 
-    ChooseFile(folder_ + "*.DAT", "*.DAT", receive);
+    ChooseFile(in_, folder_ + "*.DAT", "*.DAT", receive);
     EXPECT_EQ(input_.offered, "teapot");  // a listed name is not a typed one
     input_.Type(std::nullopt);
     EXPECT_EQ(got, std::nullopt);
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(list_.open);
-    SetLastFileName("");
+    in_.SetLastFileName("");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Recorders for the ports of the mouse modes and choosers, and a fixture with two orthographic
 // views of 640 by 480 pixels (view-plane point of pixel (px, py): ((px - 320) / 32,
-// (240 - py) / 32)) that installs its interaction for the test.
+// (240 - py) / 32)) with its own interaction for the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -127,9 +127,7 @@ protected:
     InteractionTest() : in_(views_, &pointer_, &list_, &input_) {
         in_.SetWorld(&world_);
         in_.SetOverlay({[this](int) -> gdiDevice* { return &pointer_; }, nullptr});
-        previous_ = SetInteraction(&in_);
     }
-    ~InteractionTest() override { SetInteraction(previous_); }
 
     void Click(int x, int y, int view = 0) {
         in_.LeftDown(view, x, y);
@@ -143,7 +141,6 @@ protected:
     fakeInput input_;
     world world_;
     interaction in_;
-    interaction* previous_ = nullptr;
 };
 
 }  // namespace tarn

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(PointEntryTest, PickPointStoresThePixelAndItsViewPlanePoint) {
     int calls = 0;
-    PickPoint(-1, [&] { ++calls; });
+    PickPoint(in_, -1, [&] { ++calls; });
     EXPECT_EQ(pointer_.log, (texts{"centre 0", "capture 0"}));
     dummyShape stale;
     PickRecord().shapeP = &stale;  // the pick resets the record
@@ -58,23 +58,22 @@ TEST(PerspectivePointEntryTest, PickedPointsLieOnTheViewPlane) {
     fakeList list;
     fakeInput input;
     interaction in(views, &pointer, &list, &input);
-    interaction* previous = SetInteraction(&in);
     auto click = [&in](int x, int y) {
         in.LeftDown(0, x, y);
         in.LeftUp(0, x, y);
     };
 
-    PickPoint(-1, [] {});
+    PickPoint(in, -1, [] {});
     click(480, 120);
     EXPECT_FLOAT_EQ(PickRecord().planeX, 0.5f);
     EXPECT_FLOAT_EQ(PickRecord().planeY, 0.375f);
     EXPECT_FLOAT_EQ(PickRecord().planeZ, -2.0f);
 
-    PickPoints(2, false, -1, [] {});
+    PickPoints(in, 2, false, -1, [] {});
     click(480, 120);
     click(0, 480);
     int count = 0;
-    const std::vector<point3>& p = PickedPoints(count);
+    const std::vector<point3>& p = PickedPoints(in, count);
     ASSERT_EQ(count, 2);
     EXPECT_FLOAT_EQ(p[0].x, 0.5f);
     EXPECT_FLOAT_EQ(p[0].y, 0.375f);
@@ -82,12 +81,11 @@ TEST(PerspectivePointEntryTest, PickedPointsLieOnTheViewPlane) {
     EXPECT_FLOAT_EQ(p[1].x, -1.0f);
     EXPECT_FLOAT_EQ(p[1].y, -0.75f);
     EXPECT_FLOAT_EQ(p[1].z, -2.0f);
-    SetInteraction(previous);
 }
 
 TEST_F(PointEntryTest, PickPointCancelled) {
     int calls = 0;
-    PickPoint(-1, [&] { ++calls; });
+    PickPoint(in_, -1, [&] { ++calls; });
     in_.Key(0, kKeyEscape);
     EXPECT_EQ(calls, 1);
     int x = 0, y = 0;
@@ -101,7 +99,7 @@ TEST_F(PointEntryTest, PickPointCancelled) {
 TEST_F(PointEntryTest, ClosedSequenceRepeatsTheFirstPoint) {
     int calls = 0, second = 0;
     PickPoints(
-        0, true, -1, [&] { ++calls; },
+        in_, 0, true, -1, [&] { ++calls; },
         [&] {
             EXPECT_EQ(calls, 1);
             ++second;
@@ -115,7 +113,7 @@ TEST_F(PointEntryTest, ClosedSequenceRepeatsTheFirstPoint) {
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(second, 1);
     int count = 0;
-    const std::vector<point3>& p = PickedPoints(count);
+    const std::vector<point3>& p = PickedPoints(in_, count);
     ASSERT_EQ(count, 4);
     ASSERT_EQ(p.size(), 4u);
     EXPECT_FLOAT_EQ(p[0].x, 1.0f);
@@ -123,8 +121,8 @@ TEST_F(PointEntryTest, ClosedSequenceRepeatsTheFirstPoint) {
     EXPECT_FLOAT_EQ(p[2].y, -1.0f);
     EXPECT_EQ(p[3].x, p[0].x);
     EXPECT_EQ(p[3].y, p[0].y);
-    EXPECT_TRUE(PointEntry().finished);
-    EXPECT_FALSE(PointsCancelled());
+    EXPECT_TRUE(in_.Entry().finished);
+    EXPECT_FALSE(PointsCancelled(in_));
     EXPECT_EQ(dialogue_.Statuses().front(), "Use mouse to pick points (1st will become last)");
     EXPECT_EQ(pointer_.Count("line 352,205 352,211"), 1);  // the first cross's vertical stroke
     EXPECT_EQ(pointer_.Count("line 349,208 355,208"), 1);
@@ -133,10 +131,10 @@ TEST_F(PointEntryTest, ClosedSequenceRepeatsTheFirstPoint) {
 
 TEST_F(PointEntryTest, CancelWithoutPointsEndsAtOnce) {
     int calls = 0;
-    PickPoints(0, false, -1, [&] { ++calls; });
+    PickPoints(in_, 0, false, -1, [&] { ++calls; });
     Cancel();
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(PointsCancelled());
+    EXPECT_TRUE(PointsCancelled(in_));
     EXPECT_TRUE(dialogue_.Questions().empty());
     EXPECT_FALSE(in_.InMode(0));
 }
@@ -144,7 +142,7 @@ TEST_F(PointEntryTest, CancelWithoutPointsEndsAtOnce) {
 // With points the cancel asks first; NO goes on picking with the pointer back in the view.
 TEST_F(PointEntryTest, CancelWithPointsAsks) {
     int calls = 0;
-    PickPoints(0, false, -1, [&] { ++calls; });
+    PickPoints(in_, 0, false, -1, [&] { ++calls; });
     Click(352, 208);
     dialogue_.No().Yes();
     pointer_.log.clear();
@@ -159,9 +157,9 @@ TEST_F(PointEntryTest, CancelWithPointsAsks) {
     EXPECT_EQ(dialogue_.Questions(),
               (texts{"Sure you want to abort? ", "Sure you want to abort? "}));
     int count = -1;
-    EXPECT_TRUE(PickedPoints(count).empty());
+    EXPECT_TRUE(PickedPoints(in_, count).empty());
     EXPECT_EQ(count, 0);
-    EXPECT_TRUE(PointsCancelled());
+    EXPECT_TRUE(PointsCancelled(in_));
     EXPECT_FALSE(in_.InMode(0));
 }
 
@@ -174,29 +172,29 @@ TEST_F(PointEntryTest, TheLastAllowedPointFinishes) {
     for (row r : {row{0, 1999, false, 1999}, row{37, 37, true, 38}}) {
         SCOPED_TRACE(r.max);
         int calls = 0;
-        PickPoints(r.max, r.close, -1, [&] { ++calls; });
+        PickPoints(in_, r.max, r.close, -1, [&] { ++calls; });
         for (int i = 0; i < r.clicks - 1; ++i) Click(320 + i % 100, 240);
         EXPECT_EQ(calls, 0);
         EXPECT_TRUE(in_.InMode(0));
         Click(330, 250);
         EXPECT_EQ(calls, 1);
         int count = 0;
-        EXPECT_EQ(PickedPoints(count).size(), static_cast<size_t>(r.expected));
+        EXPECT_EQ(PickedPoints(in_, count).size(), static_cast<size_t>(r.expected));
         EXPECT_EQ(count, r.expected);
-        EXPECT_FALSE(PointEntry().finished);
+        EXPECT_FALSE(in_.Entry().finished);
         EXPECT_FALSE(in_.InMode(0));
     }
 }
 
 TEST_F(PointEntryTest, PolylineFormMakesTheCurveUnlessCancelled) {
     std::vector<point3> made;
-    SetPolylineMaker([&](const std::vector<point3>& p) {
+    in_.SetPolylineMaker([&](const std::vector<point3>& p) {
         made = p;
         return std::make_unique<dummyShape>();
     });
     std::unique_ptr<shape> got;
     int calls = 0;
-    PickPolyline(0, false, -1, [&](std::unique_ptr<shape> c) { got = std::move(c), ++calls; });
+    PickPolyline(in_, 0, false, -1, [&](std::unique_ptr<shape> c) { got = std::move(c), ++calls; });
     Click(352, 208);
     Click(384, 208);
     Finish();
@@ -204,12 +202,12 @@ TEST_F(PointEntryTest, PolylineFormMakesTheCurveUnlessCancelled) {
     EXPECT_NE(got, nullptr);
     EXPECT_EQ(made.size(), 2u);
 
-    PickPolyline(0, false, -1, [&](std::unique_ptr<shape> c) { got = std::move(c), ++calls; });
+    PickPolyline(in_, 0, false, -1, [&](std::unique_ptr<shape> c) { got = std::move(c), ++calls; });
     Cancel();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(got, nullptr);
     EXPECT_EQ(views_.redraws, (std::vector<int>{0}));
-    SetPolylineMaker(nullptr);
+    in_.SetPolylineMaker(nullptr);
 }
 
 // --- drags ---
@@ -236,15 +234,15 @@ const planeCase kPlanes[] = {
 TEST_F(PointEntryTest, DragInPlaneSolvesAndDrawsTheGuideLines) {
     for (const planeCase& c : kPlanes) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(SetPlane(false, c.o[0], c.o[1], c.pa[0], c.pa[1], c.pb[0], c.pb[1]));
+        ASSERT_TRUE(SetPlane(in_, false, c.o[0], c.o[1], c.pa[0], c.pa[1], c.pb[0], c.pb[1]));
         int ended = 0;
-        DragInPlane([&] { ++ended; });
+        DragInPlane(in_, [&] { ++ended; });
         EXPECT_EQ(pointer_.log[pointer_.log.size() - 2], "pointer 0 " + Pixel(c.o[0], c.o[1]));
         EXPECT_EQ(pointer_.log.back(), "capture 0");
         pointer_.log.clear();
         in_.Move(0, c.p[0], c.p[1]);
-        EXPECT_FLOAT_EQ(DragState().s, c.s);
-        EXPECT_FLOAT_EQ(DragState().t, c.t);
+        EXPECT_FLOAT_EQ(in_.Drag().s, c.s);
+        EXPECT_FLOAT_EQ(in_.Drag().t, c.t);
         ASSERT_EQ(pointer_.log.size(), 4u);  // the old guides erased, the new ones drawn
         EXPECT_EQ(texts(pointer_.log.begin() + 2, pointer_.log.end()), c.guides);
         in_.LeftDown(0, c.p[0], c.p[1]);
@@ -252,7 +250,7 @@ TEST_F(PointEntryTest, DragInPlaneSolvesAndDrawsTheGuideLines) {
         EXPECT_EQ(ended, 1);
         bool cancelled = true;
         int x = 0, y = 0;
-        DragResult(cancelled, x, y);
+        DragResult(in_, cancelled, x, y);
         EXPECT_FALSE(cancelled);
         EXPECT_EQ(Pixel(x, y), Pixel(c.p[0], c.p[1]));
         EXPECT_EQ(pointer_.Count("unconfine"), 1);
@@ -263,23 +261,23 @@ TEST_F(PointEntryTest, DragInPlaneSolvesAndDrawsTheGuideLines) {
 }
 
 TEST_F(PointEntryTest, SetPlaneRefusesParallelAxes) {
-    ASSERT_TRUE(SetPlane(false, 0, 0, 10, 0, 0, 10));
-    EXPECT_FALSE(SetPlane(true, 5, 5, 15, 10, 25, 15));
+    ASSERT_TRUE(SetPlane(in_, false, 0, 0, 10, 0, 0, 10));
+    EXPECT_FALSE(SetPlane(in_, true, 5, 5, 15, 10, 25, 15));
     EXPECT_EQ(dialogue_.Messages(), (texts{"Bad coordinate plane for this view!"}));
     int ended = 0;
-    DragInPlane([&] { ++ended; });
+    DragInPlane(in_, [&] { ++ended; });
     EXPECT_EQ(ended, 1);
     bool cancelled = false;
     int x, y;
-    DragResult(cancelled, x, y);
+    DragResult(in_, cancelled, x, y);
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(in_.InMode(0));
 }
 
 TEST_F(PointEntryTest, DragLineRubberBandAndCancel) {
-    SetDragAnchor(10, 10);
+    SetDragAnchor(in_, 10, 10);
     int ended = 0;
-    DragLine([&] { ++ended; });
+    DragLine(in_, [&] { ++ended; });
     in_.Move(0, 20, 15);
     in_.Key(0, kKeyEscape);
     EXPECT_EQ(ended, 1);
@@ -288,7 +286,7 @@ TEST_F(PointEntryTest, DragLineRubberBandAndCancel) {
                                    "line 10,10 20,15", "xor off", "unconfine"}));
     bool cancelled = false;
     int x, y;
-    DragResult(cancelled, x, y);
+    DragResult(in_, cancelled, x, y);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(Pixel(x, y), "20,15");
 }
@@ -296,14 +294,15 @@ TEST_F(PointEntryTest, DragLineRubberBandAndCancel) {
 TEST_F(PointEntryTest, DragPointReportsEveryMove) {
     texts moves;
     int ended = 0;
-    DragPoint([&](int x, int y) { moves.push_back(Pixel(x, y)); }, [&] { ++ended; }, 50, 60);
+    DragPoint(
+        in_, [&](int x, int y) { moves.push_back(Pixel(x, y)); }, [&] { ++ended; }, 50, 60);
     in_.Move(0, 51, 60);
     in_.Move(0, 52, 61);
     in_.Key(0, kKeyInsert);
     EXPECT_EQ(moves, (texts{"51,60", "52,61"}));
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(DragState().finished);
-    EXPECT_FALSE(DragState().cancelled);
+    EXPECT_TRUE(in_.Drag().finished);
+    EXPECT_FALSE(in_.Drag().cancelled);
     EXPECT_EQ(pointer_.Count("xor on"), 0);
 }
 
