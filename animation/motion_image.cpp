@@ -15,15 +15,15 @@ namespace tarn {
 
 namespace {
 
-// Motions read inside the motion being read: each level is a path's curve carrying a motion of
-// its own.
-int nestedMotions = 0;
-
+// One more motion read inside another, through the reader in, while it lives.
 struct nesting {
-    nesting() { ++nestedMotions; }
-    ~nesting() { --nestedMotions; }
+    explicit nesting(imageReader& in) : in_(in) { ++in_.nestedMotions; }
+    ~nesting() { --in_.nestedMotions; }
     nesting(const nesting&) = delete;
     nesting& operator=(const nesting&) = delete;
+
+private:
+    imageReader& in_;
 };
 
 bool DelayInBounds(std::int32_t ticks) { return ticks >= 0 && ticks <= kMaxStoredDelay; }
@@ -132,11 +132,11 @@ std::unique_ptr<pcurve> ReadPcurve(imageReader& in) {
 void InstallMotionRecords() { SetMotionReader(ReadMotion); }
 
 std::unique_ptr<motion> ReadMotion(int code, imageReader& in) {
-    if (nestedMotions >= kMaxNestedMotions) {
+    if (in.nestedMotions >= kMaxNestedMotions) {
         SetStatusMessage("Error restoring body of path motion!");
         return nullptr;
     }
-    const nesting level;
+    const nesting level(in);
     switch (code) {
         case static_cast<int>(kindCode::frameMotion):
             return ReadFrameMotion(in);

@@ -64,12 +64,6 @@ std::string JoinFloats(std::initializer_list<float> values) {
     return text;
 }
 
-const resolutionRange kSphereResolutions{4, kMaxSphereRes,
-                                         "Invalid resolution for discrete sphere!"};
-const resolutionRange kCylinderResolutions{3, kMaxCylConeRes,
-                                           "Invalid resolution for discrete cylinder!"};
-const resolutionRange kConeResolutions{3, kMaxCylConeRes, "Invalid resolution for discrete cone!"};
-
 bool AskResolution(int defaultRes, const resolutionRange& range, int& res) {
     int answer = defaultRes;
     for (;;) {

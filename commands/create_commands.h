@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "shapes/resolution_bounds.h"
 #include "shell/menu_panel.h"
 
 namespace tarn {
@@ -53,9 +54,12 @@ struct resolutionRange {
     int maximum;         // the kind's bound in shapes/resolution_bounds.h
     const char* tooLow;  // the status text of an answer from 1 up to below the minimum
 };
-extern const resolutionRange kSphereResolutions;
-extern const resolutionRange kCylinderResolutions;
-extern const resolutionRange kConeResolutions;
+inline constexpr resolutionRange kSphereResolutions{4, kMaxSphereRes,
+                                                    "Invalid resolution for discrete sphere!"};
+inline constexpr resolutionRange kCylinderResolutions{3, kMaxCylConeRes,
+                                                      "Invalid resolution for discrete cylinder!"};
+inline constexpr resolutionRange kConeResolutions{3, kMaxCylConeRes,
+                                                  "Invalid resolution for discrete cone!"};
 
 // "Enter resolution:  res = " with the default. An answer below 1, or above the maximum (a
 // larger body would cost too much memory), keeps the default after the status "Invalid

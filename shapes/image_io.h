@@ -122,6 +122,10 @@ public:
     // Bytes left in the input, or -1 when the stream cannot tell.
     std::int64_t Remaining() const { return remaining_; }
 
+    // Motions being read inside the motion being read, through this reader: each level is a
+    // path's curve carrying a motion of its own.
+    int nestedMotions = 0;
+
 private:
     bool StreamBytes(void* data, std::size_t n);
     bool ReadChunked(std::int64_t n, std::string& text);
