@@ -55,6 +55,7 @@ struct options {
     std::vector<std::string> files;
     std::vector<std::string> exports;
     int width = 640, height = 480;
+    int captionHeight = 0;
     int shading = -1;
     double pace = tarn::kDefaultScriptPace;
     bool bad = false;
@@ -88,6 +89,9 @@ constexpr int kMinPictureSide = 16;
 constexpr int kMaxPictureSide = 8192;
 const std::string kSizeRule = "the size is WxH, each side from " + std::to_string(kMinPictureSide) +
                               " to " + std::to_string(kMaxPictureSide) + " pixels";
+constexpr int kMaxCaptionHeight = 64;
+const std::string kCaptionRule =
+    "the caption height is a whole number of pixels from 0 to " + std::to_string(kMaxCaptionHeight);
 constexpr const char* kExportFormats =
     " (--export-png writes a PNG picture, --export-stl a binary STL mesh, --export-obj an OBJ"
     " mesh)";
@@ -137,6 +141,12 @@ int ProgramOption(int argc, char** argv, int& i) {
     } else if (TakeValue(argc, argv, i, "--size", value)) {
         if (!ParseSize(value, gOptions.width, gOptions.height))
             Refuse("--size", "--size " + value + ": " + kSizeRule);
+    } else if (TakeValue(argc, argv, i, "--captions", value)) {
+        const char* const end = value.data() + value.size();
+        const auto [after, error] = std::from_chars(value.data(), end, gOptions.captionHeight);
+        if (value.empty() || error != std::errc() || after != end || gOptions.captionHeight < 0 ||
+            gOptions.captionHeight > kMaxCaptionHeight)
+            Refuse("--captions", "--captions " + value + ": " + kCaptionRule);
     } else if (TakeValue(argc, argv, i, "--shading", value)) {
         gOptions.shading = ParseShading(value);
         if (gOptions.shading < 0) Refuse("--shading");
@@ -186,7 +196,7 @@ int Usage(const char* why) {
         " | --record FILE] [FILE.ima|FILE.dat]...\n"
         "       tarn --headless [--quiet] [--script FILE] [FILE.ima|FILE.dat]...\n"
         "            [--export-png OUT.png] [--export-stl OUT.stl] [--export-obj OUT.obj]\n"
-        "            [--size WxH] [--shading wire|flat|smooth]\n"
+        "            [--size WxH] [--captions PIXELS] [--shading wire|flat|smooth]\n"
         "            (--size: each side from %d to %d pixels, 640x480 by default)\n"
         "FLTK options:\n%s\n",
         kMinPictureSide, kMaxPictureSide, Fl::help);
@@ -252,6 +262,9 @@ int RunWindow() {
     }
     tarn::OpenFiles(area.world, gOptions.files);
     tarn::fltkSessionHost host(window, wiring.Session(), gOptions.pace);
+    // With TARN_SCRIPT_TRANSCRIPT set, a script's status texts and messages also go to standard
+    // output as a headless run writes them (tests compare the two).
+    if (std::getenv("TARN_SCRIPT_TRANSCRIPT")) host.SetTranscript(&std::cout);
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     if (prefsLoaded && (tarn::LastFileName() != prefs.Get("last-file") ||
@@ -322,6 +335,7 @@ int main(int argc, char** argv) {
         run.exports = gOptions.exports;
         run.width = gOptions.width;
         run.height = gOptions.height;
+        run.captionHeight = gOptions.captionHeight;
         run.shading = gOptions.shading;
         return tarn::RunHeadlessProgram(run, std::cerr, gOptions.quiet ? nullptr : &std::cout);
     }

@@ -33,7 +33,8 @@ sessionPorts WindowPorts(mainWindow& window) {
             .list = &window.List(),
             .input = &window.Prompts(),
             .overlay = window.Overlays(),
-            .showFrame = [&window](const std::string& text) { window.SetFrameText(text); }};
+            .showFrame = [&window](const std::string& text) { window.SetFrameText(text); },
+            .showAbout = [&window](const std::string& text) { window.ShowAbout(text); }};
 }
 
 }  // namespace
@@ -45,12 +46,14 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
       sink_(session_.Modes()) {
     window.SetViewEventSink(&sink_);
     ConnectDrawing();
-    window.SetEditKeys([this] { session_.History().Undo(); },
-                       [this] { session_.History().Redo(); });
+    window.SetKeys(session_.Keys(window.Navigator()));
+    window.SetFixedControlPress(
+        [this](const std::string& label) { return session_.PressFixedButton(label); });
 }
 
 programWiring::~programWiring() {
-    window_.SetEditKeys(nullptr, nullptr);
+    window_.SetFixedControlPress(nullptr);
+    window_.SetKeys(AreaKeyTargets(area_, window_.Navigator()));
     window_.SetSceneDrawing(nullptr, nullptr);
     window_.SetViewEventSink(nullptr);
 }

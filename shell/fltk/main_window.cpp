@@ -79,13 +79,6 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     navigator_ = std::make_unique<panelNavigator>(tree_, *column_);
     column_->SetNavigator(navigator_.get());
     keys_ = AreaKeyTargets(area_, *navigator_);
-    keys_.modeKey = [this](int code) {
-        if (!sink_) return false;
-        viewEvent e;
-        e.kind = viewEventKind::key;
-        e.key = code;
-        return sink_->HandleViewEvent(area_.ActiveIndex(), e);
-    };
     list_->SetVisibilityListener(
         [this](bool shown) { navigator_->SetSelectionListVisible(shown); });
     SetDialoguePort(prompts_.get());
@@ -183,9 +176,10 @@ bool mainWindow::FocusTakesKeys() const {
     return dynamic_cast<Fl_Input_*>(f) != nullptr || dynamic_cast<Fl_Browser_*>(f) != nullptr;
 }
 
-void mainWindow::SetEditKeys(std::function<void()> undo, std::function<void()> redo) {
-    keys_.undo = std::move(undo);
-    keys_.redo = std::move(redo);
+void mainWindow::SetKeys(keyTargets keys) { keys_ = std::move(keys); }
+
+void mainWindow::SetFixedControlPress(std::function<bool(const std::string&)> press) {
+    fixedPress_ = std::move(press);
 }
 
 bool mainWindow::RouteCtrlKey(int key) {

@@ -66,9 +66,13 @@ public:
     bool ScriptRunning() const { return scriptRunning_; }
     // A key of a script, routed as a key the user presses (Undo and Redo as Ctrl+Z and Ctrl+Y).
     void ScriptKey(sessionKey key);
-    // Ctrl+Z runs undo, Ctrl+Shift+Z and Ctrl+Y redo (empty functions: nothing), Ctrl+Q closes
-    // the window through its exit question.
-    void SetEditKeys(std::function<void()> undo, std::function<void()> redo);
+    // Where the keys go (the session's targets); Ctrl+Z goes to undo, Ctrl+Shift+Z and Ctrl+Y
+    // to redo, and Ctrl+Q closes the window through its exit question. At start, and after
+    // SetKeys(AreaKeyTargets(...)), keys only go back a panel and move the camera.
+    void SetKeys(keyTargets keys);
+    // What a click on a fixed control runs: the program's session presses the control by its
+    // label (null: the click does nothing).
+    void SetFixedControlPress(std::function<bool(const std::string& label)> press);
 
     // The renderer's drawing of a view's world, and the 2-D overlay drawn over it.
     void SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay);
@@ -82,7 +86,10 @@ public:
     void SetObjectName(const std::string& name);
     // Shows at most 36 characters of text in the current frame's box.
     void SetFrameText(const std::string& text);
-    void ShowAbout();
+    // The About box with the program's icon, text and an OK button, waiting for OK. While a
+    // script runs it closes itself, and its text is also the script's message (the text a
+    // host without the box shows).
+    void ShowAbout(const std::string& text);
 
     // --- Fl_Window ---
     void resize(int x, int y, int w, int h) override;
@@ -150,6 +157,7 @@ private:
     bool scriptRunning_ = false;
     bool scriptEvent_ = false;
     keyTargets keys_;
+    std::function<bool(const std::string&)> fixedPress_;
 };
 
 }  // namespace tarn
