@@ -36,6 +36,7 @@
 #include "shell/fltk/pointer_control.h"
 #include "shell/fltk/session_recording.h"
 #include "shell/fltk/splash.h"
+#include "shell/fltk/view_window.h"
 #include "shell/headless/headless_session.h"
 #include "shell/view_bindings.h"
 
@@ -263,8 +264,14 @@ int RunWindow() {
     tarn::OpenFiles(area.world, gOptions.files);
     tarn::fltkSessionHost host(window, wiring.Session(), gOptions.pace);
     // With TARN_SCRIPT_TRANSCRIPT set, a script's status texts and messages also go to standard
-    // output as a headless run writes them (tests compare the two).
-    if (std::getenv("TARN_SCRIPT_TRANSCRIPT")) host.SetTranscript(&std::cout);
+    // output as a headless run writes them, and the view area's size and the views' caption
+    // height to standard error: the --size and --captions that give a headless run the same
+    // pictures (tests compare the two).
+    if (std::getenv("TARN_SCRIPT_TRANSCRIPT")) {
+        host.SetTranscript(&std::cout);
+        std::cerr << "view area: " << area.clientWidth << 'x' << area.clientHeight
+                  << ", captions: " << tarn::viewWindow::CaptionHeight() << std::endl;
+    }
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     if (prefsLoaded && (tarn::LastFileName() != prefs.Get("last-file") ||
