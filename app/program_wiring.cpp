@@ -11,22 +11,6 @@ namespace tarn {
 
 namespace {
 
-// The first draw of each view runs with its new context current: the program's GL facts are
-// read from the first one, and every context starts from the view state.
-void FirstDrawOf(tarnVuport& view) {
-    static bool depthsRead = false;
-    static bool prepared[2] = {false, false};
-    if (!depthsRead) {
-        SetOpenGLUsable(true);
-        ReadFrameBufferDepths();
-        depthsRead = true;
-    }
-    if (view.index >= 0 && view.index < 2 && !prepared[view.index]) {
-        InitViewContext();
-        prepared[view.index] = true;
-    }
-}
-
 // The window as the ports of the program's session.
 sessionPorts WindowPorts(mainWindow& window) {
     return {.pointer = &window,
@@ -58,12 +42,26 @@ programWiring::~programWiring() {
     window_.SetViewEventSink(nullptr);
 }
 
+// The first draw of each view runs with its new context current: the program's GL facts are
+// read from the first one, and every context starts from the view state.
+void programWiring::FirstDrawOf(tarnVuport& view) {
+    if (!depthsRead_) {
+        SetOpenGLUsable(true);
+        ReadFrameBufferDepths();
+        depthsRead_ = true;
+    }
+    if (view.index >= 0 && view.index < 2 && !prepared_[view.index]) {
+        InitViewContext();
+        prepared_[view.index] = true;
+    }
+}
+
 void programWiring::ConnectDrawing() {
     world& w = area_.world;
     window_.SetSceneDrawing(
         // The labels come in the view window's overlay pass, which sets up its pixel
         // projection itself.
-        [&w](tarnVuport& view) {
+        [this, &w](tarnVuport& view) {
             FirstDrawOf(view);
             DrawScene(view, w);
         },

@@ -30,11 +30,15 @@ public:
 
 private:
     void ConnectDrawing();
+    void FirstDrawOf(tarnVuport& view);
 
     mainWindow& window_;
     viewArea& area_;
     sessionWiring session_;
     interactionSink sink_;
+    // Whether the GL facts have been read, and each view's context prepared.
+    bool depthsRead_ = false;
+    bool prepared_[2] = {false, false};
 };
 
 }  // namespace tarn

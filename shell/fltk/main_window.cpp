@@ -23,10 +23,18 @@ namespace tarn {
 
 namespace {
 
-mainWindow* gMainWindow = nullptr;
+// The main window an event goes through: the one that holds the window the event is for, else
+// the first one shown (the event is for one of its own windows, such as the About box).
+mainWindow* MainWindowOf(Fl_Window* window) {
+    if (window)
+        if (auto* main = dynamic_cast<mainWindow*>(window->top_window())) return main;
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+        if (auto* main = dynamic_cast<mainWindow*>(w)) return main;
+    return nullptr;
+}
 
 int DispatchToMain(int event, Fl_Window* window) {
-    if (gMainWindow) return gMainWindow->Dispatch(event, window);
+    if (mainWindow* main = MainWindowOf(window)) return main->Dispatch(event, window);
     return Fl::handle_(event, window);
 }
 
@@ -85,13 +93,11 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     BindControls();
     callback(OnClose);
     SetStatusLine(StatusText(kReadyStatus));
-    gMainWindow = this;
     Fl::event_dispatch(DispatchToMain);
 }
 
 mainWindow::~mainWindow() {
     Fl::event_dispatch(nullptr);
-    gMainWindow = nullptr;
     area_.world.SetTimerPort(nullptr);
     area_.world.SetListChooser(nullptr);
     area_.world.SetCurrentObjectField(nullptr);
@@ -273,12 +279,12 @@ void mainWindow::ScriptKey(sessionKey key) {
         return;
     }
     const int flKey = FltkKeyOf(key);
-    static char text[2] = {};
-    text[0] = flKey == FL_Escape ? '\033' : flKey == FL_Enter ? '\r' : '\0';
+    scriptKeyText_[0] = flKey == FL_Escape ? '\033' : flKey == FL_Enter ? '\r' : '\0';
+    scriptKeyText_[1] = '\0';
     Fl::e_number = FL_KEYBOARD;
     Fl::e_keysym = flKey;
-    Fl::e_text = text;
-    Fl::e_length = text[0] ? 1 : 0;
+    Fl::e_text = scriptKeyText_;
+    Fl::e_length = scriptKeyText_[0] ? 1 : 0;
     Fl::e_state = 0;
     scriptEvent_ = true;
     Dispatch(FL_KEYBOARD, this);

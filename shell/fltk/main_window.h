@@ -156,6 +156,8 @@ private:
     viewEventSink* sink_ = nullptr;
     bool scriptRunning_ = false;
     bool scriptEvent_ = false;
+    // The text of a script's key event, which FLTK reads while the event is handled.
+    char scriptKeyText_[2] = {};
     keyTargets keys_;
     std::function<bool(const std::string&)> fixedPress_;
 };

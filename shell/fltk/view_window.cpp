@@ -12,10 +12,15 @@ namespace tarn {
 
 namespace {
 
-const Fl_Color kActiveCaption = fl_rgb_color(0, 0, 128);
-const Fl_Color kInactiveCaption = fl_rgb_color(128, 128, 128);
-const Fl_Color kActiveCaptionText = FL_WHITE;
-const Fl_Color kInactiveCaptionText = fl_rgb_color(212, 208, 200);
+// The colour fl_rgb_color gives, as a constant.
+constexpr Fl_Color Rgb(unsigned r, unsigned g, unsigned b) {
+    return r || g || b ? static_cast<Fl_Color>(((r << 8 | g) << 8 | b) << 8) : FL_BLACK;
+}
+
+constexpr Fl_Color kActiveCaption = Rgb(0, 0, 128);
+constexpr Fl_Color kInactiveCaption = Rgb(128, 128, 128);
+constexpr Fl_Color kActiveCaptionText = FL_WHITE;
+constexpr Fl_Color kInactiveCaptionText = Rgb(212, 208, 200);
 
 }  // namespace
 
