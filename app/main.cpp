@@ -218,8 +218,6 @@ void ReportFirstFrame() {
 
 // The window program: a session script replayed in it, or recorded from it, or neither.
 int RunWindow() {
-    tarn::SetPointerControlEnabled(!gOptions.noPointerWarp &&
-                                   !tarn::PointerWarpDisabledByEnvironment());
     tarn::parsedScript script;
     if (!gOptions.script.empty() && !tarn::ReadSessionScript(gOptions.script, script, std::cerr))
         return 1;
@@ -237,9 +235,12 @@ int RunWindow() {
         return tarn::kNoOpenGLExitCode;
     }
     tarn::mainWindow window(tree, area);
+    window.Services().pointer.SetEnabled(!gOptions.noPointerWarp &&
+                                         !tarn::PointerWarpDisabledByEnvironment());
     tarn::programWiring wiring(window, tree, area);
     std::unique_ptr<tarn::windowRecorder> recorder;
-    if (!gOptions.record.empty()) recorder = std::make_unique<tarn::windowRecorder>();
+    if (!gOptions.record.empty())
+        recorder = std::make_unique<tarn::windowRecorder>(window.Services().recording);
     window.ShowMaximised();
     window.WaitUntilDrawn(kFirstDrawLimit);
     ReportFirstFrame();
@@ -270,7 +271,7 @@ int RunWindow() {
     if (std::getenv("TARN_SCRIPT_TRANSCRIPT")) {
         host.SetTranscript(&std::cout);
         std::cerr << "view area: " << area.clientWidth << 'x' << area.clientHeight
-                  << ", captions: " << tarn::viewWindow::CaptionHeight() << std::endl;
+                  << ", captions: " << window.ViewWindow(0).CaptionHeight() << std::endl;
     }
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();

@@ -14,10 +14,8 @@
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/fltk_keys.h"
 #include "shell/fltk/menu_column.h"
-#include "shell/fltk/pointer_control.h"
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
-#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -68,6 +66,7 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     : Fl_Double_Window(800, 600, kMainWindowTitle),
       tree_(tree),
       area_(area),
+      services_(MeasureFonts()),
       timer_([&area](int id, int ticks) {
           if (id == kMotionTimerId) RunMotionTicks(area.world, ticks);
       }) {
@@ -80,7 +79,7 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     statusBar_->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     statusBar_->labelsize(kButtonFontSize + 1);
     BuildViewArea();
-    column_ = new menuColumn(0, 0, 10, 10, tree_);
+    column_ = new menuColumn(0, 0, 10, 10, tree_, services_);
     list_ = new selectionList(*column_);
     end();
     resizable(nullptr);
@@ -195,7 +194,7 @@ bool mainWindow::RouteCtrlKey(int key) {
         case 'z':
         case 'y': {
             const sessionKey edit = key == 'y' || shift ? sessionKey::redo : sessionKey::undo;
-            RecordKey(edit);
+            services_.recording.Key(edit);
             RouteKey(keys_, edit);
             return true;
         }
@@ -237,7 +236,7 @@ int mainWindow::Dispatch(int event, Fl_Window* window) {
         if (ChooserKey(Fl::event_key())) return 1;
         if (prompts_->Waiting() || FocusTakesKeys()) return Fl::handle_(event, window);
         if (const std::optional<sessionKey> key = SessionKeyOfFltk(Fl::event_key()))
-            RecordKey(*key);
+            services_.recording.Key(*key);
         if (RouteFltkKey(Fl::event_key())) return 1;
         return Fl::handle_(event, window);
     }
@@ -300,7 +299,7 @@ void mainWindow::MovePointerToCentre(int view) {
 
 void mainWindow::MovePointerTo(int view, int x, int y) {
     glView& gl = views_[view]->Gl();
-    if (gl.shown()) MovePointer(gl.x_root() + x, gl.y_root() + y);
+    if (gl.shown()) services_.pointer.Move(gl.x_root() + x, gl.y_root() + y);
 }
 
 void mainWindow::CaptureMouse(int view) { captureView_ = view; }
@@ -308,10 +307,10 @@ void mainWindow::ReleaseCapture() { captureView_ = -1; }
 
 void mainWindow::ConfineToView(int view) {
     glView& gl = views_[view]->Gl();
-    ConfinePointer(&gl, 0, 0, gl.w(), gl.h());
+    services_.pointer.Confine(&gl, 0, 0, gl.w(), gl.h());
 }
 
-void mainWindow::ReleaseConfinement() { ReleasePointer(); }
+void mainWindow::ReleaseConfinement() { services_.pointer.Release(); }
 
 // --- closing ---
 
@@ -319,7 +318,7 @@ void mainWindow::OnClose(Fl_Widget* w, void*) {
     auto* self = static_cast<mainWindow*>(w);
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     if (self->prompts_->Waiting() || self->scriptRunning_) return;
-    RecordQuit();
+    self->services_.recording.Quit();
     // Escape takes back the wish to close: the exit question answered NO.
     self->prompts_->SetQuestionsCancellable(true);
     const bool mayExit = MayExit(self->area_.world.CountShapes() > 0);

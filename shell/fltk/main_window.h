@@ -21,6 +21,7 @@
 #include "shell/fltk/fltk_timer.h"
 #include "shell/fltk/view_events.h"
 #include "shell/fltk/view_window.h"
+#include "shell/fltk/window_services.h"
 #include "shell/menu_panel.h"
 #include "shell/panel_navigator.h"
 #include "shell/session_keys.h"
@@ -53,6 +54,9 @@ public:
     selectionList& List() { return *list_; }
     viewWindow& ViewWindow(int i) { return *views_[i]; }
     fltkTimer& Timer() { return timer_; }
+    // The font measures, the pointer control and the session recording of the window and its
+    // widgets.
+    windowServices& Services() { return services_; }
     const std::string& StatusLine() const { return statusText_; }
     const Fl_Group& ViewGroup() const { return *viewGroup_; }
 
@@ -130,6 +134,7 @@ private:
 
     commandTree& tree_;
     viewArea& area_;
+    windowServices services_;
     std::unique_ptr<panelNavigator> navigator_;
     menuColumn* column_ = nullptr;
     Fl_Group* objectStrip_ = nullptr;

@@ -12,7 +12,6 @@
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/selection_list.h"
-#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -202,7 +201,7 @@ void mainWindow::BindControls() {
         const int id = static_cast<statusButton*>(w)->Id();
         const auto run = [self](const fixedButton& b) {
             const std::string label = TrimmedLabel(b.label);
-            RecordPress(label);
+            self->services_.recording.Press(label);
             if (self->fixedPress_) self->fixedPress_(label);
         };
         for (const auto* table : {kObjectStripButtons, kViewControlButtons})
