@@ -30,7 +30,7 @@ headlessHost::headlessHost(int width, int height, int captionHeight)
       list_(navigator_),
       width_(std::max(16, width)),
       height_(std::max(16, height)),
-      captionHeight_(std::clamp(captionHeight, 0, height_ / 4)) {}
+      captionHeight_(std::max(0, captionHeight)) {}
 
 headlessHost::~headlessHost() {
     if (!session_) return;
