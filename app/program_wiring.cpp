@@ -13,12 +13,14 @@ namespace {
 
 // The window as the ports of the program's session.
 sessionPorts WindowPorts(mainWindow& window) {
-    return {.pointer = &window,
-            .list = &window.List(),
-            .input = &window.Prompts(),
-            .overlay = window.Overlays(),
-            .showFrame = [&window](const std::string& text) { window.SetFrameText(text); },
-            .showAbout = [&window](const std::string& text) { window.ShowAbout(text); }};
+    return {
+        .pointer = &window,
+        .list = &window.List(),
+        .input = &window.Prompts(),
+        .overlay = window.Overlays(),
+        .showFrame = [&window](const std::string& text) { window.SetFrameText(text); },
+        .showAbout = [&window](const std::string& text) { window.ShowAbout(text); },
+        .redraw = [&window](tarnVuport& view) { window.ViewWindow(view.index).RedrawCommanded(); }};
 }
 
 }  // namespace

@@ -97,11 +97,11 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
 
 mainWindow::~mainWindow() {
     Fl::event_dispatch(nullptr);
-    // The world's list chooser is the session's, which takes it back itself.
+    // The world's list chooser and the views' redraw are the session's, which takes them back
+    // itself.
     area_.world.SetTimerPort(nullptr);
     area_.world.SetCurrentObjectField(nullptr);
     area_.SetPorts(nullptr, nullptr, nullptr);
-    area_.SetDrawHook(nullptr);
     SetDialoguePort(nullptr);
 }
 

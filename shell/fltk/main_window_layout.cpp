@@ -90,7 +90,6 @@ void mainWindow::BuildViewArea() {
     viewGroup_->end();
     viewGroup_->resizable(nullptr);
     area_.SetPorts(this, views_[0], views_[1]);
-    area_.SetDrawHook([this](tarnVuport& v) { views_[v.index]->RedrawCommanded(); });
 }
 
 void mainWindow::LayOut() {

@@ -32,11 +32,7 @@ headlessHost::headlessHost(int width, int height, int captionHeight)
       height_(std::max(16, height)),
       captionHeight_(std::max(0, captionHeight)) {}
 
-headlessHost::~headlessHost() {
-    if (!session_) return;
-    session_.reset();
-    area_.SetDrawHook(nullptr);
-}
+headlessHost::~headlessHost() { session_.reset(); }
 
 bool headlessHost::Start(std::string& why) {
     for (offscreenView& w : windows_) {
@@ -49,10 +45,6 @@ bool headlessHost::Start(std::string& why) {
     ReadFrameBufferDepths();
     PrepareRendering(area_);
     area_.SetPorts(&areaPort_, &windows_[0], &windows_[1]);
-    area_.SetDrawHook([this](tarnVuport& view) {
-        windows_[view.index].Overlay().ForgetItems();
-        DrawViewWindow(view.index);
-    });
     sessionPorts ports{
         .pointer = &pointer_,
         .list = &list_,
@@ -63,7 +55,12 @@ bool headlessHost::Start(std::string& why) {
                     }},
         .showFrame = [this](const std::string& text) { frameText_ = text; },
         // With no About box, its text is shown as a message.
-        .showAbout = nullptr};
+        .showAbout = nullptr,
+        .redraw =
+            [this](tarnVuport& view) {
+                windows_[view.index].Overlay().ForgetItems();
+                DrawViewWindow(view.index);
+            }};
     session_ = std::make_unique<sessionWiring>(tree_, area_, std::move(ports));
     keys_ = session_->Keys(navigator_);
     for (offscreenView& w : windows_) w.SetCaptionHeight(captionHeight_);

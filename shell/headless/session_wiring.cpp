@@ -34,6 +34,7 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
       views_(area),
       modes_(views_, ports.pointer, ports.list, ports.input) {
     RegisterEveryRecordKind();
+    area.SetDrawHook(std::move(ports.redraw));
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(std::move(ports.overlay));
     previousInteraction_ = SetInteraction(&modes_);
@@ -71,6 +72,7 @@ sessionWiring::~sessionWiring() {
     RemoveViewSeams();
     area_.world.SetListChooser(nullptr);
     SetInteraction(previousInteraction_);
+    area_.SetDrawHook(nullptr);
 }
 
 keyTargets sessionWiring::Keys(panelNavigator& navigator) {

@@ -46,6 +46,9 @@ struct sessionPorts {
     std::function<void(const std::string&)> showFrame;
     // Shows the About box with its text. Unset: the text is shown as a message.
     std::function<void(const std::string&)> showAbout;
+    // A view's redraw the program commands: the host forgets the view's marks and draws it
+    // again. Unset: nothing is drawn.
+    tarnVuport::drawHook redraw;
 };
 
 class sessionWiring {

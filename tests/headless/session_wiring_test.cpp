@@ -196,5 +196,19 @@ TEST_F(sessionWiringTest, TheKeysReachThePanelsAndTheHistory) {
     EXPECT_EQ(dialogue.Statuses().back(), "Redone: Block cube");
 }
 
+// A view's commanded redraw reaches the host while the session lives, and nothing after.
+TEST_F(sessionWiringTest, RedrawsReachTheHostWhileTheSessionLives) {
+    std::vector<int> redrawn;
+    sessionPorts ports;
+    ports.redraw = [&redrawn](tarnVuport& view) { redrawn.push_back(view.index); };
+    auto session = std::make_unique<sessionWiring>(tree, area, std::move(ports));
+    area.View(1).Redraw();
+    area.View(0).Redraw();
+    EXPECT_EQ(redrawn, (std::vector<int>{1, 0}));
+    session.reset();
+    area.View(0).Redraw();
+    EXPECT_EQ(redrawn.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tarn
