@@ -1,14 +1,15 @@
 // The program's session as every host makes it, the window program and the headless one alike.
 //
 // Given the command tree, the view area and the host's ports (pointer, selection list, input
-// line, the views' overlays, the current-frame field), it registers every image record kind,
-// installs the mouse modes as the program's interaction, the choosers' list, the renderer's
-// seams and the shapes' view hooks, binds the commands of the panels, installs the panels'
-// enter and leave actions with their selection checks, and starts the undo history watching the
-// commands. It takes all of it back in the reverse order when it goes, so nothing it installed
-// is left behind. It binds the fixed controls that need no widget ("V", "N", "StdVw") and the
-// About box, shown through the host's port. What is the host's own stays with it: its views'
-// contexts and drawing, the events of its toolkit and its widgets.
+// line, the views' overlays and redraw, the current-frame field, the About box), it registers
+// every image record kind, installs the host's redraw of the views, the mouse modes as the
+// program's interaction, the choosers' list, the renderer's seams and the shapes' view hooks,
+// binds the commands of the panels, of the fixed controls that need no widget ("V", "N",
+// "StdVw") and of the About box, installs the panels' enter and leave actions with their
+// selection checks, and starts the undo history watching the commands. It takes what it
+// installed back in the reverse order when it goes, so nothing of it is left behind. What is
+// the host's own stays with it: its views' contexts and drawing, the events of its toolkit and
+// its widgets.
 //
 // The script lines whose work is the same whatever the host (opening a file as an undo step,
 // the exports, the exit question, the motion timer's ticks, the pixel of a world point in the
