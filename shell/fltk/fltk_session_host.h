@@ -4,10 +4,10 @@
 // shown and painted before the first line. Before every line that acts on the window it lets
 // the event loop run for the pace (so a class can follow a demonstration), then acts through
 // the same code as the user's input: panel buttons through the navigator, fixed controls
-// through the command table, rows of the selection list and the modeless input line through
-// their own answer paths, mouse events into the view windows' event handlers (pixels of the
-// view's OpenGL area), keys through the main window's key routing. While the script runs,
-// the user's own mouse and keys are ignored and the window's close button does nothing;
+// through the program's session (as their clicks are), rows of the selection list and the modeless
+// input line through their own answer paths, mouse events into the view windows' event handlers
+// (pixels of the view's OpenGL area), keys through the main window's key routing. While the script
+// runs, the user's own mouse and keys are ignored and the window's close button does nothing;
 // messages show in the prompt area without waiting for "OK".
 //
 // When the script quits or stops, the window closes and the event loop ends; otherwise the
