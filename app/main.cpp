@@ -37,6 +37,7 @@
 #include "shell/fltk/pointer_control.h"
 #include "shell/fltk/session_recording.h"
 #include "shell/fltk/splash.h"
+#include "shell/fltk/view_window.h"
 #include "shell/headless/headless_session.h"
 #include "shell/view_bindings.h"
 
@@ -56,27 +57,27 @@ struct options {
     std::vector<std::string> files;
     std::vector<std::string> exports;
     int width = 640, height = 480;
+    int captionHeight = 0;
     int shading = -1;
     double pace = tarn::kDefaultScriptPace;
     bool bad = false;
     std::string badOption;  // the first option whose value is missing or wrong
     std::string badWhy;     // what is wrong with it, when more than a missing value
 };
-options gOptions;
 
 // Makes the command line bad; the first option refused is the one told.
-void Refuse(const std::string& option, const std::string& why = "") {
-    if (gOptions.bad) return;
-    gOptions.bad = true;
-    gOptions.badOption = option;
-    gOptions.badWhy = why;
+void Refuse(options& o, const std::string& option, const std::string& why = "") {
+    if (o.bad) return;
+    o.bad = true;
+    o.badOption = option;
+    o.badWhy = why;
 }
 
 // "--name VALUE": takes the value; a missing value makes the command line bad.
-bool TakeValue(int argc, char** argv, int& i, const char* name, std::string& value) {
+bool TakeValue(options& o, int argc, char** argv, int& i, const char* name, std::string& value) {
     if (std::strcmp(argv[i], name) != 0) return false;
     if (i + 1 >= argc) {
-        Refuse(name);
+        Refuse(o, name);
         ++i;
         return true;
     }
@@ -89,6 +90,9 @@ constexpr int kMinPictureSide = 16;
 constexpr int kMaxPictureSide = 8192;
 const std::string kSizeRule = "the size is WxH, each side from " + std::to_string(kMinPictureSide) +
                               " to " + std::to_string(kMaxPictureSide) + " pixels";
+constexpr int kMaxCaptionHeight = 64;
+const std::string kCaptionRule =
+    "the caption height is a whole number of pixels from 0 to " + std::to_string(kMaxCaptionHeight);
 constexpr const char* kExportFormats =
     " (--export-png writes a PNG picture, --export-stl a binary STL mesh, --export-obj an OBJ"
     " mesh)";
@@ -119,62 +123,66 @@ int ParseShading(const std::string& text) {
 }
 
 // The program's own options and the files to open; the rest are FLTK's usual ones.
-int ProgramOption(int argc, char** argv, int& i) {
+int ProgramOption(options& o, int argc, char** argv, int& i) {
     const int start = i;
     std::string pace, value;
     if (argv[i][0] != '-') {
-        gOptions.files.push_back(argv[i]);
+        o.files.push_back(argv[i]);
         ++i;
-    } else if (const char* option = argv[i]; TakeValue(argc, argv, i, "--export-png", value) ||
-                                             TakeValue(argc, argv, i, "--export-stl", value) ||
-                                             TakeValue(argc, argv, i, "--export-obj", value)) {
+    } else if (const char* option = argv[i]; TakeValue(o, argc, argv, i, "--export-png", value) ||
+                                             TakeValue(o, argc, argv, i, "--export-stl", value) ||
+                                             TakeValue(o, argc, argv, i, "--export-obj", value)) {
         // The format is the option's: a name of another extension is refused rather than
         // written under a name the user did not give.
         const std::string want = std::string(".") + (option + std::strlen("--export-"));
         if (!EndsWithNoCase(value, want))
-            Refuse(option, std::string(option) + " " + value + ": the name must end in " + want +
-                               kExportFormats);
-        gOptions.exports.push_back(value);
-    } else if (TakeValue(argc, argv, i, "--size", value)) {
-        if (!ParseSize(value, gOptions.width, gOptions.height))
-            Refuse("--size", "--size " + value + ": " + kSizeRule);
-    } else if (TakeValue(argc, argv, i, "--shading", value)) {
-        gOptions.shading = ParseShading(value);
-        if (gOptions.shading < 0) Refuse("--shading");
+            Refuse(o, option,
+                   std::string(option) + " " + value + ": the name must end in " + want +
+                       kExportFormats);
+        o.exports.push_back(value);
+    } else if (TakeValue(o, argc, argv, i, "--size", value)) {
+        if (!ParseSize(value, o.width, o.height))
+            Refuse(o, "--size", "--size " + value + ": " + kSizeRule);
+    } else if (TakeValue(o, argc, argv, i, "--captions", value)) {
+        const char* const end = value.data() + value.size();
+        const auto [after, error] = std::from_chars(value.data(), end, o.captionHeight);
+        if (value.empty() || error != std::errc() || after != end || o.captionHeight < 0 ||
+            o.captionHeight > kMaxCaptionHeight)
+            Refuse(o, "--captions", "--captions " + value + ": " + kCaptionRule);
+    } else if (TakeValue(o, argc, argv, i, "--shading", value)) {
+        o.shading = ParseShading(value);
+        if (o.shading < 0) Refuse(o, "--shading");
     } else if (std::strcmp(argv[i], "--no-pointer-warp") == 0) {
-        gOptions.noPointerWarp = true;
+        o.noPointerWarp = true;
         ++i;
     } else if (std::strcmp(argv[i], "--no-splash") == 0) {
-        gOptions.noSplash = true;
+        o.noSplash = true;
         ++i;
     } else if (std::strcmp(argv[i], "--headless") == 0) {
-        gOptions.headless = true;
+        o.headless = true;
         ++i;
     } else if (std::strcmp(argv[i], "--quiet") == 0) {
-        gOptions.quiet = true;
+        o.quiet = true;
         ++i;
-    } else if (TakeValue(argc, argv, i, "--script", gOptions.script) ||
-               TakeValue(argc, argv, i, "--record", gOptions.record)) {
-    } else if (TakeValue(argc, argv, i, "--pace", pace)) {
+    } else if (TakeValue(o, argc, argv, i, "--script", o.script) ||
+               TakeValue(o, argc, argv, i, "--record", o.record)) {
+    } else if (TakeValue(o, argc, argv, i, "--pace", pace)) {
         char* end = nullptr;
-        gOptions.pace = std::strtod(pace.c_str(), &end);
-        if (pace.empty() || *end != '\0' || gOptions.pace < 0 || gOptions.pace > 60)
-            Refuse("--pace");
+        o.pace = std::strtod(pace.c_str(), &end);
+        if (pace.empty() || *end != '\0' || o.pace < 0 || o.pace > 60) Refuse(o, "--pace");
     }
     return i - start;
 }
 
 // Why the options cannot go together, or null when they can.
-const char* BadCombination() {
-    if (gOptions.headless && gOptions.script.empty() && gOptions.files.empty() &&
-        gOptions.exports.empty())
+const char* BadCombination(const options& o) {
+    if (o.headless && o.script.empty() && o.files.empty() && o.exports.empty())
         return "--headless needs --script FILE, a file to open or an export";
-    if (!gOptions.headless && !gOptions.exports.empty())
+    if (!o.headless && !o.exports.empty())
         return "--export-png, --export-stl and --export-obj are options of --headless";
-    if (gOptions.quiet && !gOptions.headless) return "--quiet is an option of --headless";
-    if (gOptions.headless && !gOptions.record.empty())
-        return "--record cannot be used with --headless";
-    if (!gOptions.script.empty() && !gOptions.record.empty())
+    if (o.quiet && !o.headless) return "--quiet is an option of --headless";
+    if (o.headless && !o.record.empty()) return "--record cannot be used with --headless";
+    if (!o.script.empty() && !o.record.empty())
         return "--script and --record cannot be used together";
     return nullptr;
 }
@@ -187,7 +195,7 @@ int Usage(const char* why) {
         " | --record FILE] [FILE.ima|FILE.dat]...\n"
         "       tarn --headless [--quiet] [--script FILE] [FILE.ima|FILE.dat]...\n"
         "            [--export-png OUT.png] [--export-stl OUT.stl] [--export-obj OUT.obj]\n"
-        "            [--size WxH] [--shading wire|flat|smooth]\n"
+        "            [--size WxH] [--captions PIXELS] [--shading wire|flat|smooth]\n"
         "            (--size: each side from %d to %d pixels, 640x480 by default)\n"
         "FLTK options:\n%s\n",
         kMinPictureSide, kMaxPictureSide, Fl::help);
@@ -207,15 +215,12 @@ void ReportFirstFrame() {
 }
 
 // The window program: a session script replayed in it, or recorded from it, or neither.
-int RunWindow() {
-    tarn::SetPointerControlEnabled(!gOptions.noPointerWarp &&
-                                   !tarn::PointerWarpDisabledByEnvironment());
+int RunWindow(const options& o) {
     tarn::parsedScript script;
-    if (!gOptions.script.empty() && !tarn::ReadSessionScript(gOptions.script, script, std::cerr))
-        return 1;
+    if (!o.script.empty() && !tarn::ReadSessionScript(o.script, script, std::cerr)) return 1;
     // The picture stays while the data and windows are built, until the window is drawn.
     std::unique_ptr<tarn::splashScreen> splash;
-    if (!gOptions.noSplash) splash = std::make_unique<tarn::splashScreen>();
+    if (!o.noSplash) splash = std::make_unique<tarn::splashScreen>();
 
     tarn::commandTree tree;
     tarn::BuildCommandTree(tree);
@@ -227,9 +232,12 @@ int RunWindow() {
         return tarn::kNoOpenGLExitCode;
     }
     tarn::mainWindow window(tree, area);
+    window.Services().pointer.SetEnabled(!o.noPointerWarp &&
+                                         !tarn::PointerWarpDisabledByEnvironment());
     tarn::programWiring wiring(window, tree, area);
     std::unique_ptr<tarn::windowRecorder> recorder;
-    if (!gOptions.record.empty()) recorder = std::make_unique<tarn::windowRecorder>();
+    if (!o.record.empty())
+        recorder = std::make_unique<tarn::windowRecorder>(window.Services().recording);
     window.ShowMaximised();
     window.WaitUntilDrawn(kFirstDrawLimit);
     ReportFirstFrame();
@@ -241,7 +249,7 @@ int RunWindow() {
     }
     // The file choosers start where the user left them, unless a script runs (it must replay
     // the same whatever the user did before).
-    const bool remember = gOptions.script.empty();
+    const bool remember = o.script.empty();
     tarn::preferences prefs;
     const std::string prefsPath = tarn::preferences::DefaultPath();
     // A file that cannot be read as preferences (too big, not a regular file) is told once, at
@@ -252,9 +260,18 @@ int RunWindow() {
             wiring.Session().Modes().SetLastFileName(prefs.Get("last-file"));
         if (prefs.Has("image-dir")) tarn::SetImageDirectory(prefs.Get("image-dir"));
     }
-    tarn::OpenFiles(area.world, gOptions.files);
-    tarn::fltkSessionHost host(window, wiring.Session(), gOptions.pace);
-    if (!gOptions.script.empty()) host.Start(script.actions);
+    tarn::OpenFiles(area.world, o.files);
+    tarn::fltkSessionHost host(window, wiring.Session(), o.pace);
+    // With TARN_SCRIPT_TRANSCRIPT set, a script's status texts and messages also go to standard
+    // output as a headless run writes them, and the view area's size and the views' caption
+    // height to standard error: the --size and --captions that give a headless run the same
+    // pictures (tests compare the two).
+    if (std::getenv("TARN_SCRIPT_TRANSCRIPT")) {
+        host.SetTranscript(&std::cout);
+        std::cerr << "view area: " << area.clientWidth << 'x' << area.clientHeight
+                  << ", captions: " << window.ViewWindow(0).CaptionHeight() << std::endl;
+    }
+    if (!o.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     const std::string& lastFile = wiring.Session().Modes().LastFileName();
     if (prefsLoaded &&
@@ -263,8 +280,8 @@ int RunWindow() {
         prefs.Set("image-dir", tarn::ImageDirectory());
         prefs.Save(prefsPath);
     }
-    if (recorder && !recorder->Finish(gOptions.record)) return 1;
-    if (!gOptions.script.empty() && host.Status() != 0) {
+    if (recorder && !recorder->Finish(o.record)) return 1;
+    if (!o.script.empty() && host.Status() != 0) {
         std::cerr << host.Error() << '\n';
         return host.Status();
     }
@@ -272,14 +289,14 @@ int RunWindow() {
 }
 
 // Preferences of the user's configuration file: defaults that the command line overrides.
-void ApplyPreferences() {
+void ApplyPreferences(options& o) {
     tarn::preferences prefs;
     if (!prefs.Load(tarn::preferences::DefaultPath())) {
         if (!prefs.LoadError().empty()) std::cerr << prefs.LoadError() << '\n';
         return;
     }
-    if (!prefs.GetBool("pointer-warp", true)) gOptions.noPointerWarp = true;
-    gOptions.pace = prefs.GetNumber("pace", gOptions.pace, 0, 60);
+    if (!prefs.GetBool("pointer-warp", true)) o.noPointerWarp = true;
+    o.pace = prefs.GetNumber("pace", o.pace, 0, 60);
 }
 
 // The textures and the example data each come from the first folder found holding them beside
@@ -303,30 +320,38 @@ void FindShippedFiles() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ApplyPreferences();
+    options opts;
+    ApplyPreferences(opts);
     FindShippedFiles();
+    // The program's own options and the files to open, then FLTK's usual ones, as Fl::args
+    // takes them (its callback could reach the options only through a global).
     int i = 1;
-    if (Fl::args(argc, argv, i, ProgramOption) < argc) {
+    while (i < argc) {
+        if (ProgramOption(opts, argc, argv, i) > 0) continue;
+        if (Fl::arg(argc, argv, i) == 0) break;
+    }
+    if (i < argc) {
         const std::string why = std::string("unknown option ") + argv[i];
         return Usage(why.c_str());
     }
-    if (gOptions.bad) {
-        const std::string why = !gOptions.badWhy.empty() ? gOptions.badWhy
-                                : gOptions.badOption.empty()
+    if (opts.bad) {
+        const std::string why = !opts.badWhy.empty() ? opts.badWhy
+                                : opts.badOption.empty()
                                     ? std::string("an option lacks its value or has a wrong one")
-                                    : gOptions.badOption + " lacks its value or has a wrong one";
+                                    : opts.badOption + " lacks its value or has a wrong one";
         return Usage(why.c_str());
     }
-    if (const char* why = BadCombination()) return Usage(why);
-    if (gOptions.headless) {
+    if (const char* why = BadCombination(opts)) return Usage(why);
+    if (opts.headless) {
         tarn::headlessRun run;
-        run.script = gOptions.script;
-        run.files = gOptions.files;
-        run.exports = gOptions.exports;
-        run.width = gOptions.width;
-        run.height = gOptions.height;
-        run.shading = gOptions.shading;
-        return tarn::RunHeadlessProgram(run, std::cerr, gOptions.quiet ? nullptr : &std::cout);
+        run.script = opts.script;
+        run.files = opts.files;
+        run.exports = opts.exports;
+        run.width = opts.width;
+        run.height = opts.height;
+        run.captionHeight = opts.captionHeight;
+        run.shading = opts.shading;
+        return tarn::RunHeadlessProgram(run, std::cerr, opts.quiet ? nullptr : &std::cout);
     }
-    return RunWindow();
+    return RunWindow(opts);
 }

@@ -23,12 +23,15 @@ void FirstDrawOf(tarnVuport& view) {
 
 // The window as the ports of the program's session.
 sessionPorts WindowPorts(mainWindow& window) {
-    return {.pointer = &window,
-            .list = &window.List(),
-            .input = &window.Prompts(),
-            .overlay = window.Overlays(),
-            .showFrame = [&window](const std::string& text) { window.SetFrameText(text); },
-            .walks = window.Walks().Runner()};
+    return {
+        .pointer = &window,
+        .list = &window.List(),
+        .input = &window.Prompts(),
+        .overlay = window.Overlays(),
+        .showFrame = [&window](const std::string& text) { window.SetFrameText(text); },
+        .walks = window.Walks().Runner(),
+        .showAbout = [&window](const std::string& text) { window.ShowAbout(text); },
+        .redraw = [&window](tarnVuport& view) { window.ViewWindow(view.index).RedrawCommanded(); }};
 }
 
 }  // namespace
@@ -40,12 +43,14 @@ programWiring::programWiring(mainWindow& window, commandTree& tree, viewArea& ar
       sink_(session_.Modes()) {
     window.SetViewEventSink(&sink_);
     ConnectDrawing();
-    window.SetEditKeys([this] { session_.History().Undo(); },
-                       [this] { session_.History().Redo(); });
+    window.SetKeys(session_.Keys(window.Navigator()));
+    window.SetFixedControlPress(
+        [this](const std::string& label) { return session_.PressFixedButton(label); });
 }
 
 programWiring::~programWiring() {
-    window_.SetEditKeys(nullptr, nullptr);
+    window_.SetFixedControlPress(nullptr);
+    window_.SetKeys(AreaKeyTargets(area_, window_.Navigator()));
     window_.SetSceneDrawing(nullptr, nullptr);
     window_.SetViewEventSink(nullptr);
 }
@@ -56,7 +61,7 @@ void programWiring::ConnectDrawing() {
     window_.SetSceneDrawing(
         // The labels come in the view window's overlay pass, which sets up its pixel
         // projection itself.
-        [&w](tarnVuport& view) {
+        [this, &w](tarnVuport& view) {
             FirstDrawOf(view);
             DrawScene(view, w);
         },

@@ -1,9 +1,9 @@
 // What start-up connects once the main window exists: the program's session over the window's
 // ports (the mouse modes on its pointer, the choosers on its selection list, input line and
-// overlays, the frame field of its status area: session_wiring.h), and what is the window's
-// own: the renderer drawing the views' scenes and the world's labels, the views' mouse events
-// reaching the mouse modes, the undo and redo keys. The wiring undoes itself before the window
-// goes.
+// overlays, the frame field of its status area, its About box: session_wiring.h) with the
+// window's keys and fixed controls going to that session, and what is the window's own: the
+// renderer drawing the views' scenes and the world's labels, the views' mouse events reaching
+// the mouse modes. The wiring undoes itself before the window goes.
 #pragma once
 
 #include "display/view_area.h"

@@ -74,8 +74,10 @@ const openedDisplay& OpenDisplay() {
     return opened;
 }
 
-// The first configuration with exactly 8 bits of red, green, blue and alpha, desktop GL and a
-// depth buffer of 16 bits or more; pbuffer says whether it must offer pbuffer surfaces.
+// The configuration with exactly 8 bits of red, green, blue and alpha, desktop GL and the
+// deepest depth buffer offered (16 bits or more), as a window asks for the deepest; a window
+// and an offscreen view then hide the same lines. pbuffer says whether it must offer pbuffer
+// surfaces.
 bool ChooseConfig(EGLDisplay display, bool pbuffer, EGLConfig& chosen) {
     const EGLint attributes[] = {EGL_SURFACE_TYPE,
                                  pbuffer ? EGL_PBUFFER_BIT : 0,
@@ -95,18 +97,20 @@ bool ChooseConfig(EGLDisplay display, bool pbuffer, EGLConfig& chosen) {
     EGLConfig configs[kMaxConfigs];
     EGLint count = 0;
     if (!eglChooseConfig(display, attributes, configs, kMaxConfigs, &count)) return false;
+    EGLint deepest = 0;
     for (EGLint i = 0; i < count; ++i) {
-        EGLint r = 0, g = 0, b = 0, a = 0;
+        EGLint r = 0, g = 0, b = 0, a = 0, depth = 0;
         eglGetConfigAttrib(display, configs[i], EGL_RED_SIZE, &r);
         eglGetConfigAttrib(display, configs[i], EGL_GREEN_SIZE, &g);
         eglGetConfigAttrib(display, configs[i], EGL_BLUE_SIZE, &b);
         eglGetConfigAttrib(display, configs[i], EGL_ALPHA_SIZE, &a);
-        if (r == 8 && g == 8 && b == 8 && a == 8) {
+        eglGetConfigAttrib(display, configs[i], EGL_DEPTH_SIZE, &depth);
+        if (r == 8 && g == 8 && b == 8 && a == 8 && depth > deepest) {
             chosen = configs[i];
-            return true;
+            deepest = depth;
         }
     }
-    return false;
+    return deepest > 0;
 }
 
 EGLSurface MakePbuffer(EGLDisplay display, EGLConfig config, int width, int height) {

@@ -5,8 +5,8 @@
 // work in it) made through EGL on Mesa's surfaceless platform, so neither DISPLAY nor a GPU is
 // needed; on a machine without a GPU Mesa draws with llvmpipe. It draws into an EGL pbuffer
 // when a configuration with 8-bit red, green, blue and alpha and a depth buffer of 16 bits or
-// more offers one, otherwise into a framebuffer object of the same depths (GL_EXT_framebuffer
-// _object, entry points from eglGetProcAddress) bound on a surfaceless context.
+// more (the deepest offered) offers one, otherwise into a framebuffer object of the same depths
+// (GL_EXT_framebuffer _object, entry points from eglGetProcAddress) bound on a surfaceless context.
 //
 // Both surfaces are single-buffered: what the program calls the back buffer is the one colour
 // buffer, so drawing and then reading it before any swap (colour picking) behaves as on a

@@ -4,9 +4,7 @@
 
 namespace tarn {
 
-namespace {
-
-fontMeasures Measure() {
+fontMeasures MeasureFonts() {
     fontMeasures m;
     fl_font(kSansFont, kSystemFontSize);
     const char* alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -15,13 +13,6 @@ fontMeasures Measure() {
     fl_font(kSansBoldFont, kButtonFontSize);
     m.boldTextHeight = fl_height();
     return m;
-}
-
-}  // namespace
-
-const fontMeasures& Measures() {
-    static const fontMeasures measures = Measure();
-    return measures;
 }
 
 Fl_Font FaceForName(const std::string& name, bool bold) {

@@ -2,7 +2,7 @@
 //
 // The buttons use an 8-point sans face (the nearest FLTK face to "MS Sans Serif"), bold for
 // header buttons and fixed controls; the character-width measures of the layout come from the
-// default window font. Measured once, after the display is open.
+// default window font, measured by the main window when it is made.
 #pragma once
 
 #include <FL/Enumerations.H>
@@ -23,7 +23,8 @@ struct fontMeasures {
     int boldTextHeight = 13;  // text height of the bold button font
 };
 
-const fontMeasures& Measures();
+// The measures of the fonts FLTK gives.
+fontMeasures MeasureFonts();
 
 // The nearest FLTK face of a font name: a serif for "Times New Roman", else the sans.
 Fl_Font FaceForName(const std::string& name, bool bold);

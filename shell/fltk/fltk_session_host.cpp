@@ -53,14 +53,14 @@ void fltkSessionHost::RunAll() {
     sessionRunner runner(*this);
     status_ = runner.Run(actions_);
     error_ = runner.Error();
-    Pace();
+    BeforeLine();
     window_.Prompts().HideNote();
     window_.SetScriptRunning(false);
     running_ = false;
     if (status_ != 0 || runner.Quitted()) window_.hide();
 }
 
-void fltkSessionHost::Pace(bool waitForWalk) {
+void fltkSessionHost::BeforeLine(bool waitForWalk) {
     using clock = std::chrono::steady_clock;
     Fl::flush();
     Fl::check();
@@ -78,42 +78,26 @@ void fltkSessionHost::Pace(bool waitForWalk) {
 
 // --- buttons, lists and keys ---
 
-bool fltkSessionHost::Press(const std::string& path) {
-    Pace();
-    return session_.PressFixedButton(path) || window_.PressPanelPath(path);
-}
+bool fltkSessionHost::PressPanel(const std::string& path) { return window_.PressPanelPath(path); }
 
 bool fltkSessionHost::Choose(const std::string& name) {
-    Pace();
+    BeforeLine();
     return window_.List().Choose(name);
 }
 
 bool fltkSessionHost::AnswerOpenInput(sessionVerb verb, const std::string& text) {
-    Pace();
+    BeforeLine();
     return window_.Prompts().AnswerOpen(verb, text);
 }
 
 void fltkSessionHost::Key(sessionKey key) {
-    Pace(key != sessionKey::escape);
+    BeforeLine(key != sessionKey::escape);
     window_.ScriptKey(key);
-}
-
-bool fltkSessionHost::Open(const std::string& path) {
-    Pace();
-    return session_.Open(path);
-}
-
-bool fltkSessionHost::Export(const std::string& path, std::string& why) {
-    Pace();
-    return session_.Export(path, why, [this] { return Picture(); });
 }
 
 // --- the pointer ---
 
-int fltkSessionHost::ShownView(int view) {
-    return session_.ShownView(view,
-                              [this](int v) { return window_.ViewWindow(v).visible_r() != 0; });
-}
+bool fltkSessionHost::Shown(int view) const { return window_.ViewWindow(view).visible_r() != 0; }
 
 void fltkSessionHost::SendMouse(int v, int event, int x, int y, int button, int clicks) {
     glView& gl = window_.ViewWindow(v).Gl();
@@ -134,11 +118,8 @@ void fltkSessionHost::SendMouse(int v, int event, int x, int y, int button, int 
 // Each pointer line is the event sequence the window system delivers (pointer_steps.h), as
 // FLTK events: moves with the left button held are drags, after each of which the window
 // paints; the second press of a double click is a press counted as the second click, and it
-// lands only while its view is still shown. Lines aimed at a view that is not shown do nothing.
-void fltkSessionHost::Replay(int view, const std::vector<pointerStep>& steps) {
-    Pace();
-    const int v = ShownView(view);
-    if (v < 0) return;
+// lands only while its view is still shown.
+void fltkSessionHost::ReplayInto(int v, const std::vector<pointerStep>& steps) {
     bool held = false;
     int clicks = 0;
     for (const pointerStep& s : steps) {
@@ -175,11 +156,6 @@ void fltkSessionHost::Replay(int view, const std::vector<pointerStep>& steps) {
     }
 }
 
-bool fltkSessionHost::OrthographicPixel(float x, float y, int& px, int& py) {
-    return session_.OrthographicPixel(
-        x, y, [this](int v) { return window_.ViewWindow(v).visible_r() != 0; }, px, py);
-}
-
 // --- pictures, messages and the end ---
 
 rgbImage fltkSessionHost::Picture() {
@@ -195,26 +171,11 @@ rgbImage fltkSessionHost::Picture() {
     return canvas;
 }
 
-bool fltkSessionHost::Screenshot(const std::string& path) {
-    Pace();
-    return WritePng(path, Picture());
-}
-
-bool fltkSessionHost::Quit() {
-    Pace();
-    return session_.Quit();
-}
-
-// The window's own timer goes on ticking by real time besides.
-bool fltkSessionHost::Tick(int ticks) {
-    Pace();
-    return session_.Tick(ticks);
-}
 std::string fltkSessionHost::StatusLine() const { return window_.StatusLine(); }
 
-void fltkSessionHost::ShowStatus(const std::string& text) { window_.SetStatusLine(text); }
+void fltkSessionHost::ShowStatusText(const std::string& text) { window_.SetStatusLine(text); }
 
-void fltkSessionHost::ShowMessage(const std::string& text) {
+void fltkSessionHost::ShowMessageText(const std::string& text) {
     window_.Prompts().ShowNote(text);
     Fl::flush();
 }

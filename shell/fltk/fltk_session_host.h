@@ -4,10 +4,10 @@
 // shown and painted before the first line. Before every line that acts on the window it lets
 // the event loop run for the pace (so a class can follow a demonstration), then acts through
 // the same code as the user's input: panel buttons through the navigator, fixed controls
-// through the command table, rows of the selection list and the modeless input line through
-// their own answer paths, mouse events into the view windows' event handlers (pixels of the
-// view's OpenGL area), keys through the main window's key routing. While the script runs,
-// the user's own mouse and keys are ignored and the window's close button does nothing;
+// through the program's session (as their clicks are), rows of the selection list and the modeless
+// input line through their own answer paths, mouse events into the view windows' event handlers
+// (pixels of the view's OpenGL area), keys through the main window's key routing. While the script
+// runs, the user's own mouse and keys are ignored and the window's close button does nothing;
 // messages show in the prompt area without waiting for "OK".
 //
 // When the script quits or stops, the window closes and the event loop ends; otherwise the
@@ -37,7 +37,7 @@ inline constexpr double kDefaultScriptPace = 0.3;
 // + "!" or the parse error ("line N: ...") to errors.
 bool ReadSessionScript(const std::string& path, parsedScript& script, std::ostream& errors);
 
-class fltkSessionHost final : public pointerStepsHost {
+class fltkSessionHost final : public wiredSessionHost {
 public:
     // window and the program's session (whose tree, area and undo history the lines act on)
     // must outlive the host; pace in seconds (0: no pause). The history takes an `open` line
@@ -55,37 +55,34 @@ public:
     int Status() const { return status_; }
     const std::string& Error() const { return error_; }
 
+    // --- wiredSessionHost ---
     // The shown views drawn again and read back, laid out as in the view area.
-    rgbImage Picture();
+    rgbImage Picture() override;
 
     // --- sessionHost ---
-    bool Press(const std::string& path) override;
     bool Choose(const std::string& name) override;
     bool AnswerOpenInput(sessionVerb verb, const std::string& text) override;
-    bool OrthographicPixel(float x, float y, int& px, int& py) override;
     void Key(sessionKey key) override;
-    bool Screenshot(const std::string& path) override;
-    bool Open(const std::string& path) override;
-    bool Export(const std::string& path, std::string& why) override;
-    bool Quit() override;
-    bool Tick(int ticks) override;
     std::string StatusLine() const override;
-    void ShowStatus(const std::string& text) override;
-    void ShowMessage(const std::string& text) override;
     void Beep() override;
 
 private:
     static void OnStart(void* data);
     void RunAll();
-    // Lets the window paint and the pace pass before a line acts, after a robot's walk has
-    // ended unless waitForWalk is false.
-    void Pace(bool waitForWalk = true);
-    // The view a pointer line names, or -1 when it is not shown.
-    int ShownView(int view);
     // One mouse event into view v's handler: button 0 for moves.
     void SendMouse(int v, int event, int x, int y, int button, int clicks);
-    // The steps of a pointer line as mouse events into the view it names.
-    void Replay(int view, const std::vector<pointerStep>& steps) override;
+
+    // --- wiredSessionHost ---
+    sessionWiring* Session() override { return &session_; }
+    // Lets the window paint and the pace pass before a line acts, after a robot's walk has
+    // ended unless waitForWalk is false.
+    void BeforeLine(bool waitForWalk = true) override;
+    bool PressPanel(const std::string& path) override;
+    bool Shown(int view) const override;
+    // The steps of a pointer line as mouse events into view v.
+    void ReplayInto(int v, const std::vector<pointerStep>& steps) override;
+    void ShowStatusText(const std::string& text) override;
+    void ShowMessageText(const std::string& text) override;
 
     mainWindow& window_;
     sessionWiring& session_;

@@ -14,19 +14,25 @@
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/fltk_keys.h"
 #include "shell/fltk/menu_column.h"
-#include "shell/fltk/pointer_control.h"
 #include "shell/fltk/prompt_windows.h"
 #include "shell/fltk/selection_list.h"
-#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
 namespace {
 
-mainWindow* gMainWindow = nullptr;
+// The main window an event goes through: the one that holds the window the event is for, else
+// the first one shown (the event is for one of its own windows, such as the About box).
+mainWindow* MainWindowOf(Fl_Window* window) {
+    if (window)
+        if (auto* main = dynamic_cast<mainWindow*>(window->top_window())) return main;
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+        if (auto* main = dynamic_cast<mainWindow*>(w)) return main;
+    return nullptr;
+}
 
 int DispatchToMain(int event, Fl_Window* window) {
-    if (gMainWindow) return gMainWindow->Dispatch(event, window);
+    if (mainWindow* main = MainWindowOf(window)) return main->Dispatch(event, window);
     return Fl::handle_(event, window);
 }
 
@@ -60,6 +66,7 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     : Fl_Double_Window(800, 600, kMainWindowTitle),
       tree_(tree),
       area_(area),
+      services_(MeasureFonts()),
       timer_([&area](int id, int ticks) {
           if (id == kMotionTimerId) RunMotionTicks(area.world, ticks);
       }) {
@@ -72,38 +79,29 @@ mainWindow::mainWindow(commandTree& tree, viewArea& area)
     statusBar_->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     statusBar_->labelsize(kButtonFontSize + 1);
     BuildViewArea();
-    column_ = new menuColumn(0, 0, 10, 10, tree_);
+    column_ = new menuColumn(0, 0, 10, 10, tree_, services_);
     list_ = new selectionList(*column_);
     end();
     resizable(nullptr);
     navigator_ = std::make_unique<panelNavigator>(tree_, *column_);
     column_->SetNavigator(navigator_.get());
     keys_ = AreaKeyTargets(area_, *navigator_);
-    keys_.modeKey = [this](int code) {
-        if (!sink_) return false;
-        viewEvent e;
-        e.kind = viewEventKind::key;
-        e.key = code;
-        return sink_->HandleViewEvent(area_.ActiveIndex(), e);
-    };
     list_->SetVisibilityListener(
         [this](bool shown) { navigator_->SetSelectionListVisible(shown); });
     SetDialoguePort(prompts_.get());
     BindControls();
     callback(OnClose);
     SetStatusLine(StatusText(kReadyStatus));
-    gMainWindow = this;
     Fl::event_dispatch(DispatchToMain);
 }
 
 mainWindow::~mainWindow() {
     Fl::event_dispatch(nullptr);
-    gMainWindow = nullptr;
+    // The world's list chooser and the views' redraw are the session's, which takes them back
+    // itself.
     area_.world.SetTimerPort(nullptr);
-    area_.world.SetListChooser(nullptr);
     area_.world.SetCurrentObjectField(nullptr);
     area_.SetPorts(nullptr, nullptr, nullptr);
-    area_.SetDrawHook(nullptr);
     SetDialoguePort(nullptr);
 }
 
@@ -183,9 +181,10 @@ bool mainWindow::FocusTakesKeys() const {
     return dynamic_cast<Fl_Input_*>(f) != nullptr || dynamic_cast<Fl_Browser_*>(f) != nullptr;
 }
 
-void mainWindow::SetEditKeys(std::function<void()> undo, std::function<void()> redo) {
-    keys_.undo = std::move(undo);
-    keys_.redo = std::move(redo);
+void mainWindow::SetKeys(keyTargets keys) { keys_ = std::move(keys); }
+
+void mainWindow::SetFixedControlPress(std::function<bool(const std::string&)> press) {
+    fixedPress_ = std::move(press);
 }
 
 bool mainWindow::RouteCtrlKey(int key) {
@@ -195,7 +194,7 @@ bool mainWindow::RouteCtrlKey(int key) {
         case 'z':
         case 'y': {
             const sessionKey edit = key == 'y' || shift ? sessionKey::redo : sessionKey::undo;
-            RecordKey(edit);
+            services_.recording.Key(edit);
             RouteKey(keys_, edit);
             return true;
         }
@@ -237,7 +236,7 @@ int mainWindow::Dispatch(int event, Fl_Window* window) {
         if (ChooserKey(Fl::event_key())) return 1;
         if (prompts_->Waiting() || FocusTakesKeys()) return Fl::handle_(event, window);
         if (const std::optional<sessionKey> key = SessionKeyOfFltk(Fl::event_key()))
-            RecordKey(*key);
+            services_.recording.Key(*key);
         if (RouteFltkKey(Fl::event_key())) return 1;
         return Fl::handle_(event, window);
     }
@@ -279,12 +278,12 @@ void mainWindow::ScriptKey(sessionKey key) {
         return;
     }
     const int flKey = FltkKeyOf(key);
-    static char text[2] = {};
-    text[0] = flKey == FL_Escape ? '\033' : flKey == FL_Enter ? '\r' : '\0';
+    scriptKeyText_[0] = flKey == FL_Escape ? '\033' : flKey == FL_Enter ? '\r' : '\0';
+    scriptKeyText_[1] = '\0';
     Fl::e_number = FL_KEYBOARD;
     Fl::e_keysym = flKey;
-    Fl::e_text = text;
-    Fl::e_length = text[0] ? 1 : 0;
+    Fl::e_text = scriptKeyText_;
+    Fl::e_length = scriptKeyText_[0] ? 1 : 0;
     Fl::e_state = 0;
     scriptEvent_ = true;
     Dispatch(FL_KEYBOARD, this);
@@ -300,7 +299,7 @@ void mainWindow::MovePointerToCentre(int view) {
 
 void mainWindow::MovePointerTo(int view, int x, int y) {
     glView& gl = views_[view]->Gl();
-    if (gl.shown()) MovePointer(gl.x_root() + x, gl.y_root() + y);
+    if (gl.shown()) services_.pointer.Move(gl.x_root() + x, gl.y_root() + y);
 }
 
 void mainWindow::CaptureMouse(int view) { captureView_ = view; }
@@ -308,10 +307,10 @@ void mainWindow::ReleaseCapture() { captureView_ = -1; }
 
 void mainWindow::ConfineToView(int view) {
     glView& gl = views_[view]->Gl();
-    ConfinePointer(&gl, 0, 0, gl.w(), gl.h());
+    services_.pointer.Confine(&gl, 0, 0, gl.w(), gl.h());
 }
 
-void mainWindow::ReleaseConfinement() { ReleasePointer(); }
+void mainWindow::ReleaseConfinement() { services_.pointer.Release(); }
 
 // --- closing ---
 
@@ -319,7 +318,7 @@ void mainWindow::OnClose(Fl_Widget* w, void*) {
     auto* self = static_cast<mainWindow*>(w);
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     if (self->prompts_->Waiting() || self->scriptRunning_) return;
-    RecordQuit();
+    self->services_.recording.Quit();
     // Escape takes back the wish to close: the exit question answered NO.
     self->prompts_->SetQuestionsCancellable(true);
     const bool mayExit = MayExit(self->area_.world.CountShapes() > 0);

@@ -21,6 +21,7 @@
 #include "shell/fltk/fltk_timer.h"
 #include "shell/fltk/view_events.h"
 #include "shell/fltk/view_window.h"
+#include "shell/fltk/window_services.h"
 #include "shell/menu_panel.h"
 #include "shell/panel_navigator.h"
 #include "shell/session_keys.h"
@@ -55,6 +56,9 @@ public:
     fltkWalkRunner& Walks() { return walks_; }
     viewWindow& ViewWindow(int i) { return *views_[i]; }
     fltkTimer& Timer() { return timer_; }
+    // The font measures, the pointer control and the session recording of the window and its
+    // widgets.
+    windowServices& Services() { return services_; }
     const std::string& StatusLine() const { return statusText_; }
     const Fl_Group& ViewGroup() const { return *viewGroup_; }
 
@@ -68,9 +72,13 @@ public:
     bool ScriptRunning() const { return scriptRunning_; }
     // A key of a script, routed as a key the user presses (Undo and Redo as Ctrl+Z and Ctrl+Y).
     void ScriptKey(sessionKey key);
-    // Ctrl+Z runs undo, Ctrl+Shift+Z and Ctrl+Y redo (empty functions: nothing), Ctrl+Q closes
-    // the window through its exit question.
-    void SetEditKeys(std::function<void()> undo, std::function<void()> redo);
+    // Where the keys go (the session's targets); Ctrl+Z goes to undo, Ctrl+Shift+Z and Ctrl+Y
+    // to redo, and Ctrl+Q closes the window through its exit question. At start, and after
+    // SetKeys(AreaKeyTargets(...)), keys only go back a panel and move the camera.
+    void SetKeys(keyTargets keys);
+    // What a click on a fixed control runs: the program's session presses the control by its
+    // label (null: the click does nothing).
+    void SetFixedControlPress(std::function<bool(const std::string& label)> press);
 
     // The renderer's drawing of a view's world, and the 2-D overlay drawn over it.
     void SetSceneDrawing(sceneDrawing scene, overlayDrawing overlay);
@@ -84,7 +92,10 @@ public:
     void SetObjectName(const std::string& name);
     // Shows at most 36 characters of text in the current frame's box.
     void SetFrameText(const std::string& text);
-    void ShowAbout();
+    // The About box with the program's icon, text and an OK button, waiting for OK. While a
+    // script runs it closes itself, and its text is also the script's message (the text a
+    // host without the box shows).
+    void ShowAbout(const std::string& text);
 
     // --- Fl_Window ---
     void resize(int x, int y, int w, int h) override;
@@ -125,6 +136,7 @@ private:
 
     commandTree& tree_;
     viewArea& area_;
+    windowServices services_;
     std::unique_ptr<panelNavigator> navigator_;
     menuColumn* column_ = nullptr;
     Fl_Group* objectStrip_ = nullptr;
@@ -151,7 +163,10 @@ private:
     viewEventSink* sink_ = nullptr;
     bool scriptRunning_ = false;
     bool scriptEvent_ = false;
+    // The text of a script's key event, which FLTK reads while the event is handled.
+    char scriptKeyText_[2] = {};
     keyTargets keys_;
+    std::function<bool(const std::string&)> fixedPress_;
 };
 
 }  // namespace tarn

@@ -1,6 +1,6 @@
-// The fixed controls' widgets and what the main window binds to them: the view controls both
-// hosts bind alike (BindFixedControls), the three camera scroll bars and the About box. The
-// other fixed buttons run their commands from the command table, bound by the command modules.
+// The fixed controls' widgets and what the main window binds to them: the push buttons press
+// their controls through the program's session (which binds their commands, the About box's
+// among them), the three camera scroll bars move the active view's camera; and the About box.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -12,7 +12,6 @@
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/main_window.h"
 #include "shell/fltk/selection_list.h"
-#include "shell/fltk/session_recording.h"
 
 namespace tarn {
 
@@ -201,8 +200,9 @@ void mainWindow::BindControls() {
         auto* self = static_cast<mainWindow*>(data);
         const int id = static_cast<statusButton*>(w)->Id();
         const auto run = [self](const fixedButton& b) {
-            RecordPress(TrimmedLabel(b.label));
-            self->tree_.RunCommand(b.command);
+            const std::string label = TrimmedLabel(b.label);
+            self->services_.recording.Press(label);
+            if (self->fixedPress_) self->fixedPress_(label);
         };
         for (const auto* table : {kObjectStripButtons, kViewControlButtons})
             for (int i = 0; i < 3; ++i)
@@ -214,17 +214,12 @@ void mainWindow::BindControls() {
     for (statusButton* b : controlButtons_) b->callback(run, this);
     for (statusButton* b : barButtons_) b->callback(run, this);
 
-    BindFixedControls(tree_, area_);
-    tree_.BindCommand(commandId::about, [this] { ShowAbout(); });
     zoomBar_->onStep = [this](int s) { area_.ActiveView().ZoomView(s); };
     vSpinBar_->onStep = [this](int s) { area_.ActiveView().SpinView(0, s); };
     hSpinBar_->onStep = [this](int s) { area_.ActiveView().SpinView(s, 0); };
 
     area_.world.SetTimerPort(&timer_);
     area_.world.SetCurrentObjectField([this](const std::string& name) { SetObjectName(name); });
-    area_.world.SetListChooser(
-        [this](const std::string& title, const world::choiceNamer& names,
-               const world::choiceCommand& command) { list_->Open(title, names, command, true); });
 }
 
 void mainWindow::ResetCameraControls() {
@@ -253,13 +248,15 @@ public:
 
 }  // namespace
 
-void mainWindow::ShowAbout() {
+void mainWindow::ShowAbout(const std::string& text) {
+    // A script reads the box's text as it reads a message.
+    if (scriptRunning_) DialoguePort().ShowMessage(text);
     Fl_Window box(280, 110, kAboutTitle);
     new programIcon(16, 16);
-    auto* text = new Fl_Box(60, 20, 200, 24, kAboutText);
-    text->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-    text->labelfont(kSansBoldFont);
-    text->labelsize(kButtonFontSize);
+    auto* label = new Fl_Box(60, 20, 200, 24, text.c_str());
+    label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    label->labelfont(kSansBoldFont);
+    label->labelsize(kButtonFontSize);
     auto* ok = new Fl_Button(110, 70, 60, 24, "OK");
     ok->labelsize(kButtonFontSize);
     ok->callback([](Fl_Widget* b, void*) { b->window()->hide(); });

@@ -21,11 +21,11 @@ constexpr int kCommandBarHeight = 28;
 constexpr int kPromptAreaHeight = 32;
 constexpr int kSpinBarLength = 200;
 
-int CharWidths(int n) { return n * Measures().avgCharWidth; }
-int ControlSide() { return Measures().boldTextHeight + 3; }
+int CharWidths(const fontMeasures& m, int n) { return n * m.avgCharWidth; }
+int ControlSide(const fontMeasures& m) { return m.boldTextHeight + 3; }
 int ScrollWidth() { return Fl::scrollbar_size(); }
-int StatusBarHeight() { return Measures().buttonHeight + 6; }
-int LineHeight() { return Measures().boldTextHeight + 3; }
+int StatusBarHeight(const fontMeasures& m) { return m.buttonHeight + 6; }
+int LineHeight(const fontMeasures& m) { return m.boldTextHeight + 3; }
 
 Fl_Box* WhiteBox() {
     auto* b = new Fl_Box(FL_DOWN_BOX, 0, 0, 10, 10, nullptr);
@@ -74,7 +74,7 @@ void mainWindow::BuildPromptArea() {
     promptArea_ = new Fl_Group(0, 0, 10, kPromptAreaHeight);
     promptArea_->box(FL_FLAT_BOX);
     prompts_ = std::make_unique<promptWindows>(
-        8, 2, 100, [this](const std::string& text) { SetStatusLine(text); });
+        8, 2, 100, [this](const std::string& text) { SetStatusLine(text); }, services_);
     promptArea_->end();
     promptArea_->resizable(nullptr);
 }
@@ -83,18 +83,19 @@ void mainWindow::BuildViewArea() {
     viewGroup_ = new Fl_Group(0, 0, 640, 480);
     viewGroup_->box(FL_FLAT_BOX);
     viewGroup_->color(FL_BLACK);
-    views_[0] = new viewWindow(0, 0, 640, 480, area_.View(0), "PERSPECTIVE");
-    views_[1] = new viewWindow(0, 0, 640, 480, area_.View(1), "X-Y ORTHOGRAPHIC");
+    views_[0] = new viewWindow(0, 0, 640, 480, area_.View(0), "PERSPECTIVE", services_.measures,
+                               services_.recording);
+    views_[1] = new viewWindow(0, 0, 640, 480, area_.View(1), "X-Y ORTHOGRAPHIC",
+                               services_.measures, services_.recording);
     viewGroup_->end();
     viewGroup_->resizable(nullptr);
     area_.SetPorts(this, views_[0], views_[1]);
-    area_.SetDrawHook([this](tarnVuport& v) { views_[v.index]->RedrawCommanded(); });
 }
 
 void mainWindow::LayOut() {
     const int W = w(), H = h();
-    const int columnW = CharWidths(kMenuColumnCharWidths);
-    const int statusH = StatusBarHeight();
+    const int columnW = CharWidths(services_.measures, kMenuColumnCharWidths);
+    const int statusH = StatusBarHeight(services_.measures);
     const int left = W - columnW > 100 ? W - columnW : 100;
     column_->resize(left, 0, columnW, H - statusH);
     statusBar_->resize(0, H - statusH, W, statusH);
@@ -106,7 +107,7 @@ void mainWindow::LayOut() {
     const int barY = promptY - kCommandBarHeight;
     commandBar_->resize(0, barY, left, kCommandBarHeight);
     LayOutCommandBar(0, barY, left);
-    const int controlsW = ControlSide() + 4;
+    const int controlsW = ControlSide(services_.measures) + 4;
     const int middleH = barY - kObjectStripHeight;
     viewControls_->resize(left - controlsW, kObjectStripHeight, controlsW, middleH);
     LayOutViewControls(left - controlsW, kObjectStripHeight, controlsW, middleH);
@@ -118,17 +119,18 @@ void mainWindow::LayOut() {
 
 // The strip's buttons are 7 character widths wide, or wider when the widest label needs it in
 // the bold button font: its text, the button's frame and 4 pixels of face on each side.
-int StripButtonWidth() {
+int StripButtonWidth(const fontMeasures& m) {
     int widest = 0;
     for (const fixedButton& b : kObjectStripButtons)
         widest = std::max(widest, BoldTextWidth(b.label));
-    return std::max(CharWidths(7), widest + Fl::box_dw(FL_UP_BOX) + 8);
+    return std::max(CharWidths(m, 7), widest + Fl::box_dw(FL_UP_BOX) + 8);
 }
 
 void mainWindow::LayOutObjectStrip(int x, int y, int) {
-    const int buttonW = StripButtonWidth(), h = kObjectStripHeight - 8;
+    const int buttonW = StripButtonWidth(services_.measures), h = kObjectStripHeight - 8;
     int cx = x + 4;
-    const int widths[] = {buttonW, CharWidths(8), buttonW, CharWidths(29), buttonW};
+    const int widths[] = {buttonW, CharWidths(services_.measures, 8), buttonW,
+                          CharWidths(services_.measures, 29), buttonW};
     Fl_Widget* parts[] = {stripButtons_[0], objectName_, stripButtons_[1], frameText_,
                           stripButtons_[2]};
     for (int i = 0; i < 5; ++i) {
@@ -138,16 +140,17 @@ void mainWindow::LayOutObjectStrip(int x, int y, int) {
 }
 
 void mainWindow::LayOutViewControls(int x, int y, int, int) {
-    const int s = ControlSide(), t = ScrollWidth();
+    const int s = ControlSide(services_.measures), t = ScrollWidth();
     for (int i = 0; i < 3; ++i) controlButtons_[i]->resize(x + 3, y + 3 + i * s, s, s);
     zoomBar_->resize(x + 2, y + 3 * s + 8, t + 2, 2 * t + 1);
     vSpinBar_->resize(x + 2, y + 3 * s + 2 * t + 17, t + 2, kSpinBarLength);
 }
 
 void mainWindow::LayOutCommandBar(int x, int y, int w) {
-    const int buttonW = CharWidths(7) + 8;
+    const int buttonW = CharWidths(services_.measures, 7) + 8;
     for (int i = 0; i < 7; ++i)
-        barButtons_[i]->resize(x + 8 + i * buttonW, y + 3, buttonW, LineHeight() + 3);
+        barButtons_[i]->resize(x + 8 + i * buttonW, y + 3, buttonW,
+                               LineHeight(services_.measures) + 3);
     hSpinBar_->resize(x + w - 202, y + 3, kSpinBarLength, ScrollWidth());
 }
 

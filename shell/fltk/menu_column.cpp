@@ -4,9 +4,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
-#include "shell/fltk/fltk_fonts.h"
-#include "shell/fltk/pointer_control.h"
-#include "shell/fltk/session_recording.h"
+#include "shell/fltk/window_services.h"
 
 namespace tarn {
 
@@ -36,7 +34,7 @@ public:
                 y() + static_cast<int>(panel_.buttons.size()) * column_.ButtonHeight();
             if (Fl::event_y() >= below && column_.Navigator()) {
                 // A script has no right click on a panel: it goes back as Escape does.
-                RecordKey(sessionKey::escape);
+                column_.Services().recording.Key(sessionKey::escape);
                 column_.Navigator()->GoBack();
             }
             return 1;
@@ -58,7 +56,7 @@ private:
         panelNavigator* navigator = group->column_.Navigator();
         if (!navigator) return;
         group->column_.SetPressedButton(index);
-        RecordPress(ButtonPath(group->panel_, index));
+        group->column_.Services().recording.Press(ButtonPath(group->panel_, index));
         navigator->PressButton(group->panel_, index);
     }
 
@@ -66,7 +64,9 @@ private:
     menuColumn& column_;
 };
 
-menuColumn::menuColumn(int x, int y, int w, int h, const commandTree& tree) : Fl_Group(x, y, w, h) {
+menuColumn::menuColumn(int x, int y, int w, int h, const commandTree& tree,
+                       windowServices& services)
+    : Fl_Group(x, y, w, h), services_(services) {
     box(FL_FLAT_BOX);
     color(FL_BACKGROUND_COLOR);
     for (menuPanel* p : tree.Panels()) {
@@ -78,7 +78,7 @@ menuColumn::menuColumn(int x, int y, int w, int h, const commandTree& tree) : Fl
     resizable(nullptr);
 }
 
-int menuColumn::ButtonHeight() const { return Measures().buttonHeight; }
+int menuColumn::ButtonHeight() const { return services_.measures.buttonHeight; }
 
 void menuColumn::resize(int x, int y, int w, int h) {
     Fl_Widget::resize(x, y, w, h);
@@ -106,7 +106,7 @@ void menuColumn::MovePointerToFirstItem(const menuPanel& panel) {
     if (!win || !win->shown()) return;
     const pointerPosition p = FirstItemPointer(win->x_root() + x(), win->y_root() + y(), w(),
                                                ButtonHeight(), panel.depth);
-    MovePointer(p.x, p.y);
+    services_.pointer.Move(p.x, p.y);
 }
 
 }  // namespace tarn

@@ -15,11 +15,14 @@
 namespace tarn {
 
 class panelGroup;
+struct windowServices;
 
 class menuColumn final : public Fl_Group, public panelPort {
 public:
-    // Builds a group for every panel of tree, all hidden.
-    menuColumn(int x, int y, int w, int h, const commandTree& tree);
+    // Builds a group for every panel of tree, all hidden; services (the main window's) must
+    // outlive the column.
+    menuColumn(int x, int y, int w, int h, const commandTree& tree, windowServices& services);
+    windowServices& Services() const { return services_; }
 
     // Must be set before the first click.
     void SetNavigator(panelNavigator* navigator) { navigator_ = navigator; }
@@ -39,6 +42,7 @@ public:
     void MovePointerToFirstItem(const menuPanel& panel) override;
 
 private:
+    windowServices& services_;
     std::map<const menuPanel*, panelGroup*> groups_;
     panelNavigator* navigator_ = nullptr;
     int pressedButton_ = -1;

@@ -11,52 +11,44 @@
 
 namespace tarn {
 
-namespace {
-
-bool gEnabled = true;
-Window gConfineWindow = 0;
-
-}  // namespace
-
-void SetPointerControlEnabled(bool enabled) { gEnabled = enabled; }
-bool PointerControlEnabled() { return gEnabled; }
-
 bool PointerWarpDisabledByEnvironment() {
     const char* v = std::getenv("TARN_NO_POINTER_WARP");
     return v && *v && std::strcmp(v, "0") != 0;
 }
 
-void MovePointer(int x, int y) {
-    if (!gEnabled || !fl_display) return;
+void pointerControl::Move(int x, int y) const {
+    if (!enabled_ || !fl_display) return;
     XWarpPointer(fl_display, None, RootWindow(fl_display, fl_screen), 0, 0, 0, 0, x, y);
     XFlush(fl_display);
 }
 
-bool PointerPosition(int& x, int& y) {
+bool pointerControl::Position(int& x, int& y) {
     if (!fl_display) return false;
     Fl::get_mouse(x, y);
     return true;
 }
 
-void ConfinePointer(Fl_Window* window, int x, int y, int w, int h) {
-    if (!gEnabled || !fl_display || !window || !window->shown()) return;
-    ReleasePointer();
+void pointerControl::Confine(Fl_Window* window, int x, int y, int w, int h) {
+    if (!enabled_ || !fl_display || !window || !window->shown()) return;
+    Release();
     XSetWindowAttributes attributes{};
-    gConfineWindow = XCreateWindow(fl_display, fl_xid(window), x, y, w > 0 ? w : 1, h > 0 ? h : 1,
-                                   0, 0, InputOnly, CopyFromParent, 0, &attributes);
-    XMapWindow(fl_display, gConfineWindow);
+    const Window confine =
+        XCreateWindow(fl_display, fl_xid(window), x, y, w > 0 ? w : 1, h > 0 ? h : 1, 0, 0,
+                      InputOnly, CopyFromParent, 0, &attributes);
+    confineWindow_ = confine;
+    XMapWindow(fl_display, confine);
     const unsigned mask =
         ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask;
-    XGrabPointer(fl_display, fl_xid(window), True, mask, GrabModeAsync, GrabModeAsync,
-                 gConfineWindow, None, CurrentTime);
+    XGrabPointer(fl_display, fl_xid(window), True, mask, GrabModeAsync, GrabModeAsync, confine,
+                 None, CurrentTime);
     XFlush(fl_display);
 }
 
-void ReleasePointer() {
-    if (!fl_display || !gConfineWindow) return;
+void pointerControl::Release() {
+    if (!fl_display || !confineWindow_) return;
     XUngrabPointer(fl_display, CurrentTime);
-    XDestroyWindow(fl_display, gConfineWindow);
-    gConfineWindow = 0;
+    XDestroyWindow(fl_display, static_cast<Window>(confineWindow_));
+    confineWindow_ = 0;
     XFlush(fl_display);
 }
 

@@ -7,8 +7,7 @@
 #include <FL/fl_draw.H>
 
 #include "shell/fltk/fltk_fonts.h"
-#include "shell/fltk/pointer_control.h"
-#include "shell/fltk/session_recording.h"
+#include "shell/fltk/window_services.h"
 
 namespace tarn {
 
@@ -45,8 +44,6 @@ void StyleButton(Fl_Button* b) {
     b->labelsize(kButtonFontSize);
     b->visible_focus(0);
 }
-
-int TextHeight() { return Measures().boldTextHeight; }
 
 // Screen position of the centre of widget w.
 void CentreOf(Fl_Widget* w, int& x, int& y) {
@@ -114,7 +111,8 @@ void promptButton::draw() {
 
 // --- promptPanel ---
 
-promptPanel::promptPanel(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
+promptPanel::promptPanel(int x, int y, int w, int h, int textHeight)
+    : Fl_Group(x, y, w, h), textHeight_(textHeight) {
     box(FL_FLAT_BOX);
     color(FL_BACKGROUND_COLOR);
 }
@@ -124,7 +122,7 @@ void promptPanel::SetText(const std::string& text) {
     redraw();
 }
 
-int promptPanel::ControlsX() const { return x() + BoldTextWidth(text_.c_str()) + TextHeight() + 4; }
+int promptPanel::ControlsX() const { return x() + BoldTextWidth(text_.c_str()) + textHeight_ + 4; }
 
 // The box and the text only when the panel itself is damaged: when only a child changed (a key
 // typed into the input line), the child repaints just what changed, and a box painted first
@@ -142,17 +140,19 @@ void promptPanel::draw() {
 // --- promptWindows ---
 
 promptWindows::promptWindows(int x, int y, int w,
-                             std::function<void(const std::string&)> showStatus)
-    : showStatus_(std::move(showStatus)) {
-    message_ = new promptPanel(x, y, w, kPromptHeight);
+                             std::function<void(const std::string&)> showStatus,
+                             windowServices& services)
+    : showStatus_(std::move(showStatus)), services_(services) {
+    const int th = TextHeight();
+    message_ = new promptPanel(x, y, w, kPromptHeight, th);
     ok_ = new promptButton(x, y, 10, 10, "OK");
     ok_->SetHighlighted(true);
     message_->end();
-    question_ = new promptPanel(x, y, w, kPromptHeight);
+    question_ = new promptPanel(x, y, w, kPromptHeight, th);
     yes_ = new promptButton(x, y, 10, 10, "YES");
     no_ = new promptButton(x, y, 10, 10, "NO");
     question_->end();
-    inputPanel_ = new promptPanel(x, y, w, kPromptHeight);
+    inputPanel_ = new promptPanel(x, y, w, kPromptHeight, th);
     input_ = new promptInput(x, y, 10, 10);
     inputPanel_->end();
     for (promptButton* b : {ok_, yes_, no_}) StyleButton(b);
@@ -179,6 +179,8 @@ promptWindows::promptWindows(int x, int y, int w,
         p->hide();
     }
 }
+
+int promptWindows::TextHeight() const { return services_.measures.boldTextHeight; }
 
 void promptWindows::LayOut(int x, int y, int w) {
     for (promptPanel* p : {message_, question_, inputPanel_}) {
@@ -249,7 +251,7 @@ void promptWindows::ShowMessage(const std::string& text) {
     Beep();
     if (!CanAnswer()) return;
     int px = 0, py = 0;
-    const bool hadPointer = PointerPosition(px, py);
+    const bool hadPointer = pointerControl::Position(px, py);
     message_->SetText(text);
     const int th = TextHeight();
     fl_font(kSansBoldFont, kButtonFontSize);
@@ -258,12 +260,12 @@ void promptWindows::ShowMessage(const std::string& text) {
     Fl::flush();
     int cx = 0, cy = 0;
     CentreOf(ok_, cx, cy);
-    MovePointer(cx, cy);
-    ConfinePointer(ok_->window(), ok_->x(), ok_->y(), ok_->w(), ok_->h());
+    services_.pointer.Move(cx, cy);
+    services_.pointer.Confine(ok_->window(), ok_->x(), ok_->y(), ok_->w(), ok_->h());
     RunUntilDone(*message_);
-    ReleasePointer();
+    services_.pointer.Release();
     message_->hide();
-    if (hadPointer) MovePointer(px, py);
+    if (hadPointer) services_.pointer.Move(px, py);
 }
 
 void promptWindows::ShowStatus(const std::string& text) {
@@ -279,7 +281,7 @@ bool promptWindows::CanAnswer() const {
 int promptWindows::AskYesNo(const std::string& text) {
     if (!CanAnswer()) return kNo;
     int px = 0, py = 0;
-    const bool hadPointer = PointerPosition(px, py);
+    const bool hadPointer = pointerControl::Position(px, py);
     question_->SetText(text);
     const int th = TextHeight();
     const int x0 = question_->ControlsX();
@@ -292,13 +294,13 @@ int promptWindows::AskYesNo(const std::string& text) {
     Fl::flush();
     int cx = 0, cy = 0;
     CentreOf(yes_, cx, cy);
-    MovePointer(cx, cy);
-    ConfinePointer(yes_->window(), yes_->x(), yes_->y(), no_->x() + no_->w() - yes_->x(),
-                   yes_->h());
+    services_.pointer.Move(cx, cy);
+    services_.pointer.Confine(yes_->window(), yes_->x(), yes_->y(), no_->x() + no_->w() - yes_->x(),
+                              yes_->h());
     const int result = RunUntilDone(*question_);
-    ReleasePointer();
+    services_.pointer.Release();
     question_->hide();
-    if (hadPointer) MovePointer(px, py);
+    if (hadPointer) services_.pointer.Move(px, py);
     return result == kYes ? kYes : kNo;
 }
 
@@ -314,7 +316,7 @@ void promptWindows::PlaceInput(const std::string& text, const std::string& defau
 int promptWindows::AskLine(const std::string& text, std::string& answer) {
     if (!CanAnswer()) return kCancelled;
     int px = 0, py = 0;
-    const bool hadPointer = PointerPosition(px, py);
+    const bool hadPointer = pointerControl::Position(px, py);
     Fl_Widget* focusBefore = Fl::focus();
     PlaceInput(text, answer);
     input_->onDone = [this](int result) {
@@ -329,7 +331,7 @@ int promptWindows::AskLine(const std::string& text, std::string& answer) {
     if (result == kAnswered) answer = input_->value();
     inputPanel_->hide();
     Fl::focus(focusBefore);
-    if (hadPointer) MovePointer(px, py);
+    if (hadPointer) services_.pointer.Move(px, py);
     return result == kAnswered ? kAnswered : kCancelled;
 }
 
@@ -387,7 +389,7 @@ void promptWindows::FinishModeless(int result) {
     focusBefore_ = nullptr;
     auto answer = std::move(modelessAnswer_);
     modelessAnswer_ = nullptr;
-    RecordLineAnswer(result == kAnswered ? &text : nullptr, modelessDefault_);
+    services_.recording.LineAnswer(result == kAnswered ? &text : nullptr, modelessDefault_);
     if (answer) answer(result == kAnswered ? &text : nullptr);
 }
 

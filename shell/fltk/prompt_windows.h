@@ -22,6 +22,8 @@
 
 namespace tarn {
 
+struct windowServices;
+
 // The single-line input of the input window.
 class promptInput final : public Fl_Input {
 public:
@@ -56,7 +58,8 @@ private:
 // One of the three windows: a button-face panel with the prompt text at (8, 4).
 class promptPanel final : public Fl_Group {
 public:
-    promptPanel(int x, int y, int w, int h);
+    // textHeight: of the bold button font.
+    promptPanel(int x, int y, int w, int h, int textHeight);
     void SetText(const std::string& text);
     // x where the controls start: text width + text height + 4.
     int ControlsX() const;
@@ -67,13 +70,16 @@ public:
 
 private:
     std::string text_;
+    int textHeight_;
 };
 
 class promptWindows final : public dialoguePort, public modelessInputPort {
 public:
     // Builds the windows inside the current FLTK group at (x, y), w wide; all hidden.
-    // showStatus writes the status pane.
-    promptWindows(int x, int y, int w, std::function<void(const std::string&)> showStatus);
+    // showStatus writes the status pane; services (the main window's: the font measures, the
+    // pointer, the recording of the answers) must outlive the windows.
+    promptWindows(int x, int y, int w, std::function<void(const std::string&)> showStatus,
+                  windowServices& services);
 
     // Moves the windows with the prompt area.
     void LayOut(int x, int y, int w);
@@ -129,8 +135,10 @@ private:
     void PlaceInput(const std::string& text, const std::string& defaultText);
     void StartModelessTyping();
     void FinishModeless(int result);
+    int TextHeight() const;
 
     std::function<void(const std::string&)> showStatus_;
+    windowServices& services_;
     promptPanel* message_;
     promptButton* ok_;
     promptPanel* question_;

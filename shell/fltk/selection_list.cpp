@@ -8,8 +8,7 @@
 
 #include "shell/fltk/fltk_fonts.h"
 #include "shell/fltk/menu_column.h"
-#include "shell/fltk/pointer_control.h"
-#include "shell/fltk/session_recording.h"
+#include "shell/fltk/window_services.h"
 
 namespace tarn {
 
@@ -118,8 +117,8 @@ void selectionList::Open(const std::string& title, const itemSource& items, answ
     Fl::focus(browser_);
     if (visibility_) visibility_(true);
     if (movePointer && window() && window()->shown())
-        MovePointer(window()->x_root() + x() + w() / 4,
-                    window()->y_root() + y() + column_.ButtonHeight() + 8);
+        column_.Services().pointer.Move(window()->x_root() + x() + w() / 4,
+                                        window()->y_root() + y() + column_.ButtonHeight() + 8);
 }
 
 bool selectionList::Choose(const std::string& name) {
@@ -143,7 +142,7 @@ void selectionList::Answer(bool chosen) {
     if (chosen) text = browser_->text(browser_->value());
     auto answer = std::move(answer_);
     Close();
-    RecordChoice(chosen ? text.c_str() : nullptr);
+    column_.Services().recording.Choice(chosen ? text.c_str() : nullptr);
     if (answer) answer(chosen ? text.c_str() : nullptr);
 }
 

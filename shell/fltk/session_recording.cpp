@@ -6,8 +6,6 @@ namespace tarn {
 
 namespace {
 
-windowRecorder* gRecorder = nullptr;
-
 sessionAction Pointer(sessionVerb verb, int view, int x, int y) {
     return {.verb = verb, .x = x, .y = y, .view = view};
 }
@@ -16,10 +14,12 @@ sessionAction Pointer(sessionVerb verb, int view, int x, int y) {
 
 // --- the recorder ---
 
-windowRecorder::windowRecorder() { gRecorder = this; }
+windowRecorder::windowRecorder(sessionRecording& recording) : recording_(recording) {
+    recording_.recorder_ = this;
+}
 
 windowRecorder::~windowRecorder() {
-    if (gRecorder == this) gRecorder = nullptr;
+    if (recording_.recorder_ == this) recording_.recorder_ = nullptr;
 }
 
 void windowRecorder::Flush() {
@@ -100,8 +100,6 @@ int windowRecorder::AskColour(const std::string& title, std::uint32_t& rgb) {
 
 // --- what the widgets record ---
 
-windowRecorder* SessionRecording() { return gRecorder; }
-
 namespace {
 
 std::string PanelPath(const menuPanel& panel) {
@@ -117,44 +115,44 @@ std::string ButtonPath(const menuPanel& panel, int button) {
     return PanelPath(panel) + "/" + panel.buttons[button].label;
 }
 
-void RecordPress(const std::string& pathOrLabel) {
-    if (gRecorder) gRecorder->Add({.verb = sessionVerb::press, .text = pathOrLabel});
+void sessionRecording::Press(const std::string& pathOrLabel) {
+    if (recorder_) recorder_->Add({.verb = sessionVerb::press, .text = pathOrLabel});
 }
 
-void RecordChoice(const char* row) {
-    if (gRecorder) gRecorder->Add({.verb = sessionVerb::choose, .text = row ? row : ""});
+void sessionRecording::Choice(const char* row) {
+    if (recorder_) recorder_->Add({.verb = sessionVerb::choose, .text = row ? row : ""});
 }
 
-void RecordLineAnswer(const std::string* typed, const std::string& offered) {
-    if (!gRecorder) return;
-    if (!typed) return gRecorder->Add({.verb = sessionVerb::cancel});
-    if (*typed == offered) return gRecorder->Add({.verb = sessionVerb::keepDefault});
-    if (typed->empty()) return gRecorder->Add({.verb = sessionVerb::answerEmpty});
-    gRecorder->Add({.verb = sessionVerb::answer, .text = *typed});
+void sessionRecording::LineAnswer(const std::string* typed, const std::string& offered) {
+    if (!recorder_) return;
+    if (!typed) return recorder_->Add({.verb = sessionVerb::cancel});
+    if (*typed == offered) return recorder_->Add({.verb = sessionVerb::keepDefault});
+    if (typed->empty()) return recorder_->Add({.verb = sessionVerb::answerEmpty});
+    recorder_->Add({.verb = sessionVerb::answer, .text = *typed});
 }
 
-void RecordKey(sessionKey key) {
-    if (gRecorder) gRecorder->Add({.verb = sessionVerb::key, .text = SessionKeyName(key)});
+void sessionRecording::Key(sessionKey key) {
+    if (recorder_) recorder_->Add({.verb = sessionVerb::key, .text = SessionKeyName(key)});
 }
 
-void RecordRightClick(int view, int x, int y) {
-    if (gRecorder) gRecorder->Add(Pointer(sessionVerb::rightClick, view, x, y));
+void sessionRecording::RightClick(int view, int x, int y) {
+    if (recorder_) recorder_->Add(Pointer(sessionVerb::rightClick, view, x, y));
 }
 
-void RecordLeftDown(int view, int x, int y) {
-    if (gRecorder) gRecorder->LeftDown(view, x, y);
+void sessionRecording::LeftDown(int view, int x, int y) {
+    if (recorder_) recorder_->LeftDown(view, x, y);
 }
 
-void RecordLeftUp(int view, int x, int y) {
-    if (gRecorder) gRecorder->LeftUp(view, x, y);
+void sessionRecording::LeftUp(int view, int x, int y) {
+    if (recorder_) recorder_->LeftUp(view, x, y);
 }
 
-void RecordDoubleClick(int view, int x, int y) {
-    if (gRecorder) gRecorder->DoubleClick(view, x, y);
+void sessionRecording::DoubleClick(int view, int x, int y) {
+    if (recorder_) recorder_->DoubleClick(view, x, y);
 }
 
-void RecordQuit() {
-    if (gRecorder) gRecorder->Add({.verb = sessionVerb::quit});
+void sessionRecording::Quit() {
+    if (recorder_) recorder_->Add({.verb = sessionVerb::quit});
 }
 
 }  // namespace tarn

@@ -2,9 +2,9 @@
 //
 // The windowRecorder stands in front of the prompt windows as the dialogue port, so every
 // answer to a question is recorded where it was given. The widgets record what the user does
-// to them through the free functions below, which do nothing while no recorder lives: panel
-// buttons and fixed controls as presses, the selection list's answers as choices, the modeless
-// input line's answers, the view keys, and the mouse in the views.
+// to them through the main window's sessionRecording, which does nothing while no recorder
+// lives: panel buttons and fixed controls as presses, the selection list's answers as choices,
+// the modeless input line's answers, the view keys, and the mouse in the views.
 //
 // Pointer events are recorded as the script's pointer lines: a left press and release on one
 // pixel is a click, on two pixels a drag from the press to the release; the press of a double
@@ -22,10 +22,39 @@
 
 namespace tarn {
 
+class windowRecorder;
+
+// What the widgets record, to the recorder that lives (nothing without one).
+class sessionRecording {
+public:
+    sessionRecording() = default;
+    sessionRecording(const sessionRecording&) = delete;
+    sessionRecording& operator=(const sessionRecording&) = delete;
+
+    // The live recorder, or null.
+    windowRecorder* Recorder() const { return recorder_; }
+
+    void Press(const std::string& pathOrLabel);
+    void Choice(const char* row);
+    // The modeless input line's answer: typed (null: cancelled) against the default offered.
+    void LineAnswer(const std::string* typed, const std::string& offered);
+    void Key(sessionKey key);
+    void RightClick(int view, int x, int y);
+    void LeftDown(int view, int x, int y);
+    void LeftUp(int view, int x, int y);
+    void DoubleClick(int view, int x, int y);
+    void Quit();
+
+private:
+    friend class windowRecorder;
+    windowRecorder* recorder_ = nullptr;
+};
+
 class windowRecorder final : public sessionRecorder {
 public:
-    // Install the prompt windows as the dialogue port first; the recorder goes in front.
-    windowRecorder();
+    // Install the prompt windows as the dialogue port first; the recorder goes in front, and
+    // recording (the main window's) records to it while it lives.
+    explicit windowRecorder(sessionRecording& recording);
     ~windowRecorder() override;
 
     // Records action after the click held back, if any.
@@ -48,27 +77,13 @@ private:
     struct press {
         int view = 0, x = 0, y = 0;
     };
+    sessionRecording& recording_;
     std::optional<press> down_;          // left button held since this press
     std::optional<sessionAction> held_;  // a click that a double click may still replace
     bool releaseTaken_ = false;          // the release of a double click's second press
 };
 
-// The live recorder, or null.
-windowRecorder* SessionRecording();
-
 // The path of panel's button number button, as FindButtonByPath reads it back.
 std::string ButtonPath(const menuPanel& panel, int button);
-
-// What the widgets record (nothing without a recorder).
-void RecordPress(const std::string& pathOrLabel);
-void RecordChoice(const char* row);
-// The modeless input line's answer: typed (null: cancelled) against the default offered.
-void RecordLineAnswer(const std::string* typed, const std::string& offered);
-void RecordKey(sessionKey key);
-void RecordRightClick(int view, int x, int y);
-void RecordLeftDown(int view, int x, int y);
-void RecordLeftUp(int view, int x, int y);
-void RecordDoubleClick(int view, int x, int y);
-void RecordQuit();
 
 }  // namespace tarn

@@ -12,25 +12,31 @@ namespace tarn {
 
 namespace {
 
-const Fl_Color kActiveCaption = fl_rgb_color(0, 0, 128);
-const Fl_Color kInactiveCaption = fl_rgb_color(128, 128, 128);
-const Fl_Color kActiveCaptionText = FL_WHITE;
-const Fl_Color kInactiveCaptionText = fl_rgb_color(212, 208, 200);
+// The colour fl_rgb_color gives, as a constant.
+constexpr Fl_Color Rgb(unsigned r, unsigned g, unsigned b) {
+    return r || g || b ? static_cast<Fl_Color>(((r << 8 | g) << 8 | b) << 8) : FL_BLACK;
+}
+
+constexpr Fl_Color kActiveCaption = Rgb(0, 0, 128);
+constexpr Fl_Color kInactiveCaption = Rgb(128, 128, 128);
+constexpr Fl_Color kActiveCaptionText = FL_WHITE;
+constexpr Fl_Color kInactiveCaptionText = Rgb(212, 208, 200);
 
 }  // namespace
 
 // --- viewWindow ---
 
-int viewWindow::CaptionHeight() { return Measures().boldTextHeight + 5; }
+int viewWindow::CaptionHeight() const { return measures_.boldTextHeight + 5; }
 
-viewWindow::viewWindow(int x, int y, int w, int h, tarnVuport& view, const char* caption)
-    : Fl_Group(x, y, w, h), view_(view) {
+viewWindow::viewWindow(int x, int y, int w, int h, tarnVuport& view, const char* caption,
+                       const fontMeasures& measures, sessionRecording& recording)
+    : Fl_Group(x, y, w, h), view_(view), measures_(measures) {
     const int ch = CaptionHeight();
     caption_ = new Fl_Box(FL_FLAT_BOX, x, y, w, ch, caption);
     caption_->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     caption_->labelfont(kSansBoldFont);
     caption_->labelsize(kButtonFontSize);
-    gl_ = new glView(x, y + ch, w, h - ch > 1 ? h - ch : 1, view);
+    gl_ = new glView(x, y + ch, w, h - ch > 1 ? h - ch : 1, view, recording);
     end();
     resizable(gl_);
     box(FL_NO_BOX);
@@ -94,8 +100,8 @@ void viewWindow::Invalidate() {
 
 // --- glView ---
 
-glView::glView(int x, int y, int w, int h, tarnVuport& view)
-    : Fl_Gl_Window(x, y, w, h), view_(view), overlay_([this] { redraw(); }) {
+glView::glView(int x, int y, int w, int h, tarnVuport& view, sessionRecording& recording)
+    : Fl_Gl_Window(x, y, w, h), view_(view), recording_(recording), overlay_([this] { redraw(); }) {
     mode(FL_RGB8 | FL_DOUBLE | FL_DEPTH);
     end();
 }
@@ -160,9 +166,9 @@ int glView::handle(int event) {
             if (Fl::event_button() == FL_LEFT_MOUSE) {
                 if (Fl::event_clicks() > 0) {
                     e.kind = viewEventKind::doubleClick;
-                    RecordDoubleClick(view_.index, e.x, e.y);
+                    recording_.DoubleClick(view_.index, e.x, e.y);
                 } else {
-                    RecordLeftDown(view_.index, e.x, e.y);
+                    recording_.LeftDown(view_.index, e.x, e.y);
                     // The mouse modes decide themselves whether the press activates
                     // the view; without them a press only does that.
                     e.kind = viewEventKind::leftDown;
@@ -170,7 +176,7 @@ int glView::handle(int event) {
                 }
             } else if (Fl::event_button() == FL_RIGHT_MOUSE) {
                 e.kind = viewEventKind::rightDown;
-                RecordRightClick(view_.index, e.x, e.y);
+                recording_.RightClick(view_.index, e.x, e.y);
                 e.leftHeld = (Fl::event_state() & FL_BUTTON1) != 0;
             } else {
                 return 1;
@@ -180,7 +186,7 @@ int glView::handle(int event) {
         case FL_RELEASE:
             if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
             e.kind = viewEventKind::leftUp;
-            RecordLeftUp(view_.index, e.x, e.y);
+            recording_.LeftUp(view_.index, e.x, e.y);
             SendEvent(e);
             return 1;
         default:

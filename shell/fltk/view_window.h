@@ -33,10 +33,14 @@ using sceneDrawing = std::function<void(tarnVuport& view)>;
 using overlayDrawing = std::function<void(tarnVuport& view, gdiDevice& device)>;
 
 class glView;
+class sessionRecording;
+struct fontMeasures;
 
 class viewWindow final : public Fl_Group, public viewWindowPort {
 public:
-    viewWindow(int x, int y, int w, int h, tarnVuport& view, const char* caption);
+    // measures (its caption's height) and recording (of its mouse events) must outlive it.
+    viewWindow(int x, int y, int w, int h, tarnVuport& view, const char* caption,
+               const fontMeasures& measures, sessionRecording& recording);
 
     tarnVuport& View() { return view_; }
     glView& Gl() { return *gl_; }
@@ -60,10 +64,12 @@ public:
     bool MakeCurrent() override;
     void Invalidate() override;
 
-    static int CaptionHeight();
+    // The caption bar's height: the bold button font's text height and 5 pixels.
+    int CaptionHeight() const;
 
 private:
     tarnVuport& view_;
+    const fontMeasures& measures_;
     Fl_Box* caption_;
     glView* gl_;
     bool active_ = false;
@@ -73,7 +79,7 @@ private:
 // (Overlay()); the window itself makes no OpenGL call, it hands its context to the renderer.
 class glView final : public Fl_Gl_Window {
 public:
-    glView(int x, int y, int w, int h, tarnVuport& view);
+    glView(int x, int y, int w, int h, tarnVuport& view, sessionRecording& recording);
 
     void SetDrawing(sceneDrawing scene, overlayDrawing overlay);
     void SetEventSink(viewEventSink* sink) { sink_ = sink; }
@@ -93,6 +99,7 @@ private:
     bool SendEvent(const viewEvent& e);
 
     tarnVuport& view_;
+    sessionRecording& recording_;
     sceneDrawing scene_;
     overlayDrawing labels_;
     viewEventSink* sink_ = nullptr;

@@ -24,18 +24,15 @@ commandTree& Built(commandTree& tree) {
 
 headlessHost::headlessHost() : headlessHost(kAreaWidth, kAreaHeight) {}
 
-headlessHost::headlessHost(int width, int height)
+headlessHost::headlessHost(int width, int height, int captionHeight)
     : navigator_(Built(tree_), panels_),
       areaPort_(area_),
       list_(navigator_),
       width_(std::max(16, width)),
-      height_(std::max(16, height)) {}
+      height_(std::max(16, height)),
+      captionHeight_(std::max(0, captionHeight)) {}
 
-headlessHost::~headlessHost() {
-    if (!session_) return;
-    session_.reset();
-    area_.SetDrawHook(nullptr);
-}
+headlessHost::~headlessHost() { session_.reset(); }
 
 bool headlessHost::Start(std::string& why) {
     for (offscreenView& w : windows_) {
@@ -49,10 +46,6 @@ bool headlessHost::Start(std::string& why) {
     }
     PrepareRendering(area_);
     area_.SetPorts(&areaPort_, &windows_[0], &windows_[1]);
-    area_.SetDrawHook([this](tarnVuport& view) {
-        windows_[view.index].Overlay().ForgetItems();
-        DrawViewWindow(view.index);
-    });
     sessionPorts ports{
         .pointer = &pointer_,
         .list = &list_,
@@ -62,26 +55,23 @@ bool headlessHost::Start(std::string& why) {
                         if (windows_[view].Shown()) DrawViewWindow(view);
                     }},
         .showFrame = [this](const std::string& text) { frameText_ = text; },
-        .walks = nullptr};  // a walk runs at once
+        .walks = nullptr,  // a walk runs at once
+        // With no About box, its text is shown as a message.
+        .showAbout = nullptr,
+        .redraw =
+            [this](tarnVuport& view) {
+                windows_[view.index].Overlay().ForgetItems();
+                DrawViewWindow(view.index);
+            }};
     session_ = std::make_unique<sessionWiring>(tree_, area_, std::move(ports));
-    BindFixedControls(tree_, area_);
-    // The window's About box shows the text with an OK button; here it is a message.
-    tree_.BindCommand(commandId::about, [] { Message(kAboutText); });
-    keys_ = AreaKeyTargets(area_, navigator_);
-    keys_.modeKey = [this](int code) { return session_->Modes().Key(area_.ActiveIndex(), code); };
-    keys_.undo = [this] { session_->History().Undo(); };
-    keys_.redo = [this] { session_->History().Redo(); };
+    keys_ = session_->Keys(navigator_);
+    for (offscreenView& w : windows_) w.SetCaptionHeight(captionHeight_);
     area_.Resize(width_, height_);
     area_.ActiveView().Window().DrawCaption(true);
     return true;
 }
 
-// --- buttons, lists and keys ---
-
-bool headlessHost::Press(const std::string& path) {
-    if (session_ && session_->PressFixedButton(path)) return true;
-    return navigator_.PressPath(path);
-}
+// --- lists and keys ---
 
 bool headlessHost::Choose(const std::string& name) { return list_.Choose(name); }
 
@@ -94,16 +84,8 @@ void headlessHost::Key(sessionKey key) { RouteKey(keys_, key); }
 
 // --- the pointer ---
 
-int headlessHost::ShownView(int view) const {
-    if (!session_) return -1;
-    return session_->ShownView(view, [this](int v) { return windows_[v].Shown(); });
-}
-
-// Each pointer line is the event sequence the window delivers (pointer_steps.h). Lines aimed
-// at a view that is not shown do nothing, as a click where no view is.
-void headlessHost::Replay(int view, const std::vector<pointerStep>& steps) {
-    const int v = ShownView(view);
-    if (v < 0) return;
+// Each pointer line is the event sequence the window delivers (pointer_steps.h).
+void headlessHost::ReplayInto(int v, const std::vector<pointerStep>& steps) {
     interaction& modes = session_->Modes();
     for (const pointerStep& s : steps) {
         switch (s.action) {
@@ -128,19 +110,18 @@ void headlessHost::Replay(int view, const std::vector<pointerStep>& steps) {
     }
 }
 
-bool headlessHost::OrthographicPixel(float x, float y, int& px, int& py) {
-    return session_ && session_->OrthographicPixel(
-                           x, y, [this](int v) { return windows_[v].Shown(); }, px, py);
-}
-
-// --- pictures and the end ---
+// --- pictures ---
 
 void headlessHost::DrawViewWindow(int i) {
     if (i < 0 || i > 1 || !windows_[i].MakeCurrent()) return;
     tarnVuport& view = area_.View(i);
+    display& d = view.Display();
+    // The view draws below its caption, as a window's view does.
+    const offscreenView& w = windows_[i];
+    if (d.width != w.Width() || d.height != w.Height())
+        d.SetViewport(d.fullPane, w.Width(), w.Height());
     // The labels come in the overlay pass, with the kept marks.
     DrawScene(view, area_.world);
-    display& d = view.Display();
     windows_[i].Overlay().Pass(d.width, d.height, [this, &d](gdiDevice& device) {
         DrawOverlays(area_.world, device, d, area_.commandOverlay);
     });
@@ -158,28 +139,6 @@ rgbImage headlessHost::Picture() {
     }
     area_.ActiveView().Window().MakeCurrent();
     return canvas;
-}
-
-bool headlessHost::Screenshot(const std::string& path) { return WritePng(path, Picture()); }
-
-bool headlessHost::Quit() { return session_->Quit(); }
-
-bool headlessHost::Tick(int ticks) { return session_->Tick(ticks); }
-
-bool headlessHost::Open(const std::string& path) { return session_->Open(path); }
-
-bool headlessHost::Export(const std::string& path, std::string& why) {
-    return session_->Export(path, why, [this] { return Picture(); });
-}
-
-void headlessHost::ShowStatus(const std::string& text) {
-    statusLine_ = text;
-    if (transcript_ && text.find_first_not_of(' ') != std::string::npos)
-        *transcript_ << "status: " << text << '\n';
-}
-
-void headlessHost::ShowMessage(const std::string& text) {
-    if (transcript_) *transcript_ << "message: " << text << '\n';
 }
 
 }  // namespace tarn

@@ -16,7 +16,6 @@
 // the pictures.
 #pragma once
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,14 +39,15 @@
 
 namespace tarn {
 
-class headlessHost final : public pointerStepsHost {
+class headlessHost final : public wiredSessionHost {
 public:
     static constexpr int kAreaWidth = 640;
     static constexpr int kAreaHeight = 480;
 
     headlessHost();
-    // A view area of width x height pixels in all (both at least 16).
-    headlessHost(int width, int height);
+    // A view area of width x height pixels in all (both at least 16), each view's drawing under
+    // a caption bar captionHeight pixels high (0: none; the window's views have one).
+    headlessHost(int width, int height, int captionHeight = 0);
     ~headlessHost() override;
     headlessHost(const headlessHost&) = delete;
     headlessHost& operator=(const headlessHost&) = delete;
@@ -57,28 +57,14 @@ public:
     // else may then be called but the destructor.
     bool Start(std::string& why);
 
-    // Status texts and messages are written here, one a line, when a stream is given.
-    void SetTranscript(std::ostream* out) { transcript_ = out; }
-
     // --- sessionHost ---
-    bool Press(const std::string& path) override;
     bool Choose(const std::string& name) override;
     bool AnswerOpenInput(sessionVerb verb, const std::string& text) override;
-    bool OrthographicPixel(float x, float y, int& px, int& py) override;
     void Key(sessionKey key) override;
-    bool Screenshot(const std::string& path) override;
-    bool Quit() override;
-    bool Tick(int ticks) override;
-    bool Open(const std::string& path) override;
-    // Meshes of the world's faces (.stl, .obj), or the world drawn as the standard
-    // perspective view fitted to it, alone in the area with the view's shading (.png).
-    bool Export(const std::string& path, std::string& why) override;
     std::string StatusLine() const override { return statusLine_; }
-    void ShowStatus(const std::string& text) override;
-    void ShowMessage(const std::string& text) override;
 
-    // The shown views drawn and read back as one picture of the view area.
-    rgbImage Picture();
+    // --- wiredSessionHost ---
+    rgbImage Picture() override;
 
     viewArea& Area() { return area_; }
     commandTree& Tree() { return tree_; }
@@ -93,13 +79,17 @@ public:
     // Undo and redo of the commands run (keys Undo and Redo); null before Start.
     undoHistory* History() { return session_ ? &session_->History() : nullptr; }
     // The session, with its mouse modes and command states; null before Start.
-    sessionWiring* Session() { return session_.get(); }
+    sessionWiring* Session() override { return session_.get(); }
 
 private:
-    // The view a pointer line names, or -1 when that view is not shown (or before Start).
-    int ShownView(int view) const;
-    // The steps of a pointer line into the mouse modes of the view it names.
-    void Replay(int view, const std::vector<pointerStep>& steps) override;
+    // --- wiredSessionHost ---
+    bool PressPanel(const std::string& path) override { return navigator_.PressPath(path); }
+    bool Shown(int view) const override { return windows_[view].Shown(); }
+    // The steps of a pointer line into the mouse modes of view v.
+    void ReplayInto(int v, const std::vector<pointerStep>& steps) override;
+    void ShowStatusText(const std::string& text) override { statusLine_ = text; }
+    void ShowMessageText(const std::string&) override {}
+
     // Draws view i with the marks its overlay keeps (a redraw the program asks for forgets them
     // first).
     void DrawViewWindow(int i);
@@ -119,7 +109,7 @@ private:
     std::unique_ptr<sessionWiring> session_;
     keyTargets keys_;
     int width_ = kAreaWidth, height_ = kAreaHeight;
-    std::ostream* transcript_ = nullptr;
+    int captionHeight_ = 0;
     std::string frameText_ = kStartFrameText;
     // As the window's status line: the idle text until a command shows another.
     std::string statusLine_ = StatusText(kReadyStatus);

@@ -73,7 +73,7 @@ int RunHeadlessProgram(const headlessRun& run, std::ostream& errors, std::ostrea
             return 1;
         }
     }
-    headlessHost host(run.width, run.height);
+    headlessHost host(run.width, run.height, run.captionHeight);
     host.SetTranscript(transcript);
     std::string why;
     if (!host.Start(why)) {

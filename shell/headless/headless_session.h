@@ -24,6 +24,7 @@ struct headlessRun {
     std::vector<std::string> files;    // world images and shape files, opened first, in order
     std::vector<std::string> exports;  // written last, in order, by their extensions
     int width = 640, height = 480;     // the view area, pixels
+    int captionHeight = 0;             // of the bar over each view, pixels
     int shading = -1;                  // of the exported picture: 0 wireframe, 1 flat, 2 smooth
 };
 

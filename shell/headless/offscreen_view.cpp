@@ -17,9 +17,9 @@ bool offscreenView::Create(int width, int height) {
 // A view of no rows (the view area's split of a tiny client) still keeps one pixel.
 void offscreenView::Place(int x, int y, int width, int height) {
     x_ = x;
-    y_ = y;
+    y_ = y + captionHeight_;
     width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
+    height_ = std::max(height - captionHeight_, 1);
     if (!context_.IsCreated()) return;
     if (width_ == context_.Width() && height_ == context_.Height()) return;
     context_.Resize(width_, height_);

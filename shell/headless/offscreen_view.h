@@ -1,8 +1,10 @@
 // A view window with no window: an offscreen OpenGL context exactly as large as the view's place
-// in the view area. Show, Hide and Place record the layout the view area asks for (Place gives
-// the context its new size); captions and repaint requests do nothing, because a headless view
-// is drawn only when the program draws it. Its overlay keeps the 2-D drawings of the mouse modes
-// (crosses, rubber bands) between redraws, as a window's overlay does.
+// in the view area less its caption bar, which lies above it (none by default; a window's view
+// has one). Show, Hide and Place record the layout the view area asks for (Place gives the
+// context its new size); the caption is not drawn, and captions and repaint requests do
+// nothing, because a headless view is drawn only when the program draws it. Its overlay keeps the
+// 2-D drawings of the mouse modes (crosses, rubber bands) between redraws, as a window's overlay
+// does.
 #pragma once
 
 #include <string>
@@ -19,6 +21,8 @@ public:
     // with; leaves it current. False, with Error() telling why, when OpenGL cannot be used.
     bool Create(int width, int height);
     const std::string& Error() const { return context_.Error(); }
+    // The height of the caption bar above the view's drawing, from the next Place on.
+    void SetCaptionHeight(int pixels) { captionHeight_ = pixels > 0 ? pixels : 0; }
 
     // --- viewWindowPort ---
     void Show() override { shown_ = true; }
@@ -30,6 +34,7 @@ public:
 
     bool Shown() const { return shown_; }
     bool CaptionActive() const { return active_; }
+    // The place of the view's drawing in the area, and its size.
     int X() const { return x_; }
     int Y() const { return y_; }
     int Width() const { return width_; }
@@ -43,6 +48,7 @@ private:
     retainedOverlay overlay_{nullptr};
     bool shown_ = false;
     bool active_ = false;
+    int captionHeight_ = 0;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/headless/session_wiring.h"
 
+#include <ostream>
+
 #include "animation/animate_commands.h"
 #include "commands/create_commands.h"
 #include "commands/edit_state.h"
@@ -13,6 +15,7 @@
 #include "render/view_drawing.h"
 #include "robots/robot_commands.h"
 #include "shell/choosers.h"
+#include "shell/dialogue/dialogue.h"
 #include "shell/fixed_controls.h"
 #include "shell/headless/record_kinds.h"
 #include "shell/picture_export.h"
@@ -36,6 +39,7 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     std::vector<commandId> unbound;
     for (int i = 0; i < kCommandCount; ++i)
         if (!tree.IsBound(static_cast<commandId>(i))) unbound.push_back(static_cast<commandId>(i));
+    area.SetDrawHook(std::move(ports.redraw));
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(std::move(ports.overlay));
     robots_.runner = std::move(ports.walks);
@@ -50,6 +54,14 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     BindObjectCommands(tree, area, commands_, textures_, {.showFrame = std::move(ports.showFrame)});
     BindAnimateCommands(tree, area, animate_);
     BindRobotCommands(tree, area, robots_);
+    BindFixedControls(tree, area);
+    tree.BindCommand(commandId::about, [showAbout = std::move(ports.showAbout)] {
+        if (showAbout) {
+            showAbout(kAboutText);
+        } else {
+            Message(kAboutText);
+        }
+    });
     for (commandId id : unbound)
         if (tree.IsBound(id)) bound_.push_back(id);
     panelActions_.emplace(tree, area, commands_.edit);
@@ -73,6 +85,15 @@ sessionWiring::~sessionWiring() {
     RemoveViewSeams(modes_);
     SetTexturePixelRestorer(nullptr);
     area_.world.SetListChooser(nullptr);
+    area_.SetDrawHook(nullptr);
+}
+
+keyTargets sessionWiring::Keys(panelNavigator& navigator) {
+    keyTargets keys = AreaKeyTargets(area_, navigator);
+    keys.modeKey = [this](int code) { return modes_.Key(area_.ActiveIndex(), code); };
+    keys.undo = [this] { history_->Undo(); };
+    keys.redo = [this] { history_->Redo(); };
+    return keys;
 }
 
 bool sessionWiring::PressFixedButton(const std::string& path) {
@@ -114,6 +135,77 @@ bool sessionWiring::Quit() const { return MayExit(area_.world.CountShapes() > 0)
 bool sessionWiring::Tick(int ticks) {
     if (area_.world.TimerRunning() && ticks > 0) RunMotionTicks(area_.world, ticks);
     return true;
+}
+
+// --- the lines every host runs alike ---
+
+bool wiredSessionHost::Press(const std::string& path) {
+    BeforeLine();
+    sessionWiring* session = Session();
+    if (session && session->PressFixedButton(path)) return true;
+    return PressPanel(path);
+}
+
+int wiredSessionHost::ShownView(int view) {
+    sessionWiring* session = Session();
+    if (!session) return -1;
+    return session->ShownView(view, [this](int v) { return Shown(v); });
+}
+
+void wiredSessionHost::Replay(int view, const std::vector<pointerStep>& steps) {
+    BeforeLine();
+    const int v = ShownView(view);
+    if (v >= 0) ReplayInto(v, steps);
+}
+
+bool wiredSessionHost::OrthographicPixel(float x, float y, int& px, int& py) {
+    sessionWiring* session = Session();
+    return session && session->OrthographicPixel(
+                          x, y, [this](int v) { return Shown(v); }, px, py);
+}
+
+bool wiredSessionHost::Screenshot(const std::string& path) {
+    BeforeLine();
+    return WritePng(path, Picture());
+}
+
+bool wiredSessionHost::Open(const std::string& path) {
+    BeforeLine();
+    sessionWiring* session = Session();
+    return session && session->Open(path);
+}
+
+bool wiredSessionHost::Export(const std::string& path, std::string& why) {
+    BeforeLine();
+    sessionWiring* session = Session();
+    if (!session) {
+        why = "the program has not started";
+        return false;
+    }
+    return session->Export(path, why, [this] { return Picture(); });
+}
+
+bool wiredSessionHost::Quit() {
+    BeforeLine();
+    sessionWiring* session = Session();
+    return !session || session->Quit();
+}
+
+bool wiredSessionHost::Tick(int ticks) {
+    BeforeLine();
+    sessionWiring* session = Session();
+    return session && session->Tick(ticks);
+}
+
+void wiredSessionHost::ShowStatus(const std::string& text) {
+    if (transcript_ && text.find_first_not_of(' ') != std::string::npos)
+        *transcript_ << "status: " << text << '\n';
+    ShowStatusText(text);
+}
+
+void wiredSessionHost::ShowMessage(const std::string& text) {
+    if (transcript_) *transcript_ << "message: " << text << '\n';
+    ShowMessageText(text);
 }
 
 }  // namespace tarn

@@ -40,6 +40,16 @@ for size in 15x480 640x8193 0x0 640 64x64x 99999999999x480 640x-480; do
 done
 grep -q -- "--size: each side from 16 to 8192 pixels" err.txt || fail "the usage lacks the size range"
 
+# The views' caption bars: whole pixels from 0 to 64.
+for captions in 65 -1 x 1.5 99999999999 ''; do
+    expect_refused "--captions $captions: the caption height is a whole number of pixels from 0 to 64" \
+        --headless "$source/data/table.dat" --captions "$captions" --export-png t.png
+done
+run --headless "$source/data/table.dat" --size 64x48 --captions 64 --export-png c.png
+[ "$rc" = 0 ] || fail "a picture under a caption of 64 rows: exit status $rc"
+[ -s c.png ] || fail "no picture under a caption of 64 rows"
+rm -f c.png
+
 run --headless "$source/data/table.dat" --size 16x8192 --export-png T.PNG --export-stl t.Stl \
     --export-obj t.obj
 [ "$rc" = 0 ] || fail "exports of the table: exit status $rc"

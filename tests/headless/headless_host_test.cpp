@@ -1,6 +1,7 @@
 // Sessions replayed through the program without a display: the real command tree, dialogues,
 // choosers, mouse modes and renderer, checked on the world, the texts shown and the pixels.
 #include <cstring>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,56 @@ TEST_F(headlessTest, QuitAsksOnlyWhenTheWorldHoldsObjects) {
     EXPECT_TRUE(runner.Quitted());
     ASSERT_EQ(Run(std::string(kBox) + "quit\nno\npress VwAll\nquit\nyes\n"), 0) << runner.Error();
     EXPECT_TRUE(runner.Quitted());
+}
+
+// With captions, each view draws below a caption bar as a window's view does, and the pictures
+// leave the bars black: in 640 x 480 with bars of 20 rows, one view draws in rows 20 to 479;
+// two views take the rows [0, 240) and [240, 480) (view 0: 479 / 2 + 1 rows, view 1: the
+// 479 - 479 / 2 below), each drawing below its own bar, and a world point is found on the
+// view's drawing.
+// Pixels of the rows [top, bottom) that are not the black background.
+int LitRows(const rgbImage& image, int top, int bottom) {
+    int lit = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* p = ImagePixel(image, x, y);
+            if (p[0] + p[1] + p[2] > 0) ++lit;
+        }
+    return lit;
+}
+
+TEST(headlessCaptionsTest, ViewsDrawBelowTheirCaptionBars) {
+    UseOneRasteriserThread();
+    scriptedDialogue outside;
+    headlessHost host(640, 480, 20);
+    std::string why;
+    ASSERT_TRUE(host.Start(why)) << why;
+    sessionRunner runner(host);
+    std::istringstream one(std::string(kBox) + "press VwAll\n");
+    ASSERT_EQ(runner.RunScript(one), 0) << runner.Error();
+    EXPECT_EQ(host.ViewWindow(0).Y(), 20);
+    EXPECT_EQ(host.ViewWindow(0).Height(), 460);
+    rgbImage picture = host.Picture();
+    ASSERT_EQ(picture.width, 640);
+    ASSERT_EQ(picture.height, 480);
+    EXPECT_EQ(LitRows(picture, 0, 20), 0);
+    EXPECT_GT(LitRows(picture, 20, 480), 1000);
+    EXPECT_EQ(host.Area().View(0).Display().height, 460);
+
+    std::istringstream two(
+        "press V\nanswer 2\npress N\npress VwAll\n"
+        "press MAIN/Tests/Pick Shp\nclick-world 1 1\n"
+        "expect-message Shape picked:  box\n");
+    ASSERT_EQ(runner.RunScript(two), 0) << runner.Error();
+    EXPECT_EQ(host.ViewWindow(0).Y(), 20);
+    EXPECT_EQ(host.ViewWindow(0).Height(), 220);
+    EXPECT_EQ(host.ViewWindow(1).Y(), 260);
+    EXPECT_EQ(host.ViewWindow(1).Height(), 220);
+    picture = host.Picture();
+    EXPECT_EQ(LitRows(picture, 0, 20), 0);
+    EXPECT_EQ(LitRows(picture, 240, 260), 0);
+    EXPECT_GT(LitRows(picture, 260, 480), 200) << "the x-y view shows the box";
+    EXPECT_EQ(host.Area().View(1).Display().height, 220);
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "shapes/view_hooks.h"
 #include "shapes/world.h"
 #include "shell/command_tree.h"
+#include "shell/headless/headless_ports.h"
 #include "shell/mouse_mode.h"
+#include "shell/panel_navigator.h"
+#include "shell/session_keys.h"
 #include "shell/session_script.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -215,6 +218,63 @@ TEST(twoSessionWirings, KeepTheirOwnFiguresModesAndHistories) {
     EXPECT_EQ(b.session->History().RedoSteps(), 1u);
     b.session.reset();
     a.session.reset();
+}
+
+// The About box is the host's when it has one; a host without shows its text as a message. The
+// fixed controls run by their labels, with the blanks around a label left out or not.
+TEST_F(sessionWiringTest, AboutGoesToTheHostsBoxOrIsAMessage) {
+    {
+        sessionWiring session(tree, area, {});
+        ASSERT_TRUE(session.PressFixedButton("About"));
+        EXPECT_EQ(dialogue.Messages(), std::vector<std::string>{"Tarn Version 1.0"});
+    }
+    dialogue.Clear();
+    std::vector<std::string> boxes;
+    sessionPorts ports;
+    ports.showAbout = [&boxes](const std::string& text) { boxes.push_back(text); };
+    sessionWiring session(tree, area, std::move(ports));
+    ASSERT_TRUE(session.PressFixedButton(" About "));
+    EXPECT_EQ(boxes, std::vector<std::string>{"Tarn Version 1.0"});
+    EXPECT_TRUE(dialogue.Messages().empty());
+    EXPECT_FALSE(session.PressFixedButton("MAIN/Create"));
+    EXPECT_FALSE(session.PressFixedButton("Abou"));
+}
+
+// The session's keys: Escape goes back a panel when no mouse mode takes it, undo and redo go
+// to the history, which names the step taken back.
+TEST_F(sessionWiringTest, TheKeysReachThePanelsAndTheHistory) {
+    sessionWiring session(tree, area, {});
+    noPanels panels;
+    panelNavigator navigator(tree, panels);
+    const keyTargets keys = session.Keys(navigator);
+    menuPanel* create = tree.FindPanelByPath("MAIN/Create");
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(navigator.GoTo(*create));
+    EXPECT_TRUE(RouteKey(keys, sessionKey::escape));
+    EXPECT_EQ(&navigator.Current(), tree.Root());
+    dialogue.Answer("1 1 1").Answer("cube");
+    tree.RunCommand(tree.FindButtonByPath("MAIN/Create/Block").Button().command);
+    ASSERT_EQ(area.world.CountShapes(), 1);
+    EXPECT_TRUE(RouteKey(keys, sessionKey::undo));
+    EXPECT_EQ(area.world.CountShapes(), 0);
+    EXPECT_EQ(dialogue.Statuses().back(), "Undone: Block cube");
+    EXPECT_TRUE(RouteKey(keys, sessionKey::redo));
+    EXPECT_EQ(area.world.CountShapes(), 1);
+    EXPECT_EQ(dialogue.Statuses().back(), "Redone: Block cube");
+}
+
+// A view's commanded redraw reaches the host while the session lives, and nothing after.
+TEST_F(sessionWiringTest, RedrawsReachTheHostWhileTheSessionLives) {
+    std::vector<int> redrawn;
+    sessionPorts ports;
+    ports.redraw = [&redrawn](tarnVuport& view) { redrawn.push_back(view.index); };
+    auto session = std::make_unique<sessionWiring>(tree, area, std::move(ports));
+    area.View(1).Redraw();
+    area.View(0).Redraw();
+    EXPECT_EQ(redrawn, (std::vector<int>{1, 0}));
+    session.reset();
+    area.View(0).Redraw();
+    EXPECT_EQ(redrawn.size(), 2u);
 }
 
 }  // namespace
