@@ -83,40 +83,40 @@ bool ChoseSmooth(const std::string& question) {
 }
 
 // The points picked for a path; fewer than least after text (or the "none" text) is empty.
-std::vector<point3> PathPoints(int least, const char* none, const char* tooFew) {
+std::vector<point3> PathPoints(world& w, int least, const char* none, const char* tooFew) {
     int count = 0;
     const std::vector<point3>& points = PickedPoints(count);
     if (PointsCancelled() || count == 0) {
         SetStatusMessage(none);
-        RefreshViews();
+        w.Views().Refresh();
         return {};
     }
     if (count < least) {
         SetStatusMessage(tooFew);
-        RefreshViews();
+        w.Views().Refresh();
         return {};
     }
     return std::vector<point3>(points.begin(), points.begin() + count);
 }
 
-void EnterPwlPath(const pathReceiver& receive) {
+void EnterPwlPath(world& w, const pathReceiver& receive) {
     const bool closed = Confirm("Closed Path? ");
-    PickPoints(kDefaultMaxPoints, closed, -1, [receive] {
+    PickPoints(kDefaultMaxPoints, closed, -1, [&w, receive] {
         std::vector<point3> points =
-            PathPoints(2, "No points were selected!", "A path must have at least 2 points!");
+            PathPoints(w, 2, "No points were selected!", "A path must have at least 2 points!");
         if (points.empty()) return;
         receive(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(std::move(points))));
     });
 }
 
-void EnterSmoothPath(const pathReceiver& receive) {
-    PickPoints(kOpenSplineMaxPoints, false, -1, [receive] {
+void EnterSmoothPath(world& w, const pathReceiver& receive) {
+    PickPoints(kOpenSplineMaxPoints, false, -1, [&w, receive] {
         std::vector<point3> points =
-            PathPoints(4, "No spline was defined!", "A spline must have at least 4 points!");
+            PathPoints(w, 4, "No spline was defined!", "A spline must have at least 4 points!");
         if (points.empty()) return;
         std::unique_ptr<rbspline> spline = ClampedBsplineP(std::move(points), kRbsplineRes);
         if (!spline) {
-            RefreshViews();
+            w.Views().Refresh();
             return;
         }
         receive(std::make_unique<smoothPath>(std::move(spline)));
@@ -217,14 +217,14 @@ void CreatePathMotion(world& w) {
     shape* mover = MoverOr(w, kNeedShape);
     if (mover == nullptr || !MayReplaceMotion(*mover, "Sure you want to delete the old motion! "))
         return;
-    CreatePathFor([&w](std::unique_ptr<pathObject> p) { GiveMoverPath(w, std::move(p)); });
+    CreatePathFor(w, [&w](std::unique_ptr<pathObject> p) { GiveMoverPath(w, std::move(p)); });
 }
 
-void CreatePathFor(pathReceiver receive) {
+void CreatePathFor(world& w, pathReceiver receive) {
     if (ChoseSmooth("Create (S)mooth or (P)iecewise linear curve? (S/P) "))
-        EnterSmoothPath(receive);
+        EnterSmoothPath(w, receive);
     else
-        EnterPwlPath(receive);
+        EnterPwlPath(w, receive);
 }
 
 void SelectPathMotion(world& w) {
@@ -296,14 +296,14 @@ void SetPathResolution(world& w) {
         if (!AskWholeNumber("Enter new curve resolution: ", res)) return;
     } while (res < 1);
     p->SetRes(res);
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 void ToggleShowPath(world& w) {
     pathObject* p = MoverPath(w);
     if (p == nullptr) return;
     p->Curve().SetVisible(!p->Curve().visible);
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 // --- the example movers ---

@@ -50,7 +50,7 @@ void SelectPathMotion(world& w);
 // (P)iecewise linear curve? (S/P) " and the points, or "Select (S)mooth or (P)iecewise linear
 // curve? (S/P) " and the list of curves; receive gets the path unless the entry was given up.
 using pathReceiver = std::function<void(std::unique_ptr<pathObject>)>;
-void CreatePathFor(pathReceiver receive);
+void CreatePathFor(world& w, pathReceiver receive);
 void SelectPathFor(world& w, pathReceiver receive);
 void StartMotion(world& w);
 void StopMotion(world& w);

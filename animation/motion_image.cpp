@@ -9,6 +9,7 @@
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/record_kinds.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -129,7 +130,7 @@ std::unique_ptr<pcurve> ReadPcurve(imageReader& in) {
 
 }  // namespace
 
-void InstallMotionRecords() { SetMotionReader(ReadMotion); }
+void InstallMotionRecords(world& w) { w.readers.motions = ReadMotion; }
 
 std::unique_ptr<motion> ReadMotion(int code, imageReader& in) {
     if (nestedMotions >= kMaxNestedMotions) {

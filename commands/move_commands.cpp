@@ -184,7 +184,7 @@ void TranslateStep(viewArea& area) {
         ApplyMoveAt(area, *object, px, py);
     }
     gSaved.clear();
-    if (object->InWorld()) RefreshViews();
+    RefreshViewsOf(*object);
 }
 
 void RotateStep(viewArea& area) {
@@ -202,7 +202,7 @@ void RotateStep(viewArea& area) {
         }
     }
     gSaved.clear();
-    RefreshViews();
+    area.world.Views().Refresh();
 }
 
 // The object follows the pointer: each move shows it where a click there would put it.
@@ -210,7 +210,7 @@ void Follow(viewArea& area, int px, int py) {
     shape* object = Alive(area.world, ObjectState().moveObject);
     if (object == nullptr) return;
     if (!ApplyMoveAt(area, *object, px, py)) RestorePlacements(area.world);
-    RefreshViews();
+    area.world.Views().Refresh();
 }
 
 void StartDrag(viewArea& area, shape& object) {

@@ -82,7 +82,7 @@ void Dropped() {
 
 void Picked() {
     int px = 0, py = 0;
-    if (!PickedPixel(px, py)) return End(false);
+    if (!PickedPixel(theLoop.area->world.pick, px, py)) return End(false);
     shape* s = Figure();
     if (s == nullptr) return;
     const std::vector<point3>& points = theLoop.figure.points();
@@ -100,7 +100,7 @@ void Picked() {
 
 void PickNext() {
     EditState().selected = EditState().twin = -1;
-    PickPoint(kPickControlPointStatus, Picked);
+    PickPoint(theLoop.area->world.pick, kPickControlPointStatus, Picked);
 }
 
 }  // namespace

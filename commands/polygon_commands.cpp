@@ -85,7 +85,7 @@ void CirclePicked(viewArea& area, bool viewsTaken) {
     auto restore = [&area, viewsTaken] {
         if (viewsTaken) area.RestoreViews();
     };
-    const pickRecord& pick = PickRecord();
+    const pickRecord& pick = area.world.pick;
     if (pick.cancelled) return restore();
     const point3 centre{pick.planeX, pick.planeY, 0};
     float r = 1;
@@ -165,7 +165,8 @@ void MovePolygonPoints(viewArea& area) {
 
 void CreateCircle(viewArea& area) {
     const bool viewsTaken = area.UseXYViewOnly();
-    PickPoint(kCenterStatus, [&area, viewsTaken] { CirclePicked(area, viewsTaken); });
+    PickPoint(area.world.pick, kCenterStatus,
+              [&area, viewsTaken] { CirclePicked(area, viewsTaken); });
 }
 
 void CreateFacet(viewArea& area) {

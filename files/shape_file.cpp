@@ -126,7 +126,7 @@ bool ReadShapeFrame(dataLines& lines, frame& matrix, bool& given) {
 }
 
 void ReadShapeStream(std::istream& in, const std::string& path, world& w) {
-    const refreshBatch oneRefresh;
+    const refreshBatch oneRefresh(w.Views());
     dataLines lines(in);
     bool allRead = false;
     bool first = true;

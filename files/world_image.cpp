@@ -419,7 +419,7 @@ bool imageRestorer::SettleNames(const std::vector<shapeNode*>& addingOrder) {
 }
 
 bool imageRestorer::Install(world& w, shape& parent, const std::string& name) {
-    const refreshBatch oneRefresh;
+    const refreshBatch oneRefresh(w.Views());
     if (allFlag == kShapeImageFlag) {
         shapeNode* root = tree_.root;
         std::unique_ptr<shape> s(root->shape);
@@ -460,9 +460,11 @@ bool imageRestorer::Install(world& w, shape& parent, const std::string& name) {
 // The whole restore from an open reader; false when anything failed. A shape image goes below
 // parent as name, or under its stored name when name is null. Memory running out while the
 // image is read refuses the image: what was read is freed and the world is as it was; running
-// out while the shapes go to the world fails the restore with the shapes added so far.
+// out while the shapes go to the world fails the restore with the shapes added so far. The
+// records read through the readers of w.
 bool Restore(world& w, imageReader& in, bool ask, const std::string& path, shape& parent,
              const std::string* name) {
+    in.SetRecordReaders(&w.readers);
     imageRestorer restorer(in, ask);
     try {
         if (!restorer.ReadHeader(w, path) || !restorer.ReadTree()) return false;

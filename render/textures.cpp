@@ -8,6 +8,7 @@
 
 #include "render/bitmap.h"
 #include "shapes/texture_path.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -164,7 +165,7 @@ bool RestoreTexturePixels(texture& t) {
     return true;
 }
 
-void InstallTexturePixelRestorer() { SetTexturePixelRestorer(RestoreTexturePixels); }
+void InstallTexturePixelRestorer(world& w) { w.readers.texturePixels = RestoreTexturePixels; }
 
 void DisableTexturingGL() {
     glDisable(GL_TEXTURE_1D);

@@ -15,6 +15,8 @@
 
 namespace tarn {
 
+class world;
+
 inline constexpr int kBuiltinTextureCount = 3;
 
 // The directory the built-in names start with ("res/"), the texture folder of
@@ -36,8 +38,8 @@ std::unique_ptr<texture> BuiltinTexture(int i);
 // loaded shares them, any other name reads its bitmap file (owned pixels). False when the
 // texture gets no pixels.
 bool RestoreTexturePixels(texture& t);
-// Installs RestoreTexturePixels as the shapes' texture pixel restorer.
-void InstallTexturePixelRestorer();
+// Installs RestoreTexturePixels as the texture pixel restorer of the images read into w.
+void InstallTexturePixelRestorer(world& w);
 
 // Makes t current for drawing: a texture less than two rows high is one-dimensional (1-D
 // texturing on, 2-D off), any other two-dimensional; sets the environment mode, binds its

@@ -87,10 +87,7 @@ void DrawView(tarnVuport& view, world& w) {
     DrawView(view, w, overlay);
 }
 
-void InstallRenderer() {
-    InstallGlProjectionPort();
-    InstallTexturePixelRestorer();
-}
+void InstallRenderer() { InstallGlProjectionPort(); }
 
 void InstallViewDrawing(viewArea& area) {
     area.SetDrawHook([&area](tarnVuport& view) {

@@ -37,7 +37,7 @@ void DrawView(tarnVuport& view, world& w, gdiDevice& overlay);
 // The same with the renderer's own GL overlay device.
 void DrawView(tarnVuport& view, world& w);
 
-// Start-up of the drawing layer: the GL projection port and the textures' pixel restorer.
+// Start-up of the drawing layer: the GL projection port.
 void InstallRenderer();
 // Makes area's views draw with DrawView (their Redraw makes the view's context current
 // through its window port first).

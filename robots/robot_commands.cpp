@@ -131,7 +131,7 @@ void ToggleRobotPath(world& w) {
     robot* r = RobotOr(w);
     if (r == nullptr) return;
     if (r->path) r->path->Curve().SetVisible(!r->path->Curve().visible);
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 void ResetSelectedRobot(world& w) {
@@ -157,7 +157,7 @@ void SelectRobot(world& w) {
 
 void CreateRobotPath(world& w) {
     if (RobotOr(w) == nullptr) return;
-    CreatePathFor([&w](std::unique_ptr<pathObject> path) { GiveRobotPath(w, std::move(path)); });
+    CreatePathFor(w, [&w](std::unique_ptr<pathObject> path) { GiveRobotPath(w, std::move(path)); });
 }
 
 void SelectRobotPath(world& w) {

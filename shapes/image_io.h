@@ -34,6 +34,9 @@ inline constexpr std::int32_t kMaxImageTextLength = 1 << 20;
 // (kMaxShapeBytes, the bound behind the resolutions).
 inline constexpr std::int64_t kMaxImageArrayBytes = kMaxShapeBytes;
 
+class imageReader;
+struct imageRecordReaders;
+
 class imageWriter {
 public:
     explicit imageWriter(std::ostream& out) : out_(&out) {}
@@ -122,6 +125,11 @@ public:
     // Bytes left in the input, or -1 when the stream cannot tell.
     std::int64_t Remaining() const { return remaining_; }
 
+    // The readers of the records nested in shape records (motions, texture pixels); null
+    // until set: none. They must outlive the reading.
+    void SetRecordReaders(const imageRecordReaders* readers) { readers_ = readers; }
+    const imageRecordReaders* RecordReaders() const { return readers_; }
+
 private:
     bool StreamBytes(void* data, std::size_t n);
     bool ReadChunked(std::int64_t n, std::string& text);
@@ -130,6 +138,7 @@ private:
     const char* bytes_ = nullptr;  // the next byte, when reading from memory
     bool ok_ = true;
     std::int64_t remaining_ = -1;
+    const imageRecordReaders* readers_ = nullptr;
 };
 
 }  // namespace tarn

@@ -20,10 +20,9 @@ pointEntryState theEntry;
 polylineMaker theMaker;
 uint32_t crossColour = 0xFFFFFF;
 
-void PickPointEvent(interaction& in, int view, int type, int px, int py) {
+void PickPointEvent(interaction& in, pickRecord& r, int view, int type, int px, int py) {
     if (type != kMouseClick && type != kMouseCancel) return;
-    ResetPickRecord();
-    pickRecord& r = PickRecord();
+    r = pickRecord{};
     if (type == kMouseClick) {
         const point3 p = ViewPlanePoint(in.ViewDisplay(view), px, py);
         r.pixelX = px;
@@ -104,11 +103,11 @@ pointEntryState& PointEntry() { return theEntry; }
 
 // --- single point ---
 
-void PickPoint(int statusId, std::function<void()> callback) {
+void PickPoint(pickRecord& record, int statusId, std::function<void()> callback) {
     interaction* in = Interaction();
     if (!in) {
-        ResetPickRecord();
-        PickRecord().cancelled = true;
+        record = pickRecord{};
+        record.cancelled = true;
         if (callback) callback();
         return;
     }
@@ -117,14 +116,13 @@ void PickPoint(int statusId, std::function<void()> callback) {
     start.statusId = statusId;
     start.endOnClick = false;
     start.continuation = std::move(callback);
-    start.callback = [in, view](int type, int px, int py) {
-        PickPointEvent(*in, view, type, px, py);
+    start.callback = [in, &record, view](int type, int px, int py) {
+        PickPointEvent(*in, record, view, type, px, py);
     };
     in->StartMode(start);
 }
 
-bool PickedPixel(int& x, int& y) {
-    const pickRecord& r = PickRecord();
+bool PickedPixel(const pickRecord& r, int& x, int& y) {
     if (r.cancelled) return false;
     x = r.pixelX;
     y = r.pixelY;

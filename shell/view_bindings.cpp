@@ -6,6 +6,7 @@
 #include "render/colour_pick.h"
 #include "render/lights.h"
 #include "render/render_commands.h"
+#include "render/textures.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/pwl_curve.h"
@@ -52,7 +53,8 @@ void BindRenderCommands(commandTree& tree, viewArea& area) {
 
 void PrepareRendering(viewArea& area) {
     InstallRenderer();
-    InstallBlockBoundMaker();
+    InstallTexturePixelRestorer(area.world);
+    InstallBlockBoundMaker(area.world.Views());
     for (int i = 0; i < 2; ++i) {
         display& d = area.View(i).Display();
         if (!d.lightP) d.lightP = DefaultLight();
@@ -77,9 +79,9 @@ void ViewObjectCommand(viewArea& area) {
 }
 
 void PointViewCommand(viewArea& area) {
-    PickPoint(kPointViewStatus, [&area] {
+    PickPoint(area.world.pick, kPointViewStatus, [&area] {
         int px = 0, py = 0;
-        if (!PickedPixel(px, py)) return;
+        if (!PickedPixel(area.world.pick, px, py)) return;
         tarnVuport& view = area.ActiveView();
         view.Display().Pointing(px, py);
         view.ApplyViewCamera();
@@ -90,17 +92,17 @@ void CoordAxesCommand(viewArea& area) { area.ActiveView().Display().ToggleAxes()
 
 void PickShapeCommand(viewArea& area) {
     StartPickShape();
-    PickPoint(kPickShapeStatus, [&area] {
+    PickPoint(area.world.pick, kPickShapeStatus, [&area] {
         int px = 0, py = 0;
-        if (PickedPixel(px, py)) PickShapeClick(area, px, py);
+        if (PickedPixel(area.world.pick, px, py)) PickShapeClick(area, px, py);
     });
 }
 
 void PickSurfaceCommand(viewArea& area) {
     StartPickSurface();
-    PickPoint(kPickSurfaceStatus, [&area] {
+    PickPoint(area.world.pick, kPickSurfaceStatus, [&area] {
         int px = 0, py = 0;
-        if (PickedPixel(px, py)) PickSurfaceClick(area, px, py);
+        if (PickedPixel(area.world.pick, px, py)) PickSurfaceClick(area, px, py);
     });
 }
 

@@ -4,24 +4,14 @@
 
 #include "shapes/image_io.h"
 #include "shapes/shape.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
 
-namespace {
-
-resRemakeService& InstalledService() {
-    static resRemakeService service;
-    return service;
-}
-
-}  // namespace
-
-void SetResRemakeService(resRemakeService service) { InstalledService() = std::move(service); }
-
 void RemakeAfterResChange(shape& s) {
-    if (InstalledService()) {
-        InstalledService()(s);
+    if (s.homeP != nullptr) {
+        s.homeP->RemakeInViews(s);
     } else {
         s.RemakeBody();
     }

@@ -15,10 +15,8 @@ class imageReader;
 class imageWriter;
 class shape;
 
-// Rebuilds a shape's body after a change of its resolution. The view area installs the world's
-// RemakeInViews; with nothing installed the body is only remade (RemakeBody).
-using resRemakeService = std::function<void(shape&)>;
-void SetResRemakeService(resRemakeService service);
+// Rebuilds a shape's body after a change of its resolution: in the views of its world
+// (world::RemakeInViews) when it is in one, otherwise only the body (RemakeBody).
 void RemakeAfterResChange(shape& s);
 
 // The SetRes rule: the same value does nothing; a value from minimum to maximum is stored in

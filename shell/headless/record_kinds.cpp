@@ -1,6 +1,5 @@
 #include "shell/headless/record_kinds.h"
 
-#include "animation/motion_image.h"
 #include "files/shape_kinds.h"
 #include "robots/robot.h"
 #include "robots/robot_base.h"
@@ -24,7 +23,6 @@ void RegisterEveryRecordKind() {
     RegisterShapeKinds();
     RegisterRecordKinds(kUpperKinds);
     InstallSweptSurfaceMakers();
-    InstallMotionRecords();
 }
 
 }  // namespace tarn

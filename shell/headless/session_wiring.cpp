@@ -1,6 +1,7 @@
 #include "shell/headless/session_wiring.h"
 
 #include "animation/animate_commands.h"
+#include "animation/motion_image.h"
 #include "commands/create_commands.h"
 #include "commands/object_commands.h"
 #include "commands/parametric_makers.h"
@@ -31,6 +32,7 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
       views_(area),
       modes_(views_, ports.pointer, ports.list, ports.input) {
     RegisterEveryRecordKind();
+    InstallMotionRecords(area.world);
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(std::move(ports.overlay));
     previousInteraction_ = SetInteraction(&modes_);
@@ -56,7 +58,7 @@ sessionWiring::~sessionWiring() {
     tree_.SetCommandObserver(nullptr);
     history_.reset();
     panelActions_.reset();
-    DisconnectShapesFromViews();
+    DisconnectShapesFromViews(area_);
     RemoveViewSeams();
     area_.world.SetListChooser(nullptr);
     SetInteraction(previousInteraction_);

@@ -41,7 +41,6 @@ class TextureImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterEveryRecordKind();
-        InstallTexturePixelRestorer();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(::testing::TempDir()) /
                ("tarn_texture_images_" + std::to_string(getpid()) + "_" + info->name());
@@ -56,7 +55,6 @@ protected:
     void TearDown() override {
         SetImageDirectory("");
         SetTextureDirectory("res/");
-        SetTexturePixelRestorer(nullptr);
         fs::remove_all(dir_);
     }
 
@@ -91,6 +89,7 @@ TEST_F(TextureImageTest, OwnTexturesRestoreAfterTheirFolderHasMoved) {
     fs::rename(dir_ / "first" / "res", dir_ / "second" / "res");
     SetTextureDirectory((dir_ / "second" / "res").string() + "/");
     world other;
+    InstallTexturePixelRestorer(other);
     RestoreIma(other, "world", other.Root());
     EXPECT_EQ(
         dialogue_.LastStatus(),
@@ -125,6 +124,7 @@ TEST_F(TextureImageTest, AbsolutePathOfAGoneTextureFolderFindsTheOwnFolder) {
               std::string::npos)
         << "a texture of another folder keeps its path";
     world other;
+    InstallTexturePixelRestorer(other);
     ASSERT_TRUE(RestoreWorldFromBuffer(other, *bytes));
     ASSERT_NE(other.FindInWorld("crate")->GetTexture()->pixels, nullptr);
 }
@@ -139,6 +139,7 @@ TEST_F(TextureImageTest, MissingOwnTextureNamesItsPlaceInTheTextureFolder) {
     ASSERT_TRUE(bytes.has_value());
     fs::remove(dir_ / "first" / "res" / "stone.bmp");
     world other;
+    InstallTexturePixelRestorer(other);
     EXPECT_FALSE(RestoreWorldFromBuffer(other, *bytes));
     EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"File named " + TextureDirectory() +
                                                                   "stone.bmp does not exist!",

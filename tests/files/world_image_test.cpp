@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/motion_image.h"
 #include "render/textures.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
@@ -127,6 +128,7 @@ TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
     EXPECT_EQ(test::Word(bytes, section + 16), 2);
 
     world restored;
+    InstallMotionRecords(restored);
     RestoreIma(restored, "world", restored.Root());
     EXPECT_EQ(dialogue_.LastStatus(),
               "All objects from file " + PathOf("world.ima") + " have been read");
@@ -149,6 +151,7 @@ TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
 
 TEST_F(WorldImageTest, ObjectImageGoesBelowTheCurrentObjectUnderTheFileName) {
     world w;
+    InstallMotionRecords(w);
     test::AddEveryKind(w);
     shape* parts = w.FindInWorld("parts");
     const std::string listing = test::TreeListing(w);
@@ -595,7 +598,6 @@ TEST_F(WorldImageTest, SaveFailingHalfWayKeepsTheEarlierFile) {
 // A texture name stored with backslashes and in another letter case finds its bitmap; one that
 // names no file fails the restore with the file's text, and the world stays as it was.
 TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
-    InstallTexturePixelRestorer();
     fs::create_directories(dir_ / "Res");
     fs::copy_file(TARN_SOURCE_DIR "res/checker.bmp", dir_ / "Res" / "Checker.BMP");
     auto imageWithTexture = [](const std::string& name) {
@@ -607,6 +609,7 @@ TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
         return Saved(w);
     };
     world w;
+    InstallTexturePixelRestorer(w);
     ASSERT_TRUE(RestoreWorldFromBuffer(w, imageWithTexture(dir_.string() + "\\res\\CHECKER.bmp")));
     texture* restored = w.FindInWorld("box")->GetTexture();
     ASSERT_NE(restored, nullptr);
@@ -621,7 +624,6 @@ TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
               (std::vector<std::string>{"File named " + PathOf("none.bmp") + " does not exist!",
                                         "Error restoring body in block!"}));
     EXPECT_EQ(Saved(w), before);
-    SetTexturePixelRestorer(nullptr);
 }
 
 // A stream that takes limit bytes and then fails.

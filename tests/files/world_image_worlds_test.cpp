@@ -109,6 +109,7 @@ TEST_F(WorldImageWorldsTest, EveryBuiltWorldRestoresToTheSameBytes) {
         const std::string bytes = Saved(original);
 
         world fromBuffer;
+        InstallMotionRecords(fromBuffer);
         dialogue_.Clear();
         ASSERT_TRUE(RestoreWorldFromBuffer(fromBuffer, bytes));
         EXPECT_EQ(fromBuffer.CountShapes(), built.shapes);
@@ -118,6 +119,7 @@ TEST_F(WorldImageWorldsTest, EveryBuiltWorldRestoresToTheSameBytes) {
         SaveIma(original, original.Root(), true);
         EXPECT_EQ(FileBytes(dir_ / "world.ima"), bytes);
         world fromFile;
+        InstallMotionRecords(fromFile);
         RestoreIma(fromFile, "world", fromFile.Root());
         EXPECT_EQ(dialogue_.LastStatus(),
                   "All objects from file " + (dir_ / "world.ima").string() + " have been read");

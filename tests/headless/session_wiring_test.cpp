@@ -87,14 +87,14 @@ TEST_F(sessionWiringTest, TeardownTakesBackEveryHookItInstalled) {
     {
         auto session = std::make_unique<sessionWiring>(tree, area, sessionPorts{});
         EXPECT_EQ(Interaction(), &session->Modes());
-        EXPECT_TRUE(ActiveCamera(cam));
+        EXPECT_TRUE(area.world.Views().ActiveCamera(cam));
         // EDIT refuses an empty world.
         EXPECT_FALSE(edit->enter());
         EXPECT_EQ(dialogue.Statuses().back(), "No objects in world to edit!");
         session.reset();
     }
     EXPECT_EQ(Interaction(), &before);
-    EXPECT_FALSE(ActiveCamera(cam));
+    EXPECT_FALSE(area.world.Views().ActiveCamera(cam));
     EXPECT_TRUE(edit->enter());
     // The world's lists answer "nothing chosen" at once.
     bool answered = false;
