@@ -20,8 +20,7 @@ constexpr shapeRecordKind kUpperKinds[] = {
 std::span<const shapeRecordKind> UpperRecordKinds() { return kUpperKinds; }
 
 void RegisterEveryRecordKind() {
-    RegisterShapeKinds();
-    RegisterRecordKinds(kUpperKinds);
+    FixRecordKinds(ShapeRecordKinds(), kUpperKinds);
     InstallSweptSurfaceMakers();
 }
 

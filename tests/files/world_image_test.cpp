@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "animation/motion_image.h"
+#include "animation/motions.h"
 #include "render/textures.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
@@ -415,21 +416,22 @@ TEST_F(WorldImageTest, NamesBeyondTheLongestTextAreNotWritten) {
 }
 
 // Memory running out inside a record refuses the image with the record's alert and leaves the
-// world as it was.
-std::unique_ptr<shape> ReadNoRoom(imageReader&) { throw std::bad_alloc(); }
+// world as it was: here the motion nested in the first block's record cannot be held.
+std::unique_ptr<motion> ReadNoRoom(int, imageReader&) { throw std::bad_alloc(); }
 
 TEST_F(WorldImageTest, RunningOutOfMemoryRefusesTheImage) {
     world original;
     test::AddEveryKind(original);
+    shape* moving =
+        test::Put(original, original.Root(), std::make_unique<block>(1, 1, 1), "moving");
+    moving->SetMotion(std::make_unique<frameMotion>(kIdentityFrame));
     const std::string bytes = Saved(original);
     world w;
+    w.readers.motions = ReadNoRoom;
     test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "kept");
     const std::string before = Saved(w);
-    static const shapeRecordKind noRoom[] = {{kindCode::block, "block", ReadNoRoom}};
-    RegisterRecordKinds(noRoom);
     dialogue_.Clear();
     const bool read = RestoreWorldFromBuffer(w, bytes);
-    RegisterEveryRecordKind();
     EXPECT_FALSE(read);
     ASSERT_FALSE(dialogue_.Messages().empty());
     EXPECT_EQ(dialogue_.Messages().front(), "Error restoring block!");
