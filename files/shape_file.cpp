@@ -21,7 +21,7 @@ namespace tarn {
 namespace {
 
 // The shape-file directory: names are looked up in the working directory.
-const std::string kShapeFileDir;
+constexpr const char* kShapeFileDir = "";
 
 bool SameFour(const char* keyword, const char* upper) {
     for (int i = 0; i < 4; ++i)
@@ -188,10 +188,11 @@ void ReadShapeFile(const std::string& path, world& w) {
 std::string CutAtFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
 
 void ReadShp(world& w) {
-    ChooseFile(kShapeFileDir + "*.DAT", "*.DAT", [&w](std::optional<std::string> name) {
-        if (!name) return;
-        ReadShapeFile(ResolveFileName(kShapeFileDir, CutAtFirstDot(*name), ".dat"), w);
-    });
+    ChooseFile(std::string(kShapeFileDir) + "*.DAT", "*.DAT",
+               [&w](std::optional<std::string> name) {
+                   if (!name) return;
+                   ReadShapeFile(ResolveFileName(kShapeFileDir, CutAtFirstDot(*name), ".dat"), w);
+               });
 }
 
 }  // namespace tarn

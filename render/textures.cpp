@@ -68,14 +68,9 @@ std::vector<releasedName>& ReleasedNames() {
     return *names;
 }
 
-void InstallNameReleaser() {
-    static const bool installed = [] {
-        SetTextureNameReleaser([](const void* context, std::uint32_t name) {
-            ReleasedNames().push_back({context, name});
-        });
-        return true;
-    }();
-    (void)installed;
+// The releaser given with every name this renderer makes.
+void ReleaseName(const void* context, std::uint32_t name) {
+    ReleasedNames().push_back({context, name});
 }
 
 // Deletes the released names of the current context.
@@ -94,7 +89,7 @@ GLuint NameIn(texture& t, const void* context) {
         if (e.context == context) return e.name;
     GLuint name = 0;
     glGenTextures(1, &name);
-    t.glNames.entries.push_back({context, name});
+    t.glNames.entries.push_back({context, name, ReleaseName});
     return name;
 }
 
@@ -173,7 +168,6 @@ void DisableTexturingGL() {
 }
 
 bool BindTexture(texture& t, const void* context) {
-    InstallNameReleaser();
     DeleteReleasedNames(context);
     if (!PixelsCover(t)) {
         DisableTexturingGL();

@@ -33,20 +33,11 @@ void ReadTextureFields(imageReader& in, texture& t) {
     in.I32(t.minFilter);
 }
 
-// Never destroyed: textures may still go while the program's statics are torn down.
-textureNameReleaser& NameReleaser() {
-    static auto* releaser = new textureNameReleaser;
-    return *releaser;
-}
-
 }  // namespace
 
-void SetTextureNameReleaser(textureNameReleaser releaser) { NameReleaser() = std::move(releaser); }
-
 void textureGlNames::Release() {
-    const textureNameReleaser& release = NameReleaser();
-    if (release)
-        for (const entry& e : entries) release(e.context, e.name);
+    for (const entry& e : entries)
+        if (e.release != nullptr) e.release(e.context, e.name);
     entries.clear();
 }
 

@@ -31,13 +31,16 @@ inline constexpr int kTextureImageSize = 72;
 
 // The OpenGL names a texture has been given: one per drawing context it was bound in (the
 // renderer's key of that context, and the name there). Copies start with none; when the texture
-// goes, or another is assigned over it, its names are handed to the installed releaser, which
-// deletes each once its context is current again.
+// goes, or another is assigned over it, each name is handed to the releaser the renderer gave
+// with it, which deletes it once its context is current again.
 class textureGlNames {
 public:
+    // Takes back a name of a context; a plain function of the renderer, no state of its own.
+    using releaser = void (*)(const void* context, std::uint32_t name);
     struct entry {
         const void* context;
         std::uint32_t name;
+        releaser release;  // null: the name is forgotten
     };
 
     textureGlNames() = default;
@@ -52,10 +55,6 @@ public:
 
     std::vector<entry> entries;
 };
-
-// The renderer installs the releaser of GL names; with none installed names are forgotten.
-using textureNameReleaser = std::function<void(const void* context, std::uint32_t name)>;
-void SetTextureNameReleaser(textureNameReleaser releaser);
 
 class texture {
 public:

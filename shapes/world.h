@@ -34,6 +34,16 @@ namespace tarn {
 
 class display;
 
+// Runs the motion timer's ticks of a world for what watches them (the session's undo history,
+// which must see what the ticks change); see world::SetTickRunner.
+class motionTickRunner {
+public:
+    virtual void RunTicks(int ticks) = 0;
+
+protected:
+    ~motionTickRunner() = default;
+};
+
 using shapePredicate = std::function<bool(const shape&)>;
 
 // Results of AddBelow (MakeChild adds kNotUnderWorld).
@@ -85,6 +95,10 @@ public:
     void SetViewDisplays(viewDisplays displays) { viewDisplays_ = std::move(displays); }
     // The refresh, active camera and bound maker of the views showing this world.
     viewHooks& Views() { return views_; }
+    // What the hosts' timer ticks go through (RunMotionTicks); it must outlive its setting.
+    // Null: MotionTick straight on.
+    void SetTickRunner(motionTickRunner* runner) { tickRunner_ = runner; }
+    motionTickRunner* TickRunner() const { return tickRunner_; }
 
     // --- adding ---
     // Adds s (with its subtree when it already has a node) as the first child of parent,
@@ -256,6 +270,7 @@ private:
     listChooser chooser_;
     viewDisplays viewDisplays_;
     viewHooks views_;
+    motionTickRunner* tickRunner_ = nullptr;
     bool stepping_ = false;  // the motions are moving (MotionTick)
 };
 
