@@ -187,7 +187,8 @@ public:
     }
 
     // --- picking and bodies ---
-    // Nearest-vertex test of the local points against the pick record's cursor.
+    // Nearest-vertex test of the local points against the cursor of pick, which keeps the best
+    // candidate (the picks fill the record they are given: the world's own for the program).
     virtual void PickVertex(display& d, pickRecord& pick, int n, const point3* points);
     virtual void FreeBody() {}
     virtual void MakeBody() {}
