@@ -248,16 +248,16 @@ int RunWindow() {
     const bool prefsLoaded = remember && prefs.Load(prefsPath);
     if (prefsLoaded) {
         if (prefs.Has("last-file")) tarn::SetLastFileName(prefs.Get("last-file"));
-        if (prefs.Has("image-dir")) tarn::SetImageDirectory(prefs.Get("image-dir"));
+        if (prefs.Has("image-dir")) area.world.imageDirectory = prefs.Get("image-dir");
     }
     tarn::OpenFiles(area.world, gOptions.files);
     tarn::fltkSessionHost host(window, wiring.Session(), gOptions.pace);
     if (!gOptions.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     if (prefsLoaded && (tarn::LastFileName() != prefs.Get("last-file") ||
-                        tarn::ImageDirectory() != prefs.Get("image-dir"))) {
+                        area.world.imageDirectory != prefs.Get("image-dir"))) {
         prefs.Set("last-file", tarn::LastFileName());
-        prefs.Set("image-dir", tarn::ImageDirectory());
+        prefs.Set("image-dir", area.world.imageDirectory);
         prefs.Save(prefsPath);
     }
     if (recorder && !recorder->Finish(gOptions.record)) return 1;

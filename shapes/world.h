@@ -205,6 +205,9 @@ public:
     shapePredicate choiceFilter;  // empty for FillChoices
     pickRecord pick;              // the latest single-point pick in this world's views
     imageRecordReaders readers;   // what reading an image into this world lends its records
+    // The folder this world's images go to and come from (files/world_image.h): "" (the
+    // working directory) at start; set values end in "/".
+    std::string imageDirectory;
 
 private:
     // A parent and a child name folded to lower case.
