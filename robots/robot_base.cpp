@@ -1,7 +1,6 @@
 #include "robots/robot_base.h"
 
 #include "shapes/pick_record.h"
-#include "shapes/view_hooks.h"
 
 namespace tarn {
 
