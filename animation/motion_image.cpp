@@ -16,13 +16,12 @@ namespace tarn {
 
 namespace {
 
-// Motions read inside the motion being read: each level is a path's curve carrying a motion of
-// its own.
-int nestedMotions = 0;
-
+// One more motion read inside the motion being read from in: each level is a path's curve
+// carrying a motion of its own.
 struct nesting {
-    nesting() { ++nestedMotions; }
-    ~nesting() { --nestedMotions; }
+    explicit nesting(imageReader& in) : depth(in.NestedMotions()) { ++depth; }
+    ~nesting() { --depth; }
+    int& depth;
     nesting(const nesting&) = delete;
     nesting& operator=(const nesting&) = delete;
 };
@@ -133,11 +132,11 @@ std::unique_ptr<pcurve> ReadPcurve(imageReader& in) {
 void InstallMotionRecords(world& w) { w.readers.motions = ReadMotion; }
 
 std::unique_ptr<motion> ReadMotion(int code, imageReader& in) {
-    if (nestedMotions >= kMaxNestedMotions) {
+    if (in.NestedMotions() >= kMaxNestedMotions) {
         SetStatusMessage("Error restoring body of path motion!");
         return nullptr;
     }
-    const nesting level;
+    const nesting level(in);
     switch (code) {
         case static_cast<int>(kindCode::frameMotion):
             return ReadFrameMotion(in);

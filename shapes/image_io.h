@@ -129,6 +129,9 @@ public:
     // until set: none. They must outlive the reading.
     void SetRecordReaders(const imageRecordReaders* readers) { readers_ = readers; }
     const imageRecordReaders* RecordReaders() const { return readers_; }
+    // The motions being read inside one another from this input (a path's curve carrying a
+    // motion of its own); the motion reader counts them to bound the depth.
+    int& NestedMotions() { return nestedMotions_; }
 
 private:
     bool StreamBytes(void* data, std::size_t n);
@@ -139,6 +142,7 @@ private:
     bool ok_ = true;
     std::int64_t remaining_ = -1;
     const imageRecordReaders* readers_ = nullptr;
+    int nestedMotions_ = 0;
 };
 
 }  // namespace tarn
