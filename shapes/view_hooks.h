@@ -12,13 +12,13 @@
 #include <functional>
 #include <memory>
 
-#include "display/display.h"
 #include "geometry/frame.h"
 #include "geometry/vector3.h"
 
 namespace tarn {
 
 class shape;
+struct camera;
 
 // Makes the bounding shape of MakeBound: a box with the edge lengths given, placed by the frame
 // (its corner at the origin, its edges along the frame's axes). Installed with the polyhedral
