@@ -84,41 +84,41 @@ bool ChoseSmooth(const std::string& question) {
 }
 
 // The points picked for a path; fewer than least after text (or the "none" text) is empty.
-std::vector<point3> PathPoints(const interaction& modes, int least, const char* none,
+std::vector<point3> PathPoints(const interaction& modes, world& w, int least, const char* none,
                                const char* tooFew) {
     int count = 0;
     const std::vector<point3>& points = PickedPoints(modes, count);
     if (PointsCancelled(modes) || count == 0) {
         SetStatusMessage(none);
-        RefreshViews();
+        w.Views().Refresh();
         return {};
     }
     if (count < least) {
         SetStatusMessage(tooFew);
-        RefreshViews();
+        w.Views().Refresh();
         return {};
     }
     return std::vector<point3>(points.begin(), points.begin() + count);
 }
 
-void EnterPwlPath(interaction& modes, const pathReceiver& receive) {
+void EnterPwlPath(interaction& modes, world& w, const pathReceiver& receive) {
     const bool closed = Confirm("Closed Path? ");
-    PickPoints(modes, kDefaultMaxPoints, closed, -1, [&modes, receive] {
-        std::vector<point3> points =
-            PathPoints(modes, 2, "No points were selected!", "A path must have at least 2 points!");
+    PickPoints(modes, kDefaultMaxPoints, closed, -1, [&modes, &w, receive] {
+        std::vector<point3> points = PathPoints(modes, w, 2, "No points were selected!",
+                                                "A path must have at least 2 points!");
         if (points.empty()) return;
         receive(std::make_unique<pwlPath>(std::make_unique<pwlCurve>(std::move(points))));
     });
 }
 
-void EnterSmoothPath(interaction& modes, const pathReceiver& receive) {
-    PickPoints(modes, kOpenSplineMaxPoints, false, -1, [&modes, receive] {
-        std::vector<point3> points =
-            PathPoints(modes, 4, "No spline was defined!", "A spline must have at least 4 points!");
+void EnterSmoothPath(interaction& modes, world& w, const pathReceiver& receive) {
+    PickPoints(modes, kOpenSplineMaxPoints, false, -1, [&modes, &w, receive] {
+        std::vector<point3> points = PathPoints(modes, w, 4, "No spline was defined!",
+                                                "A spline must have at least 4 points!");
         if (points.empty()) return;
         std::unique_ptr<rbspline> spline = ClampedBsplineP(std::move(points), kRbsplineRes);
         if (!spline) {
-            RefreshViews();
+            w.Views().Refresh();
             return;
         }
         receive(std::make_unique<smoothPath>(std::move(spline)));
@@ -213,16 +213,16 @@ void CreatePathMotion(animateState& state, world& w) {
     shape* mover = MoverOr(state, w, kNeedShape);
     if (mover == nullptr || !MayReplaceMotion(*mover, "Sure you want to delete the old motion! "))
         return;
-    CreatePathFor(state.modes, [&state, &w](std::unique_ptr<pathObject> p) {
+    CreatePathFor(state.modes, w, [&state, &w](std::unique_ptr<pathObject> p) {
         GiveMoverPath(state, w, std::move(p));
     });
 }
 
-void CreatePathFor(interaction& modes, pathReceiver receive) {
+void CreatePathFor(interaction& modes, world& w, pathReceiver receive) {
     if (ChoseSmooth("Create (S)mooth or (P)iecewise linear curve? (S/P) "))
-        EnterSmoothPath(modes, receive);
+        EnterSmoothPath(modes, w, receive);
     else
-        EnterPwlPath(modes, receive);
+        EnterPwlPath(modes, w, receive);
 }
 
 void SelectPathMotion(animateState& state, world& w) {
@@ -295,14 +295,14 @@ void SetPathResolution(animateState& state, world& w) {
         if (!AskWholeNumber("Enter new curve resolution: ", res)) return;
     } while (res < 1);
     p->SetRes(res);
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 void ToggleShowPath(animateState& state, world& w) {
     pathObject* p = MoverPath(state, w);
     if (p == nullptr) return;
     p->Curve().SetVisible(!p->Curve().visible);
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 // --- the example movers ---

@@ -57,9 +57,9 @@ void SelectPathMotion(animateState& state, world& w);
 // What those two ask, for any taker of the new path (a robot's PATH panel): "Create (S)mooth or
 // (P)iecewise linear curve? (S/P) " and the points, or "Select (S)mooth or (P)iecewise linear
 // curve? (S/P) " and the list of curves; receive gets the path unless the entry was given up.
-// The points are picked on modes.
+// The points are picked on modes; the views of w are redrawn when the entry is given up.
 using pathReceiver = std::function<void(std::unique_ptr<pathObject>)>;
-void CreatePathFor(interaction& modes, pathReceiver receive);
+void CreatePathFor(interaction& modes, world& w, pathReceiver receive);
 void SelectPathFor(world& w, pathReceiver receive);
 void StartMotion(animateState& state, world& w);
 void StopMotion(animateState& state, world& w);

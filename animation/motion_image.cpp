@@ -9,21 +9,21 @@
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/record_kinds.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
 
 namespace {
 
-// One more motion read inside another, through the reader in, while it lives.
+// One more motion read inside the motion being read from in: each level is a path's curve
+// carrying a motion of its own.
 struct nesting {
-    explicit nesting(imageReader& in) : in_(in) { ++in_.nestedMotions; }
-    ~nesting() { --in_.nestedMotions; }
+    explicit nesting(imageReader& in) : depth(in.NestedMotions()) { ++depth; }
+    ~nesting() { --depth; }
+    int& depth;
     nesting(const nesting&) = delete;
     nesting& operator=(const nesting&) = delete;
-
-private:
-    imageReader& in_;
 };
 
 bool DelayInBounds(std::int32_t ticks) { return ticks >= 0 && ticks <= kMaxStoredDelay; }
@@ -129,10 +129,10 @@ std::unique_ptr<pcurve> ReadPcurve(imageReader& in) {
 
 }  // namespace
 
-void InstallMotionRecords() { SetMotionReader(ReadMotion); }
+void InstallMotionRecords(world& w) { w.readers.motions = ReadMotion; }
 
 std::unique_ptr<motion> ReadMotion(int code, imageReader& in) {
-    if (in.nestedMotions >= kMaxNestedMotions) {
+    if (in.NestedMotions() >= kMaxNestedMotions) {
         SetStatusMessage("Error restoring body of path motion!");
         return nullptr;
     }

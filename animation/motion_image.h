@@ -3,8 +3,8 @@
 // A shape record holds its motion's record right after its description when the raw image's
 // motionP word is non-zero (shapes/shape_image.cpp). Writing is the motion's own WriteIma
 // (motions.h); reading goes through the motion reader that the shapes call (ReadMotionRecord,
-// shapes/motion.h), which InstallMotionRecords installs: call it once at start, before any
-// image is read.
+// shapes/motion.h), which InstallMotionRecords installs in a world: the session does it for
+// its world before any image is read into it.
 //
 // Records (little-endian; the type tags and references are written as the code byte and 1, and
 // ignored on reading):
@@ -25,6 +25,7 @@
 namespace tarn {
 
 class imageReader;
+class world;
 
 // The deepest nesting of motions a world image may hold: a shape's motion is level 1, a motion
 // of that motion's path curve level 2, and so on. Each level is read, saved, copied, listed and
@@ -42,8 +43,8 @@ inline constexpr int kMaxNestedMotions = 1000;
 // refused.
 inline constexpr int kMaxStoredDelay = 1000;
 
-// Installs ReadMotion as the shapes' motion reader.
-void InstallMotionRecords();
+// Installs ReadMotion as the motion reader of the images read into w.
+void InstallMotionRecords(world& w);
 
 // The rest of a motion record whose code byte has been read. Null after the status text:
 // "Unknown motion code in Restore!", "Error restoring frame motion!", "Error restoring path

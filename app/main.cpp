@@ -258,7 +258,7 @@ int RunWindow(const options& o) {
     if (prefsLoaded) {
         if (prefs.Has("last-file"))
             wiring.Session().Modes().SetLastFileName(prefs.Get("last-file"));
-        if (prefs.Has("image-dir")) tarn::SetImageDirectory(prefs.Get("image-dir"));
+        if (prefs.Has("image-dir")) area.world.imageDirectory = prefs.Get("image-dir");
     }
     tarn::OpenFiles(area.world, o.files);
     tarn::fltkSessionHost host(window, wiring.Session(), o.pace);
@@ -274,10 +274,10 @@ int RunWindow(const options& o) {
     if (!o.script.empty()) host.Start(script.actions);
     const int status = Fl::run();
     const std::string& lastFile = wiring.Session().Modes().LastFileName();
-    if (prefsLoaded &&
-        (lastFile != prefs.Get("last-file") || tarn::ImageDirectory() != prefs.Get("image-dir"))) {
+    if (prefsLoaded && (lastFile != prefs.Get("last-file") ||
+                        area.world.imageDirectory != prefs.Get("image-dir"))) {
         prefs.Set("last-file", lastFile);
-        prefs.Set("image-dir", tarn::ImageDirectory());
+        prefs.Set("image-dir", area.world.imageDirectory);
         prefs.Save(prefsPath);
     }
     if (recorder && !recorder->Finish(o.record)) return 1;

@@ -106,7 +106,7 @@ std::size_t BodyArrayBytes(const tarn::dsfBody& b) {
 // below the one before; the fifth and sixth of every twenty are affixed together. The views
 // are redrawn once at the end, as after a file read.
 void AddBlocks(tarn::world& w, std::vector<std::unique_ptr<tarn::shape>>& blocks) {
-    const tarn::refreshBatch oneRefresh;
+    const tarn::refreshBatch oneRefresh(w.Views());
     const int n = static_cast<int>(blocks.size());
     for (int i = 0; i < n; ++i) {
         tarn::shape* s = blocks[i].get();

@@ -75,8 +75,7 @@ void UseEditResShape(world& w, shape& s, const std::string& name) {
         if (!AskInt(prompt, res)) return;
         s.SetRes(res);
     }
-    (void)w;
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 void UseEditDomShape(shape& s, const std::string& name) {
@@ -86,7 +85,7 @@ void UseEditDomShape(shape& s, const std::string& name) {
         c.GetDomain(lower, upper);
         if (!AskTwoFloats("New domain for " + name + ":  ", lower, upper)) return;
         c.SetDomain(lower, upper);
-        RefreshViews();
+        RefreshViewsOf(s);
         return;
     }
     if (s.Kind() != kParametricSurface || s.AsPsurface() == nullptr) return;
@@ -96,7 +95,7 @@ void UseEditDomShape(shape& s, const std::string& name) {
     if (!AskTwoFloats("New u-domain for " + name + ":  ", u0, u1)) return;
     if (!AskTwoFloats("New v-domain for " + name + ":  ", v0, v1)) return;
     surface.SetDomain2d(u0, u1, v0, v1);
-    RefreshViews();
+    RefreshViewsOf(s);
 }
 
 // --- textures ---
@@ -119,7 +118,7 @@ void ChooseBuiltinTexture(world& w, std::function<void(std::optional<int>)> chos
 void GiveTexture(world& w, shape* target, std::unique_ptr<texture> t) {
     if (Alive(w, target) == nullptr) return;
     target->SetTreeTexture(std::move(t));
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 }  // namespace

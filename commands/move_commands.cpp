@@ -175,7 +175,7 @@ void TranslateStep(commandStates& cs, viewArea& area) {
         ApplyMoveAt(st, area, *object, px, py);
     }
     st.saved.clear();
-    if (object->InWorld()) RefreshViews();
+    RefreshViewsOf(*object);
 }
 
 void RotateStep(commandStates& cs, viewArea& area) {
@@ -194,7 +194,7 @@ void RotateStep(commandStates& cs, viewArea& area) {
         }
     }
     st.saved.clear();
-    RefreshViews();
+    area.world.Views().Refresh();
 }
 
 // The object follows the pointer: each move shows it where a click there would put it.
@@ -202,7 +202,7 @@ void Follow(objectCommandState& st, viewArea& area, int px, int py) {
     shape* object = Alive(area.world, st.moveObject);
     if (object == nullptr) return;
     if (!ApplyMoveAt(st, area, *object, px, py)) RestorePlacements(st, area.world);
-    RefreshViews();
+    area.world.Views().Refresh();
 }
 
 void StartDrag(commandStates& cs, viewArea& area, shape& object) {

@@ -77,7 +77,7 @@ void Dropped(commandStates& cs) {
 
 void Picked(commandStates& cs) {
     int px = 0, py = 0;
-    if (!PickedPixel(px, py)) return End(cs, false);
+    if (!PickedPixel(cs.pointLoop.area->world.pick, px, py)) return End(cs, false);
     shape* s = Figure(cs);
     if (s == nullptr) return;
     const std::vector<point3>& points = cs.pointLoop.figure.points();
@@ -97,7 +97,8 @@ void Picked(commandStates& cs) {
 
 void PickNext(commandStates& cs) {
     cs.edit.selected = cs.edit.twin = -1;
-    PickPoint(cs.modes, kPickControlPointStatus, [&cs] { Picked(cs); });
+    PickPoint(cs.modes, cs.pointLoop.area->world.pick, kPickControlPointStatus,
+              [&cs] { Picked(cs); });
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void CirclePicked(viewArea& area, bool viewsTaken) {
     auto restore = [&area, viewsTaken] {
         if (viewsTaken) area.RestoreViews();
     };
-    const pickRecord& pick = PickRecord();
+    const pickRecord& pick = area.world.pick;
     if (pick.cancelled) return restore();
     const point3 centre{pick.planeX, pick.planeY, 0};
     float r = 1;
@@ -169,7 +169,8 @@ void MovePolygonPoints(commandStates& cs, viewArea& area) {
 
 void CreateCircle(commandStates& cs, viewArea& area) {
     const bool viewsTaken = area.UseXYViewOnly();
-    PickPoint(cs.modes, kCenterStatus, [&area, viewsTaken] { CirclePicked(area, viewsTaken); });
+    PickPoint(cs.modes, area.world.pick, kCenterStatus,
+              [&area, viewsTaken] { CirclePicked(area, viewsTaken); });
 }
 
 void CreateFacet(commandStates& cs, viewArea& area) {

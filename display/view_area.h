@@ -79,10 +79,9 @@ private:
     viewAreaPort* areaPort_;
 };
 
-// Lets the shapes refresh the views, read the active view's camera (the shapes' view hooks) and
-// rebuild their bodies in every view after a change of resolution;
-// the area must outlive the connection.
+// Lets the shapes of the area's world refresh the views and read the active view's camera (the
+// world's view hooks); the area must outlive the connection.
 void ConnectShapesToViews(viewArea& area);
-void DisconnectShapesFromViews();
+void DisconnectShapesFromViews(viewArea& area);
 
 }  // namespace tarn

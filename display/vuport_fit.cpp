@@ -21,8 +21,7 @@ constexpr float kSmallestWindow = 1e-4f;
 // The x-y window that shows the whole box of the view box: its x and y extent in the world,
 // centred, the x range widened when the y extent needs more at the window's aspect (the window
 // takes its y extent from its x range).
-void FitWindowToViewBox(display& d) {
-    const viewBox& box = ViewBox();
+void FitWindowToViewBox(display& d, const viewBox& box) {
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int corner = 0; corner < 8; ++corner) {
         point3 p;
@@ -52,10 +51,12 @@ void FitWindowToViewBox(display& d) {
 bool tarnVuport::FitCameraToShape(shape& s) {
     display& d = Display();
     camera fitted = cam;
-    const bool moved = s.nodeP ? s.FitTreeView(fitted, d.aspect) : s.FitView(fitted, d.aspect);
+    viewBox box;
+    const bool moved =
+        s.nodeP ? s.FitTreeView(box, fitted, d.aspect) : s.FitView(box, fitted, d.aspect);
     if (!moved) return false;
     if (d.IsOrthographic())
-        FitWindowToViewBox(d);
+        FitWindowToViewBox(d, box);
     else
         cam = fitted;
     ApplyViewCamera();
@@ -72,18 +73,18 @@ void tarnVuport::ViewPickedObject(shape* picked) {
 }
 
 void ConnectShapesToViews(viewArea& area) {
-    SetRefreshViewsHook([&area] { area.Refresh(); });
-    SetActiveCameraHook([&area](camera& c) {
+    viewHooks& views = area.world.Views();
+    views.SetRefresh([&area] { area.Refresh(); });
+    views.SetActiveCamera([&area](camera& c) {
         c = area.ActiveView().cam;
         return true;
     });
-    SetResRemakeService([&area](shape& s) { area.world.RemakeInViews(s); });
 }
 
-void DisconnectShapesFromViews() {
-    SetRefreshViewsHook(nullptr);
-    SetActiveCameraHook(nullptr);
-    SetResRemakeService(nullptr);
+void DisconnectShapesFromViews(viewArea& area) {
+    viewHooks& views = area.world.Views();
+    views.SetRefresh(nullptr);
+    views.SetActiveCamera(nullptr);
 }
 
 }  // namespace tarn

@@ -21,23 +21,23 @@ void SaveObject(world& w) {
 }
 
 void RestoreImage(interaction& modes, world& w) {
-    ChooseFile(modes, ImageDirectory() + "*.IMA", "*.IMA", [&w](std::optional<std::string> name) {
+    ChooseFile(modes, w.imageDirectory + "*.IMA", "*.IMA", [&w](std::optional<std::string> name) {
         if (name) RestoreIma(w, *name, *w.Current());
     });
 }
 
-void ChangeImageDirectory() {
-    std::string directory = ImageDirectory();
+void ChangeImageDirectory(world& w) {
+    std::string directory = w.imageDirectory;
     if (!Ask("New IMA path: ", directory)) return;
     if (!directory.empty() && directory.back() != '/') directory += '/';
-    SetImageDirectory(directory);
+    w.imageDirectory = directory;
 }
 
 void BindImageCommands(commandTree& tree, world& w, interaction& modes) {
     tree.BindCommand(commandId::saveWorld, [&w] { SaveWorld(w); });
     tree.BindCommand(commandId::saveObject, [&w] { SaveObject(w); });
     tree.BindCommand(commandId::restore, [&modes, &w] { RestoreImage(modes, w); });
-    tree.BindCommand(commandId::imaDir, [] { ChangeImageDirectory(); });
+    tree.BindCommand(commandId::imaDir, [&w] { ChangeImageDirectory(w); });
 }
 
 }  // namespace tarn

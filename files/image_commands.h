@@ -19,8 +19,8 @@ void SaveObject(world& w);
 // The file chooser on the image directory's "*.IMA" files; the answer is restored below the
 // current object (a shape image) or in place of the world.
 void RestoreImage(interaction& modes, world& w);
-// Asks for the image directory; a "/" is appended to an answer that lacks one, and an empty
-// answer goes back to the working directory.
-void ChangeImageDirectory();
+// Asks for the image directory of w; a "/" is appended to an answer that lacks one, and an
+// empty answer goes back to the working directory.
+void ChangeImageDirectory(world& w);
 
 }  // namespace tarn

@@ -15,7 +15,7 @@ namespace tarn {
 namespace {
 
 // The shape-file directory: listings go to the working directory.
-const std::string kListingDir;
+constexpr const char* kListingDir = "";
 
 std::string ListingPath(const std::string& name) {
     return kListingDir + CutAtFirstDot(name) + ".prn";

@@ -21,7 +21,7 @@ namespace tarn {
 namespace {
 
 // The shape-file directory: names are looked up in the working directory.
-const std::string kShapeFileDir;
+constexpr const char* kShapeFileDir = "";
 
 bool SameFour(const char* keyword, const char* upper) {
     for (int i = 0; i < 4; ++i)
@@ -126,7 +126,7 @@ bool ReadShapeFrame(dataLines& lines, frame& matrix, bool& given) {
 }
 
 void ReadShapeStream(std::istream& in, const std::string& path, world& w) {
-    const refreshBatch oneRefresh;
+    const refreshBatch oneRefresh(w.Views());
     dataLines lines(in);
     bool allRead = false;
     bool first = true;
@@ -188,10 +188,11 @@ void ReadShapeFile(const std::string& path, world& w) {
 std::string CutAtFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
 
 void ReadShp(interaction& modes, world& w) {
-    ChooseFile(modes, kShapeFileDir + "*.DAT", "*.DAT", [&w](std::optional<std::string> name) {
-        if (!name) return;
-        ReadShapeFile(ResolveFileName(kShapeFileDir, CutAtFirstDot(*name), ".dat"), w);
-    });
+    ChooseFile(modes, std::string(kShapeFileDir) + "*.DAT", "*.DAT",
+               [&w](std::optional<std::string> name) {
+                   if (!name) return;
+                   ReadShapeFile(ResolveFileName(kShapeFileDir, CutAtFirstDot(*name), ".dat"), w);
+               });
 }
 
 }  // namespace tarn

@@ -89,14 +89,16 @@ const shapeKind* FindShapeKind(kindCode code) {
     return nullptr;
 }
 
-void RegisterShapeKinds() {
+std::span<const shapeRecordKind> ShapeRecordKinds() {
     static const std::vector<shapeRecordKind> imageKinds = [] {
         std::vector<shapeRecordKind> kinds;
         for (const shapeKind& kind : kShapeKinds)
             if (kind.record.read != nullptr) kinds.push_back(kind.record);
         return kinds;
     }();
-    RegisterRecordKinds(imageKinds);
+    return imageKinds;
 }
+
+void RegisterShapeKinds() { FixRecordKinds(ShapeRecordKinds()); }
 
 }  // namespace tarn

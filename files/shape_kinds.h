@@ -3,8 +3,8 @@
 // size, its names (restoring alerts, listing), the factory of its world-image record, and its
 // shape-file keyword with the reader of the data that follows the record's head.
 //
-// The table is constant; RegisterShapeKinds hands its world-image part to the registry of
-// shapes/record_kinds.h at start. The kinds of a layer this one does not see (block arms and
+// The table is constant; its world-image part goes to the registry of shapes/record_kinds.h at
+// start (RegisterEveryRecordKind). The kinds of a layer this one does not see (block arms and
 // robots) have no shape-file records; their rows are the world-image part alone, in
 // shell/headless/record_kinds.cpp, the one place that sees them.
 //
@@ -48,7 +48,11 @@ std::span<const shapeKind> ShapeKinds();
 // The row of a code, or null.
 const shapeKind* FindShapeKind(kindCode code);
 
-// Registers the world-image part of every row that has a factory. Harmless to call again.
+// The world-image part of every row that has a factory.
+std::span<const shapeRecordKind> ShapeRecordKinds();
+// Fixes the registry of record kinds with those rows alone (FixRecordKinds), for a program
+// that knows no kind above this layer; RegisterEveryRecordKind fixes it with every kind.
+// Harmless to call again.
 void RegisterShapeKinds();
 
 }  // namespace tarn

@@ -62,21 +62,19 @@ std::string LabelOf(const commandTree& tree, commandId id) {
     return fixed.empty() ? "command" : fixed;
 }
 
-undoHistory* gListening = nullptr;
-
 }  // namespace
 
 undoHistory::undoHistory(viewArea& area, std::size_t maxSteps, std::size_t maxBytes)
     : area_(area), maxSteps_(maxSteps), maxBytes_(maxBytes) {
-    gListening = this;
+    area_.world.SetTickRunner(this);
     SetNameListener([this](const std::string& name) {
         if (open_ && openObject_.empty() && !name.empty()) openObject_ = name;
     });
 }
 
 undoHistory::~undoHistory() {
-    if (gListening != this) return;
-    gListening = nullptr;
+    if (area_.world.TickRunner() != this) return;
+    area_.world.SetTickRunner(nullptr);
     SetNameListener(nullptr);
 }
 
@@ -110,8 +108,8 @@ void undoHistory::MotionTicks(int ticks) {
 }
 
 void RunMotionTicks(world& w, int ticks) {
-    if (gListening != nullptr && &gListening->Area().world == &w) {
-        gListening->MotionTicks(ticks);
+    if (motionTickRunner* runner = w.TickRunner()) {
+        runner->RunTicks(ticks);
     } else {
         w.MotionTick(ticks);
     }

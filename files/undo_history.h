@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "shapes/display.h"
+#include "shapes/world.h"
 
 namespace tarn {
 
@@ -50,12 +51,13 @@ struct figureKeeping {
     std::function<void(viewArea&, const currentFigures&)> takeUp;
 };
 
-class undoHistory {
+class undoHistory : private motionTickRunner {
 public:
     static constexpr std::size_t kMaxSteps = 100;
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
-    // The newest history hears the names the user gives (dialogue.h) until it goes.
+    // The newest history of the area's world runs its timer's ticks (RunMotionTicks) and hears
+    // the names the user gives (dialogue.h) until it goes.
     explicit undoHistory(viewArea& area, std::size_t maxSteps = kMaxSteps,
                          std::size_t maxBytes = kMaxBytes);
     ~undoHistory();
@@ -109,6 +111,8 @@ public:
     };
 
 private:
+    void RunTicks(int ticks) override { MotionTicks(ticks); }
+
     struct snapshot {
         std::string image;
         camera cameras[2];
@@ -149,9 +153,9 @@ private:
     std::size_t bytes_ = 0;
 };
 
-// Runs ticks ticks of w's motion timer through the newest undo history of w
-// (undoHistory::MotionTicks), or straight on when no history watches w: how the hosts
-// deliver the timer's ticks.
+// Runs ticks ticks of w's motion timer through the newest undo history of w (its tick runner,
+// undoHistory::MotionTicks), or straight on when no history watches w: how the hosts deliver
+// the timer's ticks.
 void RunMotionTicks(world& w, int ticks);
 
 }  // namespace tarn

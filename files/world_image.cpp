@@ -53,11 +53,6 @@ std::string ImageText(const world& w) {
 // smallest raw image, a missing description and the stored address.
 constexpr std::int64_t kMinNodeRecordBytes = 20 + 4 + 1 + 108 + 4 + 4;
 
-std::string& TheImageDirectory() {
-    static std::string directory;
-    return directory;
-}
-
 std::string CutAtDot(const std::string& name) { return name.substr(0, name.find('.')); }
 
 // --- writing ---
@@ -419,7 +414,7 @@ bool imageRestorer::SettleNames(const std::vector<shapeNode*>& addingOrder) {
 }
 
 bool imageRestorer::Install(world& w, shape& parent, const std::string& name) {
-    const refreshBatch oneRefresh;
+    const refreshBatch oneRefresh(w.Views());
     if (allFlag == kShapeImageFlag) {
         shapeNode* root = tree_.root;
         std::unique_ptr<shape> s(root->shape);
@@ -460,9 +455,11 @@ bool imageRestorer::Install(world& w, shape& parent, const std::string& name) {
 // The whole restore from an open reader; false when anything failed. A shape image goes below
 // parent as name, or under its stored name when name is null. Memory running out while the
 // image is read refuses the image: what was read is freed and the world is as it was; running
-// out while the shapes go to the world fails the restore with the shapes added so far.
+// out while the shapes go to the world fails the restore with the shapes added so far. The
+// records read through the readers of w.
 bool Restore(world& w, imageReader& in, bool ask, const std::string& path, shape& parent,
              const std::string* name) {
+    in.SetRecordReaders(&w.readers);
     imageRestorer restorer(in, ask);
     try {
         if (!restorer.ReadHeader(w, path) || !restorer.ReadTree()) return false;
@@ -478,12 +475,8 @@ bool Restore(world& w, imageReader& in, bool ask, const std::string& path, shape
 
 // --- image directory ---
 
-const std::string& ImageDirectory() { return TheImageDirectory(); }
-
-void SetImageDirectory(const std::string& directory) { TheImageDirectory() = directory; }
-
-std::string ImagePath(const std::string& name) {
-    return ImageDirectory() + CutAtDot(name) + ".ima";
+std::string ImagePath(const world& w, const std::string& name) {
+    return w.imageDirectory + CutAtDot(name) + ".ima";
 }
 
 // --- writing ---
@@ -517,7 +510,7 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
         return;
     }
     std::string name = FileNameOfShape(CutAtDot(s.nodeP->name));
-    std::string path = ImagePath(name);
+    std::string path = ImagePath(w, name);
     while (FileExists(path)) {
         DialoguePort().Beep();
         if (Confirm("Delete existing file " + path + "? ")) break;
@@ -525,7 +518,7 @@ void SaveIma(world& w, shape& s, bool wholeWorld) {
             SetStatusMessage("Writing shape was aborted!");
             return;
         }
-        path = ImagePath(name);
+        path = ImagePath(w, name);
     }
     atomicFile file(path);
     if (!file.Open()) {
@@ -553,8 +546,8 @@ void RestoreIma(world& w, const std::string& name, shape& parent) {
     const std::string cut = CutAtDot(name);
     // The file name a save gives the shape's name; a name typed as a path into the image
     // directory still finds its file when no file has the mapped name.
-    std::string path = ResolveFileName(ImageDirectory(), FileNameOfShape(cut), ".ima");
-    if (const std::string typed = ResolveFileName(ImageDirectory(), cut, ".ima");
+    std::string path = ResolveFileName(w.imageDirectory, FileNameOfShape(cut), ".ima");
+    if (const std::string typed = ResolveFileName(w.imageDirectory, cut, ".ima");
         !FileExists(path) && typed != path && FileExists(typed))
         path = typed;
     if (!FileExists(path)) {

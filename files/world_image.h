@@ -47,11 +47,9 @@ inline constexpr std::int32_t kWorldImageFlag = 1;
 inline constexpr std::int32_t kAffixedWorldImageFlag = 2;
 
 // --- the image directory ---
-// "" at start: the working directory. Set values end in "/".
-const std::string& ImageDirectory();
-void SetImageDirectory(const std::string& directory);
-// The image directory + name cut at its first "." + ".ima".
-std::string ImagePath(const std::string& name);
+// Each world's own (world::imageDirectory): "" at start, the working directory; set values end
+// in "/". The image directory of w + name cut at its first "." + ".ima".
+std::string ImagePath(const world& w, const std::string& name);
 
 // --- the commands' two operations ---
 // Saves s's subtree (world false, allFlag 0) or the whole world from its root s (world true,

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "animation/motion_image.h"
 #include "fuzz/fuzz_support.h"
 #include "shapes/image_io.h"
 #include "shapes/record_kinds.h"
+#include "shapes/record_readers.h"
 #include "shapes/shape.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/support/unseekable_stream.h"
@@ -21,8 +23,12 @@ namespace {
 
 using namespace tarn;
 
+// The motion records nested in shape records are read as a world reads them.
+const imageRecordReaders kReaders{ReadMotion, nullptr};
+
 std::unique_ptr<shape> ReadFromMemory(const std::string& bytes) {
     imageReader reader{std::string_view(bytes)};
+    reader.SetRecordReaders(&kReaders);
     return ReadCodedShapeRecord(reader);
 }
 
@@ -30,10 +36,12 @@ std::unique_ptr<shape> Read(const std::string& bytes, bool sized) {
     if (sized) {
         std::istringstream in(bytes);
         imageReader reader(in);
+        reader.SetRecordReaders(&kReaders);
         return ReadCodedShapeRecord(reader);
     }
     test::unseekableStream in(bytes);
     imageReader reader(in);
+    reader.SetRecordReaders(&kReaders);
     return ReadCodedShapeRecord(reader);
 }
 

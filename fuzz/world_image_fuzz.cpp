@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "animation/motion_image.h"
 #include "files/world_image.h"
 #include "fuzz/fuzz_support.h"
 #include "shapes/discrete/block.h"
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)registered;
     fuzz::quietDialogue quiet;
     world w;
+    InstallMotionRecords(w);
     std::unique_ptr<shape> kept = std::make_unique<block>(1, 2, 3);
     TARN_FUZZ_CHECK(w.AddToWorld(kept, "kept") == kAdded);
     const std::optional<std::string> before = SaveWorldToBuffer(w);

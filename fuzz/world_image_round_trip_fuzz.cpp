@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "animation/motion_image.h"
 #include "files/world_image.h"
 #include "fuzz/fuzz_support.h"
 #include "shapes/world.h"
@@ -15,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)registered;
     fuzz::quietDialogue quiet;
     world first;
+    InstallMotionRecords(first);
     if (!RestoreWorldFromBuffer(first, std::string_view(reinterpret_cast<const char*>(data), size)))
         return 0;
     const std::optional<std::string> saved = SaveWorldToBuffer(first);
     TARN_FUZZ_CHECK(saved.has_value());
     world second;
+    InstallMotionRecords(second);
     TARN_FUZZ_CHECK(RestoreWorldFromBuffer(second, *saved));
     const std::optional<std::string> again = SaveWorldToBuffer(second);
     TARN_FUZZ_CHECK(again.has_value());

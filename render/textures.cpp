@@ -8,6 +8,7 @@
 
 #include "render/bitmap.h"
 #include "shapes/texture_path.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -131,8 +132,8 @@ bool RestoreTexturePixels(const builtinTextures& table, texture& t) {
     return true;
 }
 
-void InstallTexturePixelRestorer(const builtinTextures& table) {
-    SetTexturePixelRestorer([&table](texture& t) { return RestoreTexturePixels(table, t); });
+void InstallTexturePixelRestorer(world& w, const builtinTextures& table) {
+    w.readers.texturePixels = [&table](texture& t) { return RestoreTexturePixels(table, t); };
 }
 
 void DisableTexturingGL() {

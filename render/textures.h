@@ -18,6 +18,8 @@
 
 namespace tarn {
 
+class world;
+
 inline constexpr int kBuiltinTextureCount = 3;
 
 // The directory the built-in names start with ("res/"), the texture folder of
@@ -49,9 +51,9 @@ std::unique_ptr<texture> BuiltinTexture(builtinTextures& table, int i);
 // has loaded shares them, any other name reads its bitmap file (owned pixels). False when the
 // texture gets no pixels.
 bool RestoreTexturePixels(const builtinTextures& table, texture& t);
-// Installs RestoreTexturePixels of table as the shapes' texture pixel restorer; table must
-// outlive the installation.
-void InstallTexturePixelRestorer(const builtinTextures& table);
+// Installs RestoreTexturePixels of table as the texture pixel restorer of the images read into
+// w; table must outlive the installation.
+void InstallTexturePixelRestorer(world& w, const builtinTextures& table);
 
 // The textures' side of one OpenGL context: the bin the names of textures that went are given
 // back to, deleted at the next bind there, when the context is current.

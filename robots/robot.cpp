@@ -187,7 +187,7 @@ void robot::HalfStep(int side) {
     auto increment = [&] {
         hip.Add(1);
         MoveForward(stride);
-        if (InWorld()) RefreshViews();
+        RefreshViewsOf(*this);
     };
     while (hip.Compare(0) < 0) {
         swing();
@@ -287,7 +287,7 @@ void robot::ResetRobot() {
     TransformAffixed(m);
     if (InWorld()) {
         SetReproject(true);
-        RefreshViews();
+        RefreshViewsOf(*this);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "robots/robot_base.h"
 
 #include "shapes/pick_record.h"
-#include "shapes/view_hooks.h"
 
 namespace tarn {
 
@@ -78,9 +77,9 @@ void robotBase::ProjectBody(display& d) {
     for (shape* link : Links()) link->ProjectBody(d);
 }
 
-void robotBase::AddToViewBox() {
+void robotBase::AddToViewBox(viewBox& box) {
     UpdateLinks();
-    for (shape* link : Links()) link->AddToViewBox();
+    for (shape* link : Links()) link->AddToViewBox(box);
 }
 
 // --- projection and drawing ---
@@ -111,10 +110,9 @@ void robotBase::DrawForPick(renderContext& context, int number) {
     for (shape* link : Links()) link->DrawForPick(context, number);
 }
 
-void robotBase::Pick(display& d) {
+void robotBase::Pick(display& d, pickRecord& pick) {
     UpdateLinks();
-    for (shape* link : Links()) link->Pick(d);
-    pickRecord& pick = PickRecord();
+    for (shape* link : Links()) link->Pick(d, pick);
     if (pick.shapeP != this && Owns(pick.shapeP)) {
         pick.shapeP = this;
         pick.kind = Kind();

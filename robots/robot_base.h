@@ -42,7 +42,7 @@ public:
     void FreeBody() override;
     void PrepareBody() override;
     void ProjectBody(display& d) override;
-    void AddToViewBox() override;
+    void AddToViewBox(viewBox& box) override;
 
     // --- projection and drawing ---
     // Brings the link frames up to date, then projects each link.
@@ -52,7 +52,7 @@ public:
     void Draw(renderContext& context) override;
     void DrawForPick(renderContext& context, int number) override;
     // Each link's pick; a link found becomes the robot in the pick record.
-    void Pick(display& d) override;
+    void Pick(display& d, pickRecord& pick) override;
 
     // --- placement: the links and the shape itself ---
     void Transform(const frame& m) override;

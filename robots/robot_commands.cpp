@@ -118,7 +118,7 @@ void ToggleRobotPath(robotState& state, world& w) {
     robot* r = RobotOr(state, w);
     if (r == nullptr) return;
     if (r->path) r->path->Curve().SetVisible(!r->path->Curve().visible);
-    RefreshViews();
+    w.Views().Refresh();
 }
 
 void ResetSelectedRobot(robotState& state, world& w) {
@@ -144,7 +144,7 @@ void SelectRobot(robotState& state, world& w) {
 
 void CreateRobotPath(robotState& state, world& w) {
     if (RobotOr(state, w) == nullptr) return;
-    CreatePathFor(state.modes, [&state, &w](std::unique_ptr<pathObject> path) {
+    CreatePathFor(state.modes, w, [&state, &w](std::unique_ptr<pathObject> path) {
         GiveRobotPath(state, w, std::move(path));
     });
 }

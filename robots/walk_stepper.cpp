@@ -1,10 +1,12 @@
 #include "robots/walk_stepper.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "robots/robot.h"
 #include "shapes/view_hooks.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -41,7 +43,8 @@ void RunWalk(const walkRunner& runner, std::unique_ptr<walkStepper> walk) {
     }
     // Nobody sees the views between the half strides of a walk run at once: they are drawn
     // once, at its end, instead of at every increment.
-    const refreshBatch once;
+    std::optional<refreshBatch> once;
+    if (world* home = walk->Walker().homeP) once.emplace(home->Views());
     while (!walk->Done()) walk->Step();
 }
 

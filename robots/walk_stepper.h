@@ -24,6 +24,7 @@ public:
     // The next half stride; nothing once done.
     void Step();
     int Taken() const { return taken_; }
+    robot& Walker() const { return robot_; }
 
 private:
     robot& robot_;

@@ -34,6 +34,9 @@ inline constexpr std::int32_t kMaxImageTextLength = 1 << 20;
 // (kMaxShapeBytes, the bound behind the resolutions).
 inline constexpr std::int64_t kMaxImageArrayBytes = kMaxShapeBytes;
 
+class imageReader;
+struct imageRecordReaders;
+
 class imageWriter {
 public:
     explicit imageWriter(std::ostream& out) : out_(&out) {}
@@ -122,9 +125,13 @@ public:
     // Bytes left in the input, or -1 when the stream cannot tell.
     std::int64_t Remaining() const { return remaining_; }
 
-    // Motions being read inside the motion being read, through this reader: each level is a
-    // path's curve carrying a motion of its own.
-    int nestedMotions = 0;
+    // The readers of the records nested in shape records (motions, texture pixels); null
+    // until set: none. They must outlive the reading.
+    void SetRecordReaders(const imageRecordReaders* readers) { readers_ = readers; }
+    const imageRecordReaders* RecordReaders() const { return readers_; }
+    // The motions being read inside one another from this input (a path's curve carrying a
+    // motion of its own); the motion reader counts them to bound the depth.
+    int& NestedMotions() { return nestedMotions_; }
 
 private:
     bool StreamBytes(void* data, std::size_t n);
@@ -134,6 +141,8 @@ private:
     const char* bytes_ = nullptr;  // the next byte, when reading from memory
     bool ok_ = true;
     std::int64_t remaining_ = -1;
+    const imageRecordReaders* readers_ = nullptr;
+    int nestedMotions_ = 0;
 };
 
 }  // namespace tarn

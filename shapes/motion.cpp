@@ -5,18 +5,10 @@
 #include <utility>
 
 #include "shapes/image_io.h"
+#include "shapes/record_readers.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
-
-namespace {
-
-motionReader& InstalledReader() {
-    static motionReader reader;
-    return reader;
-}
-
-}  // namespace
 
 void motion::Tick(shape& s) {
     if (!active) return;
@@ -29,16 +21,15 @@ void motion::Tick(shape& s) {
     Move(s);
 }
 
-void SetMotionReader(motionReader reader) { InstalledReader() = std::move(reader); }
-
 std::unique_ptr<motion> ReadMotionRecord(imageReader& in) {
     std::uint8_t code = 0;
     if (!in.U8(code)) return nullptr;
-    if (!InstalledReader()) {
+    const imageRecordReaders* readers = in.RecordReaders();
+    if (readers == nullptr || !readers->motions) {
         SetStatusMessage("Unknown motion code in Restore!");
         return nullptr;
     }
-    return InstalledReader()(code, in);
+    return readers->motions(code, in);
 }
 
 }  // namespace tarn

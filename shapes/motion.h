@@ -2,9 +2,9 @@
 //
 // Frame motions and path motions derive from `motion` in the animation layer; the shapes only
 // copy, list, save, start, stop and tick them, and read them back from world images through the
-// motion reader that the animation layer installs. Until one is installed every motion record
-// is refused with "Unknown motion code in Restore!", so a shape with a stored motion fails to
-// restore instead of being misread.
+// motion reader that the image reader lends (imageRecordReaders, shapes/image_io.h). Without
+// one every motion record is refused with "Unknown motion code in Restore!", so a shape with a
+// stored motion fails to restore instead of being misread.
 //
 // Pacing: a motion skips maxDelay ticks of the 1-millisecond motion timer between two moves,
 // so it moves on one tick out of maxDelay + 1, and maxDelay = floor(1000 / s) gives about s
@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -64,12 +63,7 @@ protected:
     virtual void Move(shape& s) = 0;
 };
 
-// Reads the rest of a motion record whose code byte has been read; null on failure (after its
-// own message).
-using motionReader = std::function<std::unique_ptr<motion>(int code, imageReader& in)>;
-void SetMotionReader(motionReader reader);
-
-// Reads a motion record (code byte first) through the installed reader.
+// Reads a motion record (code byte first) through the motion reader of in's record readers.
 std::unique_ptr<motion> ReadMotionRecord(imageReader& in);
 
 }  // namespace tarn

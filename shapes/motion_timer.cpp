@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "shapes/shape.h"
-#include "shapes/view_hooks.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
@@ -24,14 +23,9 @@ void motionTimer::Stop() {
 // A step may move other shapes (a subtree, an affix group) but never adds or removes one, so
 // the list can be walked as it is.
 void AdvanceMotions(const std::vector<shape*>& shapes, int ticks) {
-    static bool stepping = false;
-    if (stepping) return;
-    stepping = true;
     for (int i = 0; i < ticks; ++i)
         for (shape* s : shapes)
             if (s->motionP && s->visible) s->motionP->Tick(*s);
-    stepping = false;
-    RefreshViews();
 }
 
 void tickPacer::Start(double now, double period) {

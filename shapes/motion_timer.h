@@ -42,9 +42,9 @@ private:
 };
 
 // ticks ticks (1 when none is said): on each, every visible shape of shapes that has a motion
-// takes one step of it; then the views are refreshed once. Ticks that arrive while a step is
-// still running (a message it shows waits in a nested event loop that serves the timer) are
-// dropped, so the steps never nest.
+// takes one step of it. world::MotionTick calls it and then refreshes the views once; ticks
+// that arrive there while a step is still running (a message it shows waits in a nested event
+// loop that serves the timer) are dropped, so the steps never nest.
 void AdvanceMotions(const std::vector<shape*>& shapes, int ticks = 1);
 
 // The late-tick rule of a timer on a busy machine. The toolkit delivers the ticks of a

@@ -1,7 +1,7 @@
-// The program's one pick record: the result of a single-point pick and the best candidates
-// the shapes' pick operations have found so far. Every single-point pick resets it, stores the
-// clicked pixel, its point on the view plane and the cancelled flag, and lets the shapes
-// compare against and fill the rest.
+// A pick record: the result of a single-point pick and the best candidates the shapes' pick
+// operations have found so far. Each world owns the record of its picks (world::pick): every
+// single-point pick resets it, stores the clicked pixel, its point on the view plane and the
+// cancelled flag, and lets the shapes it hands the record to compare against and fill the rest.
 #pragma once
 
 #include <string>
@@ -39,9 +39,5 @@ struct pickRecord {
     int edgeRow[2] = {0, 0}, edgeCol[2] = {0, 0};
     int cellRow = 0, cellCol = 0;
 };
-
-pickRecord& PickRecord();
-// Every field back to its reset value.
-void ResetPickRecord();
 
 }  // namespace tarn

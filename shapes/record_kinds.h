@@ -4,10 +4,11 @@
 // This layer cannot see the shape libraries above it. The rows are written once, in the kind
 // table of the layer that sees every shape library and the shape-file readers
 // (files/shape_kinds.cpp), and for the kinds above that layer (block arms, robots) in
-// shell/headless/record_kinds.cpp; RegisterEveryRecordKind registers both at start, before
-// anything can read a world image, and they never change after. The world image restorer, a
-// motion's path curve, a surface's nested curve, the fuzz targets and the tests then read any
-// shape record through ReadShapeRecord, whatever library its kind lives in.
+// shell/headless/record_kinds.cpp; RegisterEveryRecordKind fixes the registry with both at
+// start, before anything can read a world image. The registry is the one table every session
+// of the process shares: built once, by the first FixRecordKinds, and read-only afterwards. The
+// world image restorer, a motion's path curve, a surface's nested curve, the fuzz targets and the
+// tests then read any shape record through ReadShapeRecord, whatever library its kind lives in.
 #pragma once
 
 #include <cstdint>
@@ -33,10 +34,12 @@ struct shapeRecordKind {
     const char* listingName = nullptr;  // after "Shape type:  " in listings; null: lists nothing
 };
 
-// Adds the given kinds, each replacing what its code had; registering the same rows twice is
-// harmless. Only the start of the program registers (and a test that puts a failing reader in
-// a kind's place, then the kind's own row back).
-void RegisterRecordKinds(std::span<const shapeRecordKind> kinds);
+// Builds the registry from the rows of first, then those of second (a row replacing what its
+// code had). Only the first call builds it, thread-safe; every later call changes nothing,
+// so a program (or a test program) fixes it with every kind it knows at its start. Until then
+// no code is registered.
+void FixRecordKinds(std::span<const shapeRecordKind> first,
+                    std::span<const shapeRecordKind> second = {});
 
 // The registered kind of a code byte, or null.
 const shapeRecordKind* FindRecordKind(std::uint8_t code);

@@ -37,7 +37,7 @@ void renderShape::SetTreeLineWidth(int width) {
 
 void renderShape::SetMaterial(const material& m) {
     mat = m;
-    if (InWorld()) RefreshViews();
+    if (InWorld()) RefreshViewsOf(*this);
 }
 
 // --- world image body and listing ---

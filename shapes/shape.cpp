@@ -72,43 +72,44 @@ void shape::Translate(const vector3& v) {
 
 // --- view fitting and bounds ---
 
-void shape::ViewBounds(const frame& cameraView) {
-    StartViewBox(cameraView);
-    AddToViewBox();
+void shape::ViewBounds(viewBox& box, const frame& cameraView) {
+    StartViewBox(box, cameraView);
+    AddToViewBox(box);
 }
 
-bool shape::FitView(camera& cam, float aspect) {
-    ViewBounds(cam.view);
-    if (!ViewBox().added) return false;
-    cam = FitViewBox(aspect);
+bool shape::FitView(viewBox& box, camera& cam, float aspect) {
+    ViewBounds(box, cam.view);
+    if (!box.added) return false;
+    cam = FitViewBox(box, aspect);
     return true;
 }
 
-bool shape::FitTreeView(camera& cam, float aspect) {
-    StartViewBox(cam.view);
-    ForEachInSubtree([](shape& s) {
-        if (s.HasBody()) s.AddToViewBox();
+bool shape::FitTreeView(viewBox& box, camera& cam, float aspect) {
+    StartViewBox(box, cam.view);
+    ForEachInSubtree([&box](shape& s) {
+        if (s.HasBody()) s.AddToViewBox(box);
     });
-    if (!ViewBox().added) return false;
-    cam = FitViewBox(aspect);
+    if (!box.added) return false;
+    cam = FitViewBox(box, aspect);
     return true;
 }
 
 // The box is laid on the view box axes at its minimum corner, so it encloses the subtree
 // whatever the camera's orientation. Without an active view, without points, or before the
 // polyhedral bodies have installed the bound maker, nothing changes.
-void shape::MakeBound() {
+void shape::MakeBound(const viewHooks& views) {
     camera active;
-    if (!ActiveCamera(active)) return;
-    StartViewBox(active.view);
-    ForEachInSubtree([](shape& s) {
-        if (s.HasBody()) s.AddToViewBox();
+    if (!views.ActiveCamera(active)) return;
+    viewBox box;
+    StartViewBox(box, active.view);
+    ForEachInSubtree([&box](shape& s) {
+        if (s.HasBody()) s.AddToViewBox(box);
     });
-    if (!ViewBox().added) return;
+    if (!box.added) return;
     frame corner;
     vector3 lengths;
-    ViewBoxExtent(corner, lengths);
-    std::unique_ptr<shape> bound = MakeBoundShape(lengths, corner);
+    ViewBoxExtent(box, corner, lengths);
+    std::unique_ptr<shape> bound = views.MakeBoundShape(lengths, corner);
     if (bound && SetBound(bound.get())) bound.release();
 }
 
@@ -116,8 +117,7 @@ void shape::MakeBound() {
 
 // The cursor is the clicked pixel; view-port positions are turned into the same screen
 // pixels (y downwards) before comparing.
-void shape::PickVertex(display& d, int n, const point3* points) {
-    pickRecord& pick = PickRecord();
+void shape::PickVertex(display& d, pickRecord& pick, int n, const point3* points) {
     for (int i = 0; i < n; ++i) {
         const point3 w = ApplyToPoint(frameOf, points[i]);
         float u = 0, v = 0;

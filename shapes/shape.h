@@ -9,7 +9,7 @@
 //
 // The virtual operations are declared in a fixed order, in groups; the body of each is the
 // base behaviour, which subclasses replace where their kind differs. Operations that change
-// shapes in the world refresh the views through RefreshViews (view_hooks.h).
+// shapes in the world refresh the views of their world through RefreshViewsOf (view_hooks.h).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,10 @@ class gdiDevice;
 class imageReader;
 class imageWriter;
 class renderContext;  // the OpenGL drawing context of the rendering layer
+class viewHooks;
+class world;
+struct pickRecord;
+struct viewBox;
 
 class dpoints;
 class dcurve;
@@ -160,18 +164,19 @@ public:
     virtual void Translate(const vector3& v);
 
     // --- view fitting and bounds ---
-    // Starts the view box for the camera matrix and adds this shape's points.
-    virtual void ViewBounds(const frame& cameraView);
-    // Adds the body's points, in world coordinates, to the view box.
-    virtual void AddToViewBox() {}
-    // Bounds the subtree, seen from the active view's camera, by a new box shape.
-    virtual void MakeBound();
+    // Starts box for the camera matrix and adds this shape's points.
+    virtual void ViewBounds(viewBox& box, const frame& cameraView);
+    // Adds the body's points, in world coordinates, to box.
+    virtual void AddToViewBox(viewBox& box) { (void)box; }
+    // Bounds the subtree, seen from the active camera of views, by a new box shape that views
+    // make.
+    virtual void MakeBound(const viewHooks& views);
     // The camera keeping its orientation and showing this shape; false, and cam unchanged,
     // when the shape added no point. Given the aspect of the view, the whole shape is in it
-    // (FitViewBox).
-    virtual bool FitView(camera& cam, float aspect = 0);
+    // (FitViewBox). box is left holding the shape's points.
+    virtual bool FitView(viewBox& box, camera& cam, float aspect = 0);
     // The same over the shapes of the subtree that have a body.
-    virtual bool FitTreeView(camera& cam, float aspect = 0);
+    virtual bool FitTreeView(viewBox& box, camera& cam, float aspect = 0);
     virtual bool PointOutside(const point3& p) const {
         (void)p;
         return false;
@@ -182,15 +187,16 @@ public:
     }
 
     // --- picking and bodies ---
-    // Nearest-vertex test of the local points against the pick record's cursor.
-    virtual void PickVertex(display& d, int n, const point3* points);
+    // Nearest-vertex test of the local points against the cursor of pick, which keeps the best
+    // candidate (the picks fill the record they are given: the world's own for the program).
+    virtual void PickVertex(display& d, pickRecord& pick, int n, const point3* points);
     virtual void FreeBody() {}
     virtual void MakeBody() {}
     // With a body: FreeBody, MakeBody, and PrepareBody when in the world; whether it did so.
     virtual bool RemakeBody();
     virtual void SetLabelStyle(int style) { (void)style; }
     virtual void EvalGeom() {}
-    virtual void Pick(display& d) { (void)d; }
+    virtual void Pick(display& d, pickRecord& pick) { (void)d, (void)pick; }
     // Whether (x, y) of the shape's own x-y plane lies inside a closed curve.
     virtual bool Contains(float x, float y) const {
         (void)x, (void)y;
@@ -266,6 +272,7 @@ public:
 
     // --- fields ---
     shapeNode* nodeP = nullptr;
+    world* homeP = nullptr;  // the world the shape is in; null outside every world
     frame frameOf;
     std::int32_t renormalizeCount = 0;
     bool visible = true;

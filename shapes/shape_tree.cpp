@@ -48,7 +48,7 @@ void shape::ForEachInSubtree(const std::function<void(shape&)>& visit) {
 
 void shape::SetTreeHue(colour c) {
     ForEachInSubtree([c](shape& s) { s.SetHue(c); });
-    if (InWorld()) RefreshViews();
+    if (InWorld()) RefreshViewsOf(*this);
 }
 
 // The copies are made before the given texture is handed over, so a first shape that takes
@@ -59,17 +59,17 @@ void shape::SetTreeTexture(std::unique_ptr<texture> t) {
     for (std::size_t i = 1; i < visited.size(); ++i)
         visited[i]->SetTexture(t ? t->Copy() : nullptr);
     visited.front()->SetTexture(std::move(t));
-    if (InWorld()) RefreshViews();
+    if (InWorld()) RefreshViewsOf(*this);
 }
 
 void shape::Hide() {
     ForEachInSubtree([](shape& s) { s.SetVisible(false); });
-    if (InWorld()) RefreshViews();
+    if (InWorld()) RefreshViewsOf(*this);
 }
 
 void shape::Show() {
     ForEachInSubtree([](shape& s) { s.SetVisible(true); });
-    if (InWorld()) RefreshViews();
+    if (InWorld()) RefreshViewsOf(*this);
 }
 
 void shape::TransformTree(const frame& m) {
@@ -130,7 +130,7 @@ void shape::SetMotion(std::unique_ptr<motion> m) {
     if (!motionP || !motionP->GetPathStart(start)) return;
     SetOrigin(frameOf, start);
     SetReproject(true);
-    RefreshViews();
+    RefreshViewsOf(*this);
 }
 
 bool CheckAffix(const shape* s) {

@@ -4,16 +4,12 @@
 #include <utility>
 
 #include "shapes/image_io.h"
+#include "shapes/record_readers.h"
 #include "shapes/texture_path.h"
 
 namespace tarn {
 
 namespace {
-
-texturePixelRestorer& PixelRestorer() {
-    static texturePixelRestorer restorer;
-    return restorer;
-}
 
 void ReadTextureFields(imageReader& in, texture& t) {
     bool unused = false;
@@ -86,12 +82,9 @@ std::unique_ptr<texture> ReadTextureRecord(imageReader& in) {
     if (!in.Text(name)) return nullptr;
     t->name = name.value_or(std::string());
     t->pixels.reset();
-    if (PixelRestorer() && !PixelRestorer()(*t)) return nullptr;
+    const imageRecordReaders* readers = in.RecordReaders();
+    if (readers != nullptr && readers->texturePixels && !readers->texturePixels(*t)) return nullptr;
     return t;
-}
-
-void SetTexturePixelRestorer(texturePixelRestorer restorer) {
-    PixelRestorer() = std::move(restorer);
 }
 
 }  // namespace tarn

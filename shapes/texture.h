@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,15 +89,9 @@ public:
 // The texture record: 72 bytes of fields, then the name as a text record. Reference fields
 // (name, pixel data) are written as 1 when set; the type tag word is 0.
 bool WriteTextureRecord(imageWriter& out, const texture& t);
-// Reads a texture record and lets the installed pixel restorer rebuild the pixels from the
-// name. Null when the record cannot be read or the restorer refuses the texture.
+// Reads a texture record and lets the pixel restorer of in's record readers rebuild the pixels
+// from the name (imageRecordReaders, shapes/image_io.h). Null when the record cannot be read or
+// the restorer refuses the texture.
 std::unique_ptr<texture> ReadTextureRecord(imageReader& in);
-
-// The rendering layer installs the function that gives a restored texture its pixel data (the
-// built-in table's share, or the bitmap file of its name); it returns false when the texture
-// cannot get pixels, which fails the restore of its shape. With none installed a restored
-// texture keeps no pixel data and the restore succeeds.
-using texturePixelRestorer = std::function<bool(texture&)>;
-void SetTexturePixelRestorer(texturePixelRestorer restorer);
 
 }  // namespace tarn

@@ -15,23 +15,16 @@ frame AxesFrame(const viewBox& box, float sign, const point3& origin) {
 
 }  // namespace
 
-viewBox& ViewBox() {
-    static viewBox box;
-    return box;
-}
-
-void StartViewBox(const frame& cameraView) {
+void StartViewBox(viewBox& box, const frame& cameraView) {
     frame g;
     InvertRigid(cameraView, g);
-    viewBox& box = ViewBox();
     box = viewBox{};
     box.axes[0] = Negate(XAxis(g));
     box.axes[1] = YAxis(g);
     box.axes[2] = Negate(ZAxis(g));
 }
 
-void AddPointsToViewBox(int n, const point3* points, const frame& f) {
-    viewBox& box = ViewBox();
+void AddPointsToViewBox(viewBox& box, int n, const point3* points, const frame& f) {
     box.added = true;
     for (int i = 0; i < n; ++i) {
         const point3 w = ApplyToPoint(f, points[i]);
@@ -49,8 +42,7 @@ void AddPointsToViewBox(int n, const point3* points, const frame& f) {
     }
 }
 
-camera FitViewBox(float aspect) {
-    const viewBox& box = ViewBox();
+camera FitViewBox(const viewBox& box, float aspect) {
     float extent[3], centre[3];
     for (int k = 0; k < 3; ++k) {
         extent[k] = box.maximum[k] - box.minimum[k];
@@ -72,8 +64,7 @@ camera FitViewBox(float aspect) {
     return fitted;
 }
 
-void ViewBoxExtent(frame& corner, vector3& extents) {
-    const viewBox& box = ViewBox();
+void ViewBoxExtent(const viewBox& box, frame& corner, vector3& extents) {
     point3 origin;
     for (int k = 0; k < 3; ++k) origin = Add(origin, Scale(box.minimum[k], box.axes[k]));
     corner = AxesFrame(box, 1.0f, origin);

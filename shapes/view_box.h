@@ -23,19 +23,18 @@ struct viewBox {
     bool added = false;  // whether any point was added since the start
 };
 
-// The one view box of the program.
-viewBox& ViewBox();
-
-void StartViewBox(const frame& cameraView);
+// A view box is the caller's own: a fit or a bound makes one, lets the shapes add their points
+// to it and reads it.
+void StartViewBox(viewBox& box, const frame& cameraView);
 // n points in the local coordinates of a shape whose frame is f.
-void AddPointsToViewBox(int n, const point3* points, const frame& f);
+void AddPointsToViewBox(viewBox& box, int n, const point3* points, const frame& f);
 // The camera that keeps cameraView's orientation and looks at the box; focal length 1.0. The
 // eye is (e + 0.5) x 0.9 before the centre; given the aspect a of the view (its window is
 // [-1, 1] x [-a, a] at the focal distance), it moves back as far as the whole box needs to be
 // seen: the front face of the box, ez / 2 before the centre, must lie at least ex / 2 and
 // ey / (2 a) before the eye.
-camera FitViewBox(float aspect = 0);
+camera FitViewBox(const viewBox& box, float aspect = 0);
 // The box as a frame on the box axes at its minimum corner, and its extents along them.
-void ViewBoxExtent(frame& corner, vector3& extents);
+void ViewBoxExtent(const viewBox& box, frame& corner, vector3& extents);
 
 }  // namespace tarn

@@ -3,75 +3,34 @@
 #include <utility>
 
 #include "shapes/shape.h"
+#include "shapes/world.h"
 
 namespace tarn {
 
-namespace {
-
-struct installedHooks {
-    std::function<void()> refresh;
-    int batches = 0;
-    bool refreshDue = false;
-    std::function<bool(camera&)> activeCamera;
-    boundShapeMaker boundMaker;
-    bool noOpenGL = false;
-};
-
-installedHooks& Hooks() {
-    static installedHooks hooks;
-    return hooks;
-}
-
-resRemakeService& InstalledService() {
-    static resRemakeService service;
-    return service;
-}
-
-}  // namespace
-
-void SetRefreshViewsHook(std::function<void()> refresh) { Hooks().refresh = std::move(refresh); }
-
-void RefreshViews() {
-    if (Hooks().batches > 0) {
-        Hooks().refreshDue = true;
+void viewHooks::Refresh() {
+    if (batches_ > 0) {
+        refreshDue_ = true;
         return;
     }
-    if (Hooks().refresh) Hooks().refresh();
+    if (refresh_) refresh_();
 }
 
-refreshBatch::refreshBatch() { ++Hooks().batches; }
+std::unique_ptr<shape> viewHooks::MakeBoundShape(const vector3& lengths,
+                                                 const frame& placement) const {
+    if (!boundMaker_) return nullptr;
+    return boundMaker_(lengths, placement);
+}
+
+refreshBatch::refreshBatch(viewHooks& views) : views_(views) { ++views_.batches_; }
 
 refreshBatch::~refreshBatch() {
-    if (--Hooks().batches > 0 || !Hooks().refreshDue) return;
-    Hooks().refreshDue = false;
-    RefreshViews();
+    if (--views_.batches_ > 0 || !views_.refreshDue_) return;
+    views_.refreshDue_ = false;
+    views_.Refresh();
 }
 
-void SetResRemakeService(resRemakeService service) { InstalledService() = std::move(service); }
-
-void RemakeAfterResChange(shape& s) {
-    if (InstalledService()) {
-        InstalledService()(s);
-    } else {
-        s.RemakeBody();
-    }
-}
-
-void SetActiveCameraHook(std::function<bool(camera&)> activeCamera) {
-    Hooks().activeCamera = std::move(activeCamera);
-}
-
-bool ActiveCamera(camera& cam) { return Hooks().activeCamera && Hooks().activeCamera(cam); }
-
-void SetNoOpenGL(bool noOpenGL) { Hooks().noOpenGL = noOpenGL; }
-
-bool NoOpenGL() { return Hooks().noOpenGL; }
-
-void SetBoundShapeMaker(boundShapeMaker maker) { Hooks().boundMaker = std::move(maker); }
-
-std::unique_ptr<shape> MakeBoundShape(const vector3& lengths, const frame& placement) {
-    if (!Hooks().boundMaker) return nullptr;
-    return Hooks().boundMaker(lengths, placement);
+void RefreshViewsOf(const shape& s) {
+    if (s.homeP != nullptr) s.homeP->Views().Refresh();
 }
 
 }  // namespace tarn

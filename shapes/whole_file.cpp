@@ -40,7 +40,7 @@ bool CanNameUnnamedFiles() { return ::access("/proc/self/fd", X_OK) == 0; }
 
 // A name beside path that no file has yet, with six random letters.
 std::string FreeNameBeside(const std::string& path) {
-    static std::mt19937 random{std::random_device{}()};
+    std::mt19937 random{std::random_device{}()};
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name = path + ".";

@@ -55,6 +55,7 @@ world::world(const std::string& rootName) : worldP(std::make_unique<dummyShape>(
     worldNode.shape = worldP.get();
     worldP->nodeP = &worldNode;
     worldP->flags = kInWorldFlag;
+    worldP->homeP = this;
     current = worldP.get();
     choices.reserve(50);
 }
@@ -100,14 +101,11 @@ void world::EnterWorld(shapeNode& node) {
     node.shape->ForEachInSubtree([this](shape& s) {
         if (s.NeedsBody()) {
             if (!s.HasBody()) s.MakeBody();
-            if (NoOpenGL()) {
-                s.PrepareBody();
-                s.SetReproject(true);
-            }
         }
         worldShapes.push_back(&s);
         IndexName(*s.nodeP);
         s.flags |= kInWorldFlag;
+        s.homeP = this;
         if (s.IsLabelSet()) labelSets.push_back(&s);
     });
 }
@@ -121,7 +119,7 @@ int world::MakeChild(shape& parent, std::unique_ptr<shape>& s, std::string name)
     shape* added = s.get();
     const int result = AddBelow(*parent.nodeP, s, name);
     if (result == kAdded && SubtreeHasMotion(*added)) timer.Start();
-    RefreshViews();
+    views_.Refresh();
     return result;
 }
 
@@ -171,12 +169,13 @@ int world::RemoveShape(shape* s, bool destroy, std::vector<std::unique_ptr<shape
             } else {
                 t->nodeP = nullptr;
                 t->flags &= ~kInWorldFlag;
+                t->homeP = nullptr;
                 released->emplace_back(t);
             }
         }
         delete n;
     }
-    RefreshViews();
+    views_.Refresh();
     if (currentGone && !AskNewCurrent()) SetCurrent(worldP.get());
     return kRemoved;
 }
@@ -239,10 +238,20 @@ void world::ClearWorld() {
     for (auto& group : affixGroups) group->members.clear();
     affixGroups.clear();
     SetCurrent(worldP.get());
-    RefreshViews();
+    views_.Refresh();
 }
 
 // --- re-projection ---
+
+// --- motion timer ---
+
+void world::MotionTick(int ticks) {
+    if (stepping_) return;
+    stepping_ = true;
+    AdvanceMotions(worldShapes, ticks);
+    stepping_ = false;
+    views_.Refresh();
+}
 
 void world::RemakeInViews(shape& s) {
     if (!s.RemakeBody() || !s.InWorld()) return;

@@ -11,8 +11,10 @@
 // with new; the world frees them with delete.
 //
 // What the window layer provides is installed here as seams: the timer port, the
-// current-object field of the status area, the selection-list chooser and the per-view
-// re-projection of the view area. With none installed the world works alone (see each setter).
+// current-object field of the status area, the selection-list chooser, the per-view
+// re-projection of the view area and the views' hooks (view_hooks.h). With none installed the
+// world works alone (see each setter). Each shape in the world points back to it (homeP), so a
+// change of a shape refreshes the views of its own world only.
 #pragma once
 
 #include <functional>
@@ -23,11 +25,24 @@
 #include "shapes/dummy_shape.h"
 #include "shapes/flat_index.h"
 #include "shapes/motion_timer.h"
+#include "shapes/pick_record.h"
+#include "shapes/record_readers.h"
 #include "shapes/shape_node.h"
+#include "shapes/view_hooks.h"
 
 namespace tarn {
 
 class display;
+
+// Runs the motion timer's ticks of a world for what watches them (the session's undo history,
+// which must see what the ticks change); see world::SetTickRunner.
+class motionTickRunner {
+public:
+    virtual void RunTicks(int ticks) = 0;
+
+protected:
+    ~motionTickRunner() = default;
+};
 
 using shapePredicate = std::function<bool(const shape&)>;
 
@@ -78,6 +93,12 @@ public:
     void SetListChooser(listChooser chooser) { chooser_ = std::move(chooser); }
     // The views' displays for RemakeInViews. Null: no view to re-project in.
     void SetViewDisplays(viewDisplays displays) { viewDisplays_ = std::move(displays); }
+    // The refresh, active camera and bound maker of the views showing this world.
+    viewHooks& Views() { return views_; }
+    // What the hosts' timer ticks go through (RunMotionTicks); it must outlive its setting.
+    // Null: MotionTick straight on.
+    void SetTickRunner(motionTickRunner* runner) { tickRunner_ = runner; }
+    motionTickRunner* TickRunner() const { return tickRunner_; }
 
     // --- adding ---
     // Adds s (with its subtree when it already has a node) as the first child of parent,
@@ -164,8 +185,9 @@ public:
     void StartTimer() { timer.Start(); }
     void StopTimer() { timer.Stop(); }
     bool TimerRunning() const { return timer.timerRunning; }
-    // ticks ticks of timer 100, then one refresh of the views.
-    void MotionTick(int ticks = 1) { AdvanceMotions(worldShapes, ticks); }
+    // ticks ticks of timer 100 (AdvanceMotions), then one refresh of the views. Ticks asked for
+    // while the motions are moving (from within a move) are dropped.
+    void MotionTick(int ticks = 1);
 
     dummyShape& Root() { return *worldP; }
     shapeNode& RootNode() { return worldNode; }
@@ -181,6 +203,11 @@ public:
     motionTimer timer;
     std::vector<shape*> choices;
     shapePredicate choiceFilter;  // empty for FillChoices
+    pickRecord pick;              // the latest single-point pick in this world's views
+    imageRecordReaders readers;   // what reading an image into this world lends its records
+    // The folder this world's images go to and come from (files/world_image.h): "" (the
+    // working directory) at start; set values end in "/".
+    std::string imageDirectory;
 
 private:
     // A parent and a child name folded to lower case.
@@ -245,6 +272,9 @@ private:
     std::function<void(const std::string&)> showCurrent_;
     listChooser chooser_;
     viewDisplays viewDisplays_;
+    viewHooks views_;
+    motionTickRunner* tickRunner_ = nullptr;
+    bool stepping_ = false;  // the motions are moving (MotionTick)
 };
 
 }  // namespace tarn

@@ -31,8 +31,8 @@ std::string Slashes(std::string path) {
 
 // The shape under a click of the object chooser's mode, through the renderer's pick.
 shape* PickedShape(interaction& in, int view, int px, int py) {
-    ResetPickRecord();
-    pickRecord& r = PickRecord();
+    pickRecord& r = in.World()->pick;
+    r = pickRecord{};
     const point3 p = ViewPlanePoint(in.ViewDisplay(view), px, py);
     r.pixelX = px;
     r.pixelY = py;

@@ -16,10 +16,9 @@ namespace tarn {
 
 namespace {
 
-void PickPointEvent(interaction& in, int view, int type, int px, int py) {
+void PickPointEvent(interaction& in, pickRecord& r, int view, int type, int px, int py) {
     if (type != kMouseClick && type != kMouseCancel) return;
-    ResetPickRecord();
-    pickRecord& r = PickRecord();
+    r = pickRecord{};
     if (type == kMouseClick) {
         const point3 p = ViewPlanePoint(in.ViewDisplay(view), px, py);
         r.pixelX = px;
@@ -98,20 +97,19 @@ void PointsEvent(interaction& in, int type, int px, int py) {
 
 // --- single point ---
 
-void PickPoint(interaction& in, int statusId, std::function<void()> callback) {
+void PickPoint(interaction& in, pickRecord& record, int statusId, std::function<void()> callback) {
     int view = in.ActiveView();
     modeStart start;
     start.statusId = statusId;
     start.endOnClick = false;
     start.continuation = std::move(callback);
-    start.callback = [&in, view](int type, int px, int py) {
-        PickPointEvent(in, view, type, px, py);
+    start.callback = [&in, &record, view](int type, int px, int py) {
+        PickPointEvent(in, record, view, type, px, py);
     };
     in.StartMode(start);
 }
 
-bool PickedPixel(int& x, int& y) {
-    const pickRecord& r = PickRecord();
+bool PickedPixel(const pickRecord& r, int& x, int& y) {
     if (r.cancelled) return false;
     x = r.pixelX;
     y = r.pixelY;

@@ -17,6 +17,7 @@ namespace tarn {
 class gdiDevice;
 class interaction;
 class shape;
+struct pickRecord;
 
 inline constexpr int kDefaultMaxPoints = 1999;
 inline constexpr int kPickPointsStatus = 458;        // "Use mouse to pick points"
@@ -34,12 +35,13 @@ struct pointEntryState {
     int view = 0;                // the view the points are picked in
 };
 
-// Single-point pick in the active view, without end-on-click. A click resets the pick record
-// and stores the pixel and its view-plane x and y; a cancel sets the record's cancelled flag.
-// Either way the mode ends, the capture is released and callback runs.
-void PickPoint(interaction& in, int statusId, std::function<void()> callback);
-// The picked pixel; false when the pick was cancelled.
-bool PickedPixel(int& x, int& y);
+// Single-point pick in the active view of in, without end-on-click. A click resets record (the
+// pick record of the world shown, world::pick) and stores the pixel and its view-plane x and y;
+// a cancel sets the record's cancelled flag. Either way the mode ends, the capture is released
+// and callback runs. record must outlive the pick.
+void PickPoint(interaction& in, pickRecord& record, int statusId, std::function<void()> callback);
+// The picked pixel of record; false when the pick was cancelled.
+bool PickedPixel(const pickRecord& record, int& x, int& y);
 
 // Point sequence in the active view: each click draws a cross and appends its view-plane point;
 // the maxCount-th point (<= 0: 1999) or a finish ends it, with close a copy of the first point

@@ -6,6 +6,7 @@
 #include "render/colour_pick.h"
 #include "render/lights.h"
 #include "render/render_commands.h"
+#include "render/textures.h"
 #include "render/view_drawing.h"
 #include "shapes/discrete/block.h"
 #include "shapes/discrete/pwl_curve.h"
@@ -52,7 +53,7 @@ void BindRenderCommands(commandTree& tree, viewArea& area) {
 }  // namespace
 
 void PrepareRendering(viewArea& area) {
-    InstallBlockBoundMaker();
+    InstallBlockBoundMaker(area.world.Views());
     for (int i = 0; i < 2; ++i) {
         display& d = area.View(i).Display();
         if (!d.lightP) d.lightP = DefaultLight();
@@ -78,9 +79,9 @@ void ViewObjectCommand(interaction& modes, viewArea& area) {
 }
 
 void PointViewCommand(interaction& modes, viewArea& area) {
-    PickPoint(modes, kPointViewStatus, [&area] {
+    PickPoint(modes, area.world.pick, kPointViewStatus, [&area] {
         int px = 0, py = 0;
-        if (!PickedPixel(px, py)) return;
+        if (!PickedPixel(area.world.pick, px, py)) return;
         tarnVuport& view = area.ActiveView();
         view.Display().Pointing(px, py);
         view.ApplyViewCamera();
@@ -91,17 +92,17 @@ void CoordAxesCommand(viewArea& area) { area.ActiveView().Display().ToggleAxes()
 
 void PickShapeCommand(interaction& modes, viewArea& area) {
     StartPickShape();
-    PickPoint(modes, kPickShapeStatus, [&area] {
+    PickPoint(modes, area.world.pick, kPickShapeStatus, [&area] {
         int px = 0, py = 0;
-        if (PickedPixel(px, py)) PickShapeClick(area, px, py);
+        if (PickedPixel(area.world.pick, px, py)) PickShapeClick(area, px, py);
     });
 }
 
 void PickSurfaceCommand(interaction& modes, viewArea& area) {
     StartPickSurface();
-    PickPoint(modes, kPickSurfaceStatus, [&area] {
+    PickPoint(modes, area.world.pick, kPickSurfaceStatus, [&area] {
         int px = 0, py = 0;
-        if (PickedPixel(px, py)) PickSurfaceClick(area, px, py);
+        if (PickedPixel(area.world.pick, px, py)) PickSurfaceClick(area, px, py);
     });
 }
 

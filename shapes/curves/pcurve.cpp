@@ -68,9 +68,8 @@ void pcurve::LastPoint(point3& p) const {
         Eval(ub, p);
 }
 
-void pcurve::PickSegment(display& d) {
-    dcurve::PickSegment(d);
-    pickRecord& pick = PickRecord();
+void pcurve::PickSegment(display& d, pickRecord& pick) {
+    dcurve::PickSegment(d, pick);
     if (pick.shapeP == this) pick.kind = 3;
 }
 
@@ -170,7 +169,7 @@ void pcurve::SetDomain(float lower, float upper) {
     EvalGeom();
     if (!InWorld()) return;
     SetReproject(true);
-    RefreshViews();
+    RefreshViewsOf(*this);
 }
 
 void pcurve::SetCurveRes(int resolution) {

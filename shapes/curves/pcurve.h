@@ -52,7 +52,7 @@ public:
     void FirstPoint(point3& p) const override;
     void LastPoint(point3& p) const override;
     // The curve base's segment pick; the picked kind becomes 3.
-    void PickSegment(display& d) override;
+    void PickSegment(display& d, pickRecord& pick) override;
 
     // --- evaluation (own coordinates) ---
     virtual void Eval(float t, point3& out) const = 0;

@@ -2,6 +2,7 @@
 // the tabulated cylinders and surfaces of revolution made of copies of it.
 #include "shapes/curves/pcurve_sweeps.h"
 
+#include <atomic>
 #include <vector>
 
 #include "geometry/frame.h"
@@ -13,9 +14,13 @@ namespace tarn {
 
 namespace {
 
-parametricSweepMakers& Makers() {
-    static parametricSweepMakers makers;
-    return makers;
+// The fixed makers, null until FixParametricSweepMakers; it only ever goes from null to them.
+std::atomic<const parametricSweepMakers*> theMakers{nullptr};
+
+const parametricSweepMakers& Makers() {
+    static const parametricSweepMakers none;
+    const parametricSweepMakers* fixed = theMakers.load(std::memory_order_acquire);
+    return fixed != nullptr ? *fixed : none;
 }
 
 // Nine samples from lb to ub, placed by the curve's frame (the coordinates the surfaces made of
@@ -40,7 +45,12 @@ std::unique_ptr<pcurve> CopyCurve(const pcurve& c) {
 
 }  // namespace
 
-void SetParametricSweepMakers(const parametricSweepMakers& makers) { Makers() = makers; }
+// The makers are a function-local static: set once, by the first call, under the guard of its
+// initialisation, and never written again.
+void FixParametricSweepMakers(const parametricSweepMakers& makers) {
+    static const parametricSweepMakers fixed = makers;
+    theMakers.store(&fixed, std::memory_order_release);
+}
 
 // The polyline rule makes the frame (axis, radial, axis x radial); the surfaces of revolution
 // take its columns as radial, axis x radial, axis.

@@ -1,5 +1,6 @@
 // The surfaces that the sweeps of a parametric curve make live in the surface library above
-// this one: it installs their makers here when the program starts (InstallSweptSurfaceMakers).
+// this one: it fixes their makers here when the program starts (InstallSweptSurfaceMakers).
+// Every session of the process shares them: they are set once and read-only afterwards.
 // Without makers the sweeps make nothing.
 #pragma once
 
@@ -19,6 +20,7 @@ struct parametricSweepMakers {
     std::unique_ptr<shape> (*revolve)(std::unique_ptr<pcurve> curve, float a0, float a1) = nullptr;
 };
 
-void SetParametricSweepMakers(const parametricSweepMakers& makers);
+// Only the first call sets the makers, thread-safe; every later call changes nothing.
+void FixParametricSweepMakers(const parametricSweepMakers& makers);
 
 }  // namespace tarn

@@ -76,7 +76,7 @@ bool pmspline::HasCtlPts() const { return auxP != nullptr && (ctyp == 4 || ctyp 
 
 void pmspline::ToggleCtlPts() {
     showCtl = !showCtl;
-    if (auxP && ctyp == 4) RefreshViews();
+    if (auxP && ctyp == 4) RefreshViewsOf(*this);
 }
 
 // --- evaluation ---

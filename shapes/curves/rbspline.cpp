@@ -82,13 +82,13 @@ void rbspline::DrawCtlPts(gdiDevice& device, display& d) {
 
 void rbspline::ToggleCtlPts() {
     showCtl = !showCtl;
-    RefreshViews();
+    RefreshViewsOf(*this);
 }
 
 void rbspline::SetShowCtl(bool on) {
     if (showCtl == on) return;
     showCtl = on;
-    RefreshViews();
+    RefreshViewsOf(*this);
 }
 
 // --- evaluation ---

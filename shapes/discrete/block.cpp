@@ -65,8 +65,8 @@ bool block::PointsInside(int n, const point3* points) const {
     return false;
 }
 
-void InstallBlockBoundMaker() {
-    SetBoundShapeMaker([](const vector3& lengths, const frame& placement) {
+void InstallBlockBoundMaker(viewHooks& views) {
+    views.SetBoundShapeMaker([](const vector3& lengths, const frame& placement) {
         auto bound = std::make_unique<block>(lengths.x, lengths.y, lengths.z);
         bound->SetFrame(placement);
         return std::unique_ptr<shape>(std::move(bound));

@@ -9,6 +9,8 @@
 
 namespace tarn {
 
+class viewHooks;
+
 class block : public dsurface {
 public:
     block(float a, float b, float c) : a(a), b(b), c(c) {}
@@ -54,7 +56,8 @@ std::unique_ptr<dsfBody> MakeBlockBody(float a, float b, float c);
 // block!" (raw image) or "Error restoring body in block!" (what follows it).
 std::unique_ptr<shape> ReadBlockRecord(imageReader& in);
 
-// Makes MakeBound's bounding shapes blocks: the lengths as a, b, c, placed by the frame.
-void InstallBlockBoundMaker();
+// Makes the bounding shapes of MakeBound with views blocks: the lengths as a, b, c, placed by
+// the frame.
+void InstallBlockBoundMaker(viewHooks& views);
 
 }  // namespace tarn

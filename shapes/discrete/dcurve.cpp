@@ -72,22 +72,21 @@ void dcurve::DrawForPick(renderContext& context, int number) {
 
 // --- view fitting, picking and containment ---
 
-void dcurve::AddToViewBox() {
-    if (bodyP) AddPointsToViewBox(bodyP->NumPoints(), bodyP->points.data(), frameOf);
+void dcurve::AddToViewBox(viewBox& box) {
+    if (bodyP) AddPointsToViewBox(box, bodyP->NumPoints(), bodyP->points.data(), frameOf);
 }
 
-void dcurve::Pick(display& d) {
+void dcurve::Pick(display& d, pickRecord& pick) {
     if (!IsPickable() || !bodyP) return;
-    const pickRecord& pick = PickRecord();
     if (pick.mode == kPickVertex)
-        PickVertex(d, bodyP->NumPoints(), bodyP->points.data());
+        PickVertex(d, pick, bodyP->NumPoints(), bodyP->points.data());
     else if (pick.mode == kPickSegment || (pick.mode == kPickSurfaceOrSegment && !pick.surfaceHit))
-        PickSegment(d);
+        PickSegment(d, pick);
 }
 
-void dcurve::PickSegment(display& d) {
+void dcurve::PickSegment(display& d, pickRecord& pick) {
     if (!bodyP) return;
-    segmentPicker picker(*this, d, bodyP->points);
+    segmentPicker picker(*this, d, pick, bodyP->points);
     for (int i = 1; i < bodyP->NumPoints(); ++i) picker.Test(i - 1, i, 0, i - 1);
     if (!picker.recorded) return;
     for (int i = 0; i < bodyP->NumPoints(); ++i) picker.PickNearestPoint(i);

@@ -40,9 +40,9 @@ public:
     void DrawForPick(renderContext& context, int number) override;
 
     // --- view fitting, picking and containment ---
-    void AddToViewBox() override;
+    void AddToViewBox(viewBox& box) override;
     // Mode 1 vertices; mode 2, and mode 4 until a surface was hit, segments.
-    void Pick(display& d) override;
+    void Pick(display& d, pickRecord& pick) override;
     // Inside the closed polyline, in the curve's own x-y plane; false when open or bodiless.
     bool Contains(float x, float y) const override;
     bool GetPolyline(int& n, const point3*& points) const override;
@@ -63,7 +63,7 @@ public:
     virtual void FirstPoint(point3& p) const;
     virtual void LastPoint(point3& p) const;
     // The body segment nearest the cursor, then its nearest end point (pick record).
-    virtual void PickSegment(display& d);
+    virtual void PickSegment(display& d, pickRecord& pick);
 
     std::unique_ptr<pointBody> bodyP;
     bool closed = false;

@@ -54,18 +54,17 @@ void dpoints::DrawForPick(renderContext& context, int number) {
 
 // --- view fitting and picking ---
 
-void dpoints::AddToViewBox() {
-    if (bodyP) AddPointsToViewBox(bodyP->NumPoints(), bodyP->points.data(), frameOf);
+void dpoints::AddToViewBox(viewBox& box) {
+    if (bodyP) AddPointsToViewBox(box, bodyP->NumPoints(), bodyP->points.data(), frameOf);
 }
 
-void PickPointSet(shape& s, display& d, const pointBody* body) {
+void PickPointSet(shape& s, display& d, pickRecord& pick, const pointBody* body) {
     if (!s.IsPickable() || !body) return;
-    const pickRecord& pick = PickRecord();
     if (pick.mode == kPickVertex || (pick.mode == kPickSurfaceOrSegment && !pick.surfaceHit))
-        s.PickVertex(d, body->NumPoints(), body->points.data());
+        s.PickVertex(d, pick, body->NumPoints(), body->points.data());
 }
 
-void dpoints::Pick(display& d) { PickPointSet(*this, d, bodyP.get()); }
+void dpoints::Pick(display& d, pickRecord& pick) { PickPointSet(*this, d, pick, bodyP.get()); }
 
 // --- listing and world images ---
 

@@ -43,9 +43,9 @@ public:
     void DrawForPick(renderContext& context, int number) override;
 
     // --- view fitting and picking ---
-    void AddToViewBox() override;
+    void AddToViewBox(viewBox& box) override;
     // Mode 1, and mode 4 until a surface was hit: the nearest point.
-    void Pick(display& d) override;
+    void Pick(display& d, pickRecord& pick) override;
 
     // --- world image body ---
     bool ImaBodyRestored(imageReader& in) override;
@@ -68,6 +68,6 @@ private:
 std::unique_ptr<shape> ReadDpointsRecord(imageReader& in);
 
 // The vertex pick of point sets under the pick record's mode.
-void PickPointSet(shape& s, display& d, const pointBody* body);
+void PickPointSet(shape& s, display& d, pickRecord& pick, const pointBody* body);
 
 }  // namespace tarn

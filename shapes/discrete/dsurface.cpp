@@ -99,8 +99,8 @@ bool dsurface::EnsureBody() {
     return bodyP != nullptr;
 }
 
-void dsurface::AddToViewBox() {
-    if (bodyP) AddPointsToViewBox(bodyP->NumPoints(), bodyP->points.data(), frameOf);
+void dsurface::AddToViewBox(viewBox& box) {
+    if (bodyP) AddPointsToViewBox(box, bodyP->NumPoints(), bodyP->points.data(), frameOf);
 }
 
 void dsurface::FreeBody() {

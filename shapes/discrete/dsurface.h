@@ -66,18 +66,18 @@ public:
     void DrawEdges(renderContext& context) override;
 
     // --- view fitting, bodies, picking ---
-    void AddToViewBox() override;
+    void AddToViewBox(viewBox& box) override;
     // Drops the display data only; the body stays.
     void FreeBody() override;
     // Mode 1 PickVertex, 2 PickEdge, 3 and 4 PickFace; the body is projected for d first.
-    void Pick(display& d) override;
+    void Pick(display& d, pickRecord& pick) override;
     using shape::PickVertex;
     // The nearest point of a facing facet (the facets of the first vertex naming the point).
-    void PickVertex(display& d);
+    void PickVertex(display& d, pickRecord& pick);
     // The nearest visible edge, then the nearest facing point.
-    void PickEdge(display& d);
+    void PickEdge(display& d, pickRecord& pick);
     // The nearest facing facet whose screen polygon holds the cursor.
-    void PickFace(display& d);
+    void PickFace(display& d, pickRecord& pick);
 
     // --- world image body ---
     // The render-shape part, then the body record when the raw image said a body follows.

@@ -45,26 +45,25 @@ bool InsideScreenPolygon(float x, float y, const std::vector<point3>& corners) {
 
 }  // namespace
 
-void dsurface::Pick(display& d) {
+void dsurface::Pick(display& d, pickRecord& pick) {
     if (!IsPickable()) return;
     if (!EnsureBody()) return;
     ProjectBody(d);
-    const int mode = PickRecord().mode;
+    const int mode = pick.mode;
     if (mode == kPickVertex) {
-        PickVertex(d);
+        PickVertex(d, pick);
     } else if (mode == kPickSegment) {
-        PickEdge(d);
+        PickEdge(d, pick);
     } else if (mode == kPickSurface || mode == kPickSurfaceOrSegment) {
-        PickFace(d);
+        PickFace(d, pick);
     }
 }
 
-void dsurface::PickVertex(display& d) {
+void dsurface::PickVertex(display& d, pickRecord& pick) {
     if (!bodyP || !bodyP->HasDisplayData()) return;
     const dsfBody& body = *bodyP;
     std::vector<int> firstVertex(body.points.size(), -1);
     for (int v = body.NumVertices() - 1; v >= 0; --v) firstVertex[body.vertices[v].px] = v;
-    pickRecord& pick = PickRecord();
     for (int p = 0; p < body.NumPoints(); ++p) {
         if (firstVertex[p] < 0) continue;
         const dsfVertex& v = body.vertices[firstVertex[p]];
@@ -87,10 +86,9 @@ void dsurface::PickVertex(display& d) {
     }
 }
 
-void dsurface::PickEdge(display& d) {
+void dsurface::PickEdge(display& d, pickRecord& pick) {
     if (!bodyP || !bodyP->HasDisplayData()) return;
     const dsfBody& body = *bodyP;
-    pickRecord& pick = PickRecord();
     const float x = static_cast<float>(pick.pixelX), y = static_cast<float>(pick.pixelY);
     bool found = false;
     for (int i = 0; i < body.NumEdges(); ++i) {
@@ -111,13 +109,12 @@ void dsurface::PickEdge(display& d) {
             found = true;
         }
     }
-    if (found) PickVertex(d);
+    if (found) PickVertex(d, pick);
 }
 
-void dsurface::PickFace(display& d) {
+void dsurface::PickFace(display& d, pickRecord& pick) {
     if (!bodyP || !bodyP->HasDisplayData()) return;
     const dsfBody& body = *bodyP;
-    pickRecord& pick = PickRecord();
     std::vector<point3> corners;
     for (int i = 0; i < body.NumFacets(); ++i) {
         if (!body.Faces(i)) continue;

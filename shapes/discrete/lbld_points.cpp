@@ -114,16 +114,16 @@ const point3* lbldPoints::GetVertexArray() const { return bodyP ? bodyP->points.
 
 // --- view fitting, picking and labels ---
 
-void lbldPoints::AddToViewBox() {
-    if (bodyP) AddPointsToViewBox(bodyP->NumPoints(), bodyP->points.data(), frameOf);
+void lbldPoints::AddToViewBox(viewBox& box) {
+    if (bodyP) AddPointsToViewBox(box, bodyP->NumPoints(), bodyP->points.data(), frameOf);
 }
 
-void lbldPoints::Pick(display& d) { PickPointSet(*this, d, bodyP.get()); }
+void lbldPoints::Pick(display& d, pickRecord& pick) { PickPointSet(*this, d, pick, bodyP.get()); }
 
 void lbldPoints::SetLabelStyle(int style) {
     if (bodyP)
         for (pointLabel& label : bodyP->labels) label.style = style;
-    RefreshViews();
+    RefreshViewsOf(*this);
 }
 
 // --- listing ---

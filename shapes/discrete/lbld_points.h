@@ -63,8 +63,8 @@ public:
     void Draw(renderContext& context) override { (void)context; }
 
     // --- view fitting, picking and labels ---
-    void AddToViewBox() override;
-    void Pick(display& d) override;
+    void AddToViewBox(viewBox& box) override;
+    void Pick(display& d, pickRecord& pick) override;
     // Every label's style, then the views are refreshed.
     void SetLabelStyle(int style) override;
 

@@ -108,22 +108,21 @@ void multiCurve::DrawPiece(renderContext& context, const curvePiece& piece) {
 
 // --- view fitting, picking and containment ---
 
-void multiCurve::AddToViewBox() {
-    if (bodyP) AddPointsToViewBox(bodyP->NumPoints(), bodyP->points.data(), frameOf);
+void multiCurve::AddToViewBox(viewBox& box) {
+    if (bodyP) AddPointsToViewBox(box, bodyP->NumPoints(), bodyP->points.data(), frameOf);
 }
 
-void multiCurve::Pick(display& d) {
+void multiCurve::Pick(display& d, pickRecord& pick) {
     if (!IsPickable() || !bodyP) return;
-    const pickRecord& pick = PickRecord();
     if (pick.mode == kPickVertex)
-        PickVertex(d, bodyP->NumPoints(), bodyP->points.data());
+        PickVertex(d, pick, bodyP->NumPoints(), bodyP->points.data());
     else if (pick.mode == kPickSegment || (pick.mode == kPickSurfaceOrSegment && !pick.surfaceHit))
-        PickSegment(d);
+        PickSegment(d, pick);
 }
 
-void multiCurve::PickSegment(display& d) {
+void multiCurve::PickSegment(display& d, pickRecord& pick) {
     if (!bodyP) return;
-    segmentPicker picker(*this, d, bodyP->points);
+    segmentPicker picker(*this, d, pick, bodyP->points);
     const std::vector<std::int32_t>& ix = bodyP->pindices;
     int picked = -1;
     for (int l = 0; l < static_cast<int>(bodyP->lines.size()); ++l) {

@@ -61,8 +61,8 @@ public:
     void DrawForPick(renderContext& context, int number) override;
 
     // --- view fitting, picking and containment ---
-    void AddToViewBox() override;
-    void Pick(display& d) override;
+    void AddToViewBox(viewBox& box) override;
+    void Pick(display& d, pickRecord& pick) override;
     // Inside the first piece and outside every further one (holes); all must be polylines.
     bool Contains(float x, float y) const override;
     bool GetPolyline(int& n, const point3*& points) const override;
@@ -79,7 +79,7 @@ public:
     int Reserved() const { return 0; }
     // Every segment of every piece, also the pairs between two drawn segments of a multiline
     // piece; then the nearest point of the picked piece.
-    void PickSegment(display& d);
+    void PickSegment(display& d, pickRecord& pick);
 
     std::unique_ptr<multiBody> bodyP;
 

@@ -124,15 +124,15 @@ bool ClipToPickPixel(const display& d, const clipPoint& c, point3& pixel) {
     return true;
 }
 
-float CursorDistance2(const point3& pixel) {
-    const pickRecord& pick = PickRecord();
+float CursorDistance2(const pickRecord& pick, const point3& pixel) {
     const float dx = pixel.x - static_cast<float>(pick.pixelX);
     const float dy = pixel.y - static_cast<float>(pick.pixelY);
     return dx * dx + dy * dy;
 }
 
-segmentPicker::segmentPicker(shape& s, display& dpy, const std::vector<point3>& pts)
-    : picked(s), d(dpy), world(s.frameOf), points(pts) {
+segmentPicker::segmentPicker(shape& s, display& dpy, pickRecord& record,
+                             const std::vector<point3>& pts)
+    : picked(s), d(dpy), pick(record), world(s.frameOf), points(pts) {
     d.ComposeWclipTr(world, clip);
 }
 
@@ -142,7 +142,6 @@ void segmentPicker::Test(int ia, int ib, int segmentIndex, int subIndex) {
     point3 pa, pb;
     if (!ClipToPickPixel(d, ApplyHomogeneous(clip, a), pa)) return;
     if (!ClipToPickPixel(d, ApplyHomogeneous(clip, b), pb)) return;
-    pickRecord& pick = PickRecord();
     const float dist =
         SegmentDistance2(static_cast<float>(pick.pixelX), static_cast<float>(pick.pixelY), pa, pb);
     if (dist >= pick.segmentDist) return;
@@ -162,8 +161,7 @@ void segmentPicker::PickNearestPoint(int index) {
     if (!d.ClipToVuport(c, u, v)) return;
     const point3 pixel{u * static_cast<float>(d.width),
                        static_cast<float>(d.height) - v * static_cast<float>(d.height), 0};
-    const float dist2 = CursorDistance2(pixel);
-    pickRecord& pick = PickRecord();
+    const float dist2 = CursorDistance2(pick, pixel);
     if (dist2 >= pick.vertexDist2) return;
     pick.worldPoint = ApplyToPoint(world, points[static_cast<std::size_t>(index)]);
     pick.index = index;

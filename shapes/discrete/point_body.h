@@ -23,6 +23,7 @@ class imageReader;
 class imageWriter;
 class renderContext;
 class shape;
+struct pickRecord;
 
 struct pointBody {
     bool wasMoved = false;  // moved since last projected for the 2-D drawing path
@@ -60,18 +61,19 @@ void DrawClippedPolyline(gdiDevice& device, display& d, const frame& m,
 // Screen position (pixels, y downwards) of a clip point in front of the eye; false behind it.
 bool ClipToPickPixel(const display& d, const clipPoint& c, point3& pixel);
 // Squared pixel distance of pixel from the pick record's cursor.
-float CursorDistance2(const point3& pixel);
+float CursorDistance2(const pickRecord& pick, const point3& pixel);
 // The segment test of picking: when the cursor is nearer to the screen segment a-b (given by
 // local indices ia, ib) than the best so far, the record takes the segment.
 struct segmentPicker {
     shape& picked;
     display& d;
+    pickRecord& pick;
     const frame& world;  // the shape's frame
     frame clip;          // composed world-to-clip transform of the shape
     const std::vector<point3>& points;
     bool recorded = false;
 
-    segmentPicker(shape& s, display& dpy, const std::vector<point3>& pts);
+    segmentPicker(shape& s, display& dpy, pickRecord& record, const std::vector<point3>& pts);
     void Test(int ia, int ib, int segmentIndex, int subIndex);
     // After a recorded segment: the nearest of the given points the display accepts.
     void PickNearestPoint(int index);

@@ -4,10 +4,18 @@
 
 #include "shapes/image_io.h"
 #include "shapes/shape.h"
-#include "shapes/view_hooks.h"
+#include "shapes/world.h"
 #include "shell/dialogue/dialogue.h"
 
 namespace tarn {
+
+void RemakeAfterResChange(shape& s) {
+    if (s.homeP != nullptr) {
+        s.homeP->RemakeInViews(s);
+    } else {
+        s.RemakeBody();
+    }
+}
 
 void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, int maximum,
                    const char* alert) {

@@ -14,6 +14,10 @@ class imageReader;
 class imageWriter;
 class shape;
 
+// Rebuilds a shape's body after a change of its resolution: in the views of its world
+// (world::RemakeInViews) when it is in one, otherwise only the body (RemakeBody).
+void RemakeAfterResChange(shape& s);
+
 // The SetRes rule: the same value does nothing; a value from minimum to maximum is stored in
 // res and the body rebuilt; anything else shows alert and changes nothing.
 void SetQuadricRes(shape& s, std::int32_t& res, int requested, int minimum, int maximum,

@@ -12,11 +12,6 @@ namespace tarn {
 
 namespace {
 
-int& RevolveRes() {
-    static int res = 12;
-    return res;
-}
-
 std::unique_ptr<shape> SweptSurface(const shape& curve, std::unique_ptr<dsfBody> body,
                                     const char* description) {
     if (!body) return nullptr;
@@ -39,12 +34,6 @@ const char* ClosedTabCylDescription(bool bottom, bool top) {
 bool OnAxis(const point3& p) { return std::fabs(p.y) + std::fabs(p.z) < kTol; }
 
 }  // namespace
-
-int DiscreteRevolveRes() { return RevolveRes(); }
-
-void SetDiscreteRevolveRes(int res) {
-    if (res >= 3) RevolveRes() = res;
-}
 
 std::vector<point3> SweepPoints(const shape& curve) {
     int n = 0;
@@ -80,12 +69,11 @@ std::unique_ptr<shape> ExtrudePolyline(const shape& curve, const vector3& d, boo
 }
 
 std::unique_ptr<shape> RevolvePolyline(const shape& curve, const frame& axis, float start,
-                                       float end) {
+                                       float end, int res) {
     std::vector<point3> profile = SweepPoints(curve);
     for (point3& p : profile) p = InverseApplyToPoint(axis, p);
     if (profile.size() < 2) return nullptr;
     std::unique_ptr<dsfBody> body;
-    const int res = DiscreteRevolveRes();
     if (!IsFullTurn(start, end)) {
         body = MakePartialRevolutionBody(profile, start, end, ArcSegments(start, end, res));
         if (!body) {
@@ -108,13 +96,13 @@ std::unique_ptr<shape> RevolvePolyline(const shape& curve, const frame& axis, fl
     return surface;
 }
 
-std::unique_ptr<shape> PolylineRevolvedShapeP(const shape& curve, float start, float end) {
+std::unique_ptr<shape> PolylineRevolvedShapeP(const shape& curve, float start, float end, int res) {
     frame axis;
     if (!PolylineRevolveFrame(curve, axis)) {
         Message("Degenerate discrete surface of revolution!");
         return nullptr;
     }
-    return RevolvePolyline(curve, axis, start, end);
+    return RevolvePolyline(curve, axis, start, end, res);
 }
 
 std::unique_ptr<shape> PolylineGenRevolvedShapeP(const shape& curve, const point3& a,

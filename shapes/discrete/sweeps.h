@@ -31,9 +31,8 @@ namespace tarn {
 
 class shape;
 
-// The resolution of discrete revolutions: steps of a full turn (initially 12).
-int DiscreteRevolveRes();
-void SetDiscreteRevolveRes(int res);
+// The resolution of the program's discrete revolutions: steps of a full turn.
+inline constexpr int kDiscreteRevolveRes = 12;
 
 // The curve's polyline in world coordinates, near-duplicate points dropped. A curve that makes
 // its body on demand (a dcircle not yet in the world) is swept through a copy with a body.
@@ -57,14 +56,15 @@ bool PolylineGenRevolveFrame(const shape& curve, const point3& a, const point3& 
 bool RevolveFrameOfPoints(const std::vector<point3>& pts, frame& out);
 bool GenRevolveFrameOfPoints(const std::vector<point3>& pts, const point3& a, const point3& b,
                              frame& out);
-// The revolution about the x axis of axis from start to end (radians); null with fewer than
-// two points, and after "Degenerate discrete surface of revolution!" for a full turn whose
-// profile of only two points lies on the axis.
+// The revolution about the x axis of axis from start to end (radians), in res steps of a full
+// turn (at least 3); null with fewer than two points, and after "Degenerate discrete surface
+// of revolution!" for a full turn whose profile of only two points lies on the axis.
 std::unique_ptr<shape> RevolvePolyline(const shape& curve, const frame& axis, float start,
-                                       float end);
+                                       float end, int res = kDiscreteRevolveRes);
 // The revolution about the curve's own axis (PolylineRevolveFrame), or about the line through
 // a and b; "Degenerate discrete surface of revolution!" and null when the frame fails.
-std::unique_ptr<shape> PolylineRevolvedShapeP(const shape& curve, float start, float end);
+std::unique_ptr<shape> PolylineRevolvedShapeP(const shape& curve, float start, float end,
+                                              int res = kDiscreteRevolveRes);
 std::unique_ptr<shape> PolylineGenRevolvedShapeP(const shape& curve, const point3& a,
                                                  const point3& b, float start, float end);
 

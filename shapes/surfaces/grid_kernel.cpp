@@ -2,15 +2,6 @@
 
 namespace tarn::grid {
 
-namespace {
-
-gridIsa& Chosen() {
-    static gridIsa chosen = GridIsaSupported(gridIsa::avx2) ? gridIsa::avx2 : gridIsa::baseline;
-    return chosen;
-}
-
-}  // namespace
-
 bool GridIsaSupported(gridIsa isa) {
     if (isa == gridIsa::baseline) return true;
 #if TARN_GRID_HAS_AVX2
@@ -20,7 +11,11 @@ bool GridIsaSupported(gridIsa isa) {
 #endif
 }
 
-gridIsa GridRowIsa() { return Chosen(); }
+gridIsa GridRowIsa() {
+    static const gridIsa chosen =
+        GridIsaSupported(gridIsa::avx2) ? gridIsa::avx2 : gridIsa::baseline;
+    return chosen;
+}
 
 gridScratch::gridScratch(int columnCount) {
     const std::size_t n = columnCount > 0 ? static_cast<std::size_t>(columnCount) : 0;
@@ -45,12 +40,6 @@ gridScratch::gridScratch(int columnCount) {
                       &row.vx, &row.vy, &row.vz, &row.vw}) {
         *b = take();
     }
-}
-
-bool SetGridRowIsa(gridIsa isa) {
-    if (!GridIsaSupported(isa)) return false;
-    Chosen() = isa;
-    return true;
 }
 
 }  // namespace tarn::grid

@@ -41,11 +41,9 @@ enum class gridIsa { baseline, avx2 };
 
 // Whether the processor runs the copy compiled for isa (the baseline always).
 bool GridIsaSupported(gridIsa isa);
-// The copy the grid rows run: AVX2 when the processor has it, decided on first use, unless
-// SetGridRowIsa chose another. Tests run each supported copy in turn.
+// The copy the grid rows of the program run: AVX2 when the processor has it, decided once, on
+// first use. A grid walk may be given another supported copy (tests run each in turn).
 gridIsa GridRowIsa();
-// Makes the rows run the copy for isa; an unsupported one is refused (false, no change).
-bool SetGridRowIsa(gridIsa isa);
 
 inline constexpr int kMaxColumns = 4097;  // ures + 1 for the largest resolution
 inline constexpr int kMaxTerms = 4;       // degree 3
@@ -95,6 +93,7 @@ public:
 
     columns points, centres;
     rowBuffers row;
+    gridIsa isa = GridRowIsa();  // the copy the rows of this grid run
 
 private:
     std::vector<float> floats_;

@@ -215,7 +215,7 @@ TARN_GRID_AVX2 void PatchRowsAvx2(const pmsurfData& s, float v0, float v1, int v
 template <int D>
 void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign, grid::gridScratch& w,
                point3* points, vector3* vertexNormals, vector3* facetNormals) {
-    if (grid::GridRowIsa() == grid::gridIsa::avx2)
+    if (w.isa == grid::gridIsa::avx2)
         PatchRowsAvx2<D>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
     else
         PatchRowsBaseline<D>(s, v0, v1, vres, sign, w, points, vertexNormals, facetNormals);
@@ -224,10 +224,11 @@ void PatchRows(const pmsurfData& s, float v0, float v1, int vres, float sign, gr
 }  // namespace
 
 void PmsurfGrid(const pmsurfData& s, float u0, float u1, float v0, float v1, int ures, int vres,
-                point3* points, vector3* vertexNormals, vector3* facetNormals) {
+                point3* points, vector3* vertexNormals, vector3* facetNormals, grid::gridIsa isa) {
     const int d = PmsurfDegree(s.ctyp);
     if (d == 0 || ures < 1 || vres < 1 || ures + 1 > grid::kMaxColumns) return;
     grid::gridScratch w(ures + 1);
+    if (grid::GridIsaSupported(isa)) w.isa = isa;
     PowerColumns(d, s.M, s.TU, u0, u1, ures, false, w.points);
     PowerColumns(d, s.M, s.TU, u0, u1, ures, true, w.centres);
     const float sign = u1 < u0 ? -1.0f : 1.0f;

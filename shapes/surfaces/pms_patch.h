@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "geometry/vector3.h"
+#include "shapes/surfaces/grid_kernel.h"
 
 namespace tarn {
 
@@ -50,8 +51,10 @@ void PatchDerivs(const pmsurfData& s, const patchSpot& at, int order, vector3* o
 // The points, vertex normals and cell-centre normals of the (vres + 1) x (vres + 1) grid from
 // (u0, v0) to (u1, v1) (parameters accumulated as floats, clamped silently to the break
 // points), walking the break points once per row and column. Normals are negated when
-// u1 < u0. Arrays: points and vertexNormals (ures + 1)(vres + 1), facetNormals ures vres.
+// u1 < u0. Arrays: points and vertexNormals (ures + 1)(vres + 1), facetNormals ures vres. The
+// rows run the copy isa when the processor runs it, the program's otherwise.
 void PmsurfGrid(const pmsurfData& s, float u0, float u1, float v0, float v1, int ures, int vres,
-                point3* points, vector3* vertexNormals, vector3* facetNormals);
+                point3* points, vector3* vertexNormals, vector3* facetNormals,
+                grid::gridIsa isa = grid::GridRowIsa());
 
 }  // namespace tarn

@@ -148,7 +148,7 @@ bool pmsurf::HasCtlPts() const { return auxP && (ctyp == 4 || ctyp == 6); }
 
 void pmsurf::ToggleCtlPts() {
     showCtl = !showCtl;
-    if (ctyp == 4 && auxP) RefreshViews();
+    if (ctyp == 4 && auxP) RefreshViewsOf(*this);
 }
 
 // --- bodies ---

@@ -126,8 +126,8 @@ const point3* psurface::GetVertexArray() const {
 
 // --- view fitting and bodies ---
 
-void psurface::AddToViewBox() {
-    if (bodyP) AddPointsToViewBox(bodyP->NumPoints(), bodyP->points.data(), frameOf);
+void psurface::AddToViewBox(viewBox& box) {
+    if (bodyP) AddPointsToViewBox(box, bodyP->NumPoints(), bodyP->points.data(), frameOf);
 }
 
 bool psurface::EnsureBody() {
@@ -194,7 +194,7 @@ void psurface::SetDomain2d(float a0, float a1, float b0, float b1) {
     EvalGeom();
     if (!InWorld()) return;
     SetReproject(true);
-    RefreshViews();
+    RefreshViewsOf(*this);
 }
 
 void psurface::SetRes2d(int ur, int vr) {

@@ -103,7 +103,7 @@ public:
     void DrawEdges(renderContext& context) override;
 
     // --- view fitting, bodies, picking ---
-    void AddToViewBox() override;
+    void AddToViewBox(viewBox& box) override;
     void FreeBody() override { bodyP.reset(); }
     // A new body for the current ures and vres, then EvalGeom.
     void MakeBody() override;
@@ -111,10 +111,10 @@ public:
     void EvalGeom() override;
     // Trimmed: "Picking not yet implemented for trimmed surfaces!". Mode 1 PickVertex, 2
     // PickEdge, 3 and 4 PickFace; the body is made and projected for d first.
-    void Pick(display& d) override;
+    void Pick(display& d, pickRecord& pick) override;
     using shape::PickVertex;
     // The nearest drawn grid point (one with a drawn edge at it).
-    void PickVertex(display& d);
+    void PickVertex(display& d, pickRecord& pick);
 
     // --- world image body ---
     // The render-shape part, body dropped; announced trim data is read and dropped.
@@ -156,9 +156,9 @@ public:
     // Both partials, rotated by the frame.
     virtual void WorldPartials(float u, float v, vector3& su, vector3& sv) const;
     // The nearest drawn edge, then the nearest drawn grid point.
-    virtual void PickEdge(display& d);
+    virtual void PickEdge(display& d, pickRecord& pick);
     // The nearest front-facing cell whose screen quadrilateral holds the cursor.
-    virtual void PickFace(display& d);
+    virtual void PickFace(display& d, pickRecord& pick);
 
     bool Trimmed() const { return trimP != nullptr; }
     bool Reversed() const { return u1 < u0; }

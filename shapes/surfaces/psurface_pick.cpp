@@ -54,7 +54,7 @@ bool InsideQuad(float x, float y, const point3 (&q)[4]) {
 
 }  // namespace
 
-void psurface::Pick(display& d) {
+void psurface::Pick(display& d, pickRecord& pick) {
     if (!IsPickable()) return;
     if (Trimmed()) {
         Message("Picking not yet implemented for trimmed surfaces!");
@@ -62,20 +62,19 @@ void psurface::Pick(display& d) {
     }
     if (!EnsureBody()) return;
     ProjectBody(d);
-    const int mode = PickRecord().mode;
+    const int mode = pick.mode;
     if (mode == kPickVertex) {
-        PickVertex(d);
+        PickVertex(d, pick);
     } else if (mode == kPickSegment) {
-        PickEdge(d);
+        PickEdge(d, pick);
     } else if (mode == kPickSurface || mode == kPickSurfaceOrSegment) {
-        PickFace(d);
+        PickFace(d, pick);
     }
 }
 
-void psurface::PickVertex(display& d) {
+void psurface::PickVertex(display& d, pickRecord& pick) {
     if (!bodyP || !bodyP->HasDisplayData()) return;
     const psfBody& body = *bodyP;
-    pickRecord& pick = PickRecord();
     for (int r = 0; r < body.numRows; ++r) {
         for (int c = 0; c < body.numCols; ++c) {
             if (!body.PointDrawn(r, c)) continue;
@@ -98,10 +97,9 @@ void psurface::PickVertex(display& d) {
     }
 }
 
-void psurface::PickEdge(display& d) {
+void psurface::PickEdge(display& d, pickRecord& pick) {
     if (!bodyP || !bodyP->HasDisplayData()) return;
     const psfBody& body = *bodyP;
-    pickRecord& pick = PickRecord();
     const float x = static_cast<float>(pick.pixelX), y = static_cast<float>(pick.pixelY);
     bool found = false;
     auto test = [&](int edge, int r0, int c0, int r1, int c1) {
@@ -130,13 +128,12 @@ void psurface::PickEdge(display& d) {
         for (int r = 0; r < body.Vres(); ++r) test(body.ColumnEdge(r, c), r, c, r + 1, c);
     if (!found) return;
     pick.vertexDist2 = 1000000.0f;
-    PickVertex(d);
+    PickVertex(d, pick);
 }
 
-void psurface::PickFace(display& d) {
+void psurface::PickFace(display& d, pickRecord& pick) {
     if (!bodyP || !bodyP->HasDisplayData()) return;
     const psfBody& body = *bodyP;
-    pickRecord& pick = PickRecord();
     const float x = static_cast<float>(pick.pixelX), y = static_cast<float>(pick.pixelY);
     for (int r = 0; r < body.Vres(); ++r) {
         for (int c = 0; c < body.Ures(); ++c) {

@@ -291,7 +291,7 @@ TARN_GRID_AVX2 void GridRowsAvx2(const rbsurfData& s, float v0, float v1, int vr
 
 template <int D, bool kRational>
 void GridRows(const rbsurfData& s, float v0, float v1, int vres, float sign, const gridOut& o) {
-    if (grid::GridRowIsa() == grid::gridIsa::avx2)
+    if (o.w.isa == grid::gridIsa::avx2)
         GridRowsAvx2<D, kRational>(s, v0, v1, vres, sign, o);
     else
         GridRowsBaseline<D, kRational>(s, v0, v1, vres, sign, o);
@@ -309,7 +309,7 @@ void GridRowsOfDegree(const rbsurfData& s, bool rational, float v0, float v1, in
 }  // namespace
 
 void RbsurfGrid(const rbsurfData& s, float u0, float u1, float v0, float v1, int ures, int vres,
-                point3* points, vector3* vertexNormals, vector3* facetNormals) {
+                point3* points, vector3* vertexNormals, vector3* facetNormals, grid::gridIsa isa) {
     if (ures < 1 || vres < 1 || ures + 1 > grid::kMaxColumns) return;
     const bool rational = Rational(s);
     const int count = (s.K1 + 1) * (s.K2 + 1);
@@ -321,6 +321,7 @@ void RbsurfGrid(const rbsurfData& s, float u0, float u1, float v0, float v1, int
         net.weighted[k] = {w * p.x, w * p.y, w * p.z, w};
     }
     grid::gridScratch w(ures + 1);
+    if (grid::GridIsaSupported(isa)) w.isa = isa;
     ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, false, w.points);
     ColumnBases(s.K1, s.M1, s.U, u0, u1, ures, true, w.centres);
     const float sign = u1 < u0 ? -1.0f : 1.0f;

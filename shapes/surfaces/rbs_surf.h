@@ -13,6 +13,7 @@
 #pragma once
 
 #include "geometry/vector3.h"
+#include "shapes/surfaces/grid_kernel.h"
 
 namespace tarn {
 
@@ -44,8 +45,10 @@ void RbsurfDerivs(const rbsurfData& s, float u, float v, int du, int dv, vector3
 
 // The points, vertex normals (normalised S_u x S_v) and cell-centre normals of the
 // (ures + 1) x (vres + 1) grid from (u0, v0) to (u1, v1), parameters accumulated as floats
-// and clamped silently; S_u negated when u1 < u0. ures and vres at most 4096.
+// and clamped silently; S_u negated when u1 < u0. ures and vres at most 4096. The rows run the
+// copy isa when the processor runs it, the program's otherwise.
 void RbsurfGrid(const rbsurfData& s, float u0, float u1, float v0, float v1, int ures, int vres,
-                point3* points, vector3* vertexNormals, vector3* facetNormals);
+                point3* points, vector3* vertexNormals, vector3* facetNormals,
+                grid::gridIsa isa = grid::GridRowIsa());
 
 }  // namespace tarn

@@ -87,7 +87,7 @@ void rbsurf::DrawCtlPts(gdiDevice& device, display& d) {
 
 void rbsurf::ToggleCtlPts() {
     showCtl = !showCtl;
-    RefreshViews();
+    RefreshViewsOf(*this);
 }
 
 // --- bodies ---

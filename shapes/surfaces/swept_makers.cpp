@@ -22,7 +22,7 @@ void InstallSweptSurfaceMakers() {
     parametricSweepMakers makers;
     makers.tabCyl = MakeTabCyl;
     makers.revolve = MakeRevolution;
-    SetParametricSweepMakers(makers);
+    FixParametricSweepMakers(makers);
 }
 
 }  // namespace tarn

@@ -1,6 +1,5 @@
 #include "shell/headless/record_kinds.h"
 
-#include "animation/motion_image.h"
 #include "files/shape_kinds.h"
 #include "robots/robot.h"
 #include "robots/robot_base.h"
@@ -21,10 +20,8 @@ constexpr shapeRecordKind kUpperKinds[] = {
 std::span<const shapeRecordKind> UpperRecordKinds() { return kUpperKinds; }
 
 void RegisterEveryRecordKind() {
-    RegisterShapeKinds();
-    RegisterRecordKinds(kUpperKinds);
+    FixRecordKinds(ShapeRecordKinds(), kUpperKinds);
     InstallSweptSurfaceMakers();
-    InstallMotionRecords();
 }
 
 }  // namespace tarn

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "animation/animate_commands.h"
+#include "animation/motion_image.h"
 #include "commands/create_commands.h"
 #include "commands/edit_state.h"
 #include "commands/object_commands.h"
@@ -40,6 +41,7 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     for (int i = 0; i < kCommandCount; ++i)
         if (!tree.IsBound(static_cast<commandId>(i))) unbound.push_back(static_cast<commandId>(i));
     area.SetDrawHook(std::move(ports.redraw));
+    InstallMotionRecords(area.world);
     modes_.SetWorld(&area.world);
     modes_.SetOverlay(std::move(ports.overlay));
     robots_.runner = std::move(ports.walks);
@@ -50,7 +52,7 @@ sessionWiring::sessionWiring(commandTree& tree, viewArea& area, sessionPorts por
     BindCreateCommands(tree, area, commands_, ParametricQuadricMakers());
     BindFileCommands(tree, area.world, modes_);
     BindImageCommands(tree, area.world, modes_);
-    InstallTexturePixelRestorer(textures_);
+    InstallTexturePixelRestorer(area.world, textures_);
     BindObjectCommands(tree, area, commands_, textures_, {.showFrame = std::move(ports.showFrame)});
     BindAnimateCommands(tree, area, animate_);
     BindRobotCommands(tree, area, robots_);
@@ -81,9 +83,9 @@ sessionWiring::~sessionWiring() {
         SetPanelCallbacks(*move, nullptr, nullptr);
     history_.reset();
     panelActions_.reset();
-    DisconnectShapesFromViews();
+    DisconnectShapesFromViews(area_);
     RemoveViewSeams(modes_);
-    SetTexturePixelRestorer(nullptr);
+    area_.world.readers.texturePixels = nullptr;
     area_.world.SetListChooser(nullptr);
     area_.SetDrawHook(nullptr);
 }

@@ -23,6 +23,7 @@
 #include "shapes/dummy_shape.h"
 #include "shapes/image_io.h"
 #include "shapes/record_kinds.h"
+#include "shapes/world.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/listing.h"
 #include "tests/support/scripted_dialogue.h"
@@ -45,9 +46,8 @@ class motionRecords : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterShapeKinds();
-        InstallMotionRecords();
+        InstallMotionRecords(home);
     }
-    void TearDown() override { SetMotionReader(nullptr); }
 
     static std::unique_ptr<pathMotion> SquareRide() {
         auto curve = std::make_unique<pwlCurve>(
@@ -80,11 +80,12 @@ protected:
         return m;
     }
 
-    static std::unique_ptr<shape> ReadDummy(const std::string& bytes) {
-        return test::Restore(bytes, ReadDummyShapeRecord);
+    std::unique_ptr<shape> ReadDummy(const std::string& bytes) {
+        return test::Restore(bytes, ReadDummyShapeRecord, &home.readers);
     }
 
     scriptedDialogue dialogue;
+    world home;  // whose motion reader reads the records
 };
 
 // Every motion and path, in a dummy shape and in a block, written, read back and written again
@@ -112,7 +113,8 @@ TEST_F(motionRecords, RoundTripsByteForByte) {
             s->motionP->maxDelay = 0;  // a move on every tick
             for (int i = 0; i < 5; ++i) s->motionP->Tick(*s);
             const std::string first = Record(*s);
-            auto back = test::Restore(first, inBlock ? ReadBlockRecord : ReadDummyShapeRecord);
+            auto back = test::Restore(first, inBlock ? ReadBlockRecord : ReadDummyShapeRecord,
+                                      &home.readers);
             ASSERT_NE(back, nullptr) << r.name;
             ASSERT_NE(back->motionP, nullptr) << r.name;
             EXPECT_EQ(Record(*back), first) << r.name << (inBlock ? " in a block" : "");
@@ -349,9 +351,10 @@ TEST_F(motionRecords, NestingIsReadToItsBound) {
         }
         return Record(*curve);
     };
-    EXPECT_NE(test::Restore(nested(kMaxNestedMotions), ReadPwlCurveRecord), nullptr);
+    EXPECT_NE(test::Restore(nested(kMaxNestedMotions), ReadPwlCurveRecord, &home.readers), nullptr);
     EXPECT_TRUE(dialogue.Statuses().empty());
-    EXPECT_EQ(test::Restore(nested(kMaxNestedMotions + 1), ReadPwlCurveRecord), nullptr);
+    EXPECT_EQ(test::Restore(nested(kMaxNestedMotions + 1), ReadPwlCurveRecord, &home.readers),
+              nullptr);
     ASSERT_FALSE(dialogue.Statuses().empty());
     EXPECT_EQ(dialogue.Statuses().front(), "Error restoring body of path motion!");
 }

@@ -161,11 +161,11 @@ TEST(BlockBounds, PointsAreTestedInTheBlocksFrame) {
 }
 
 TEST(BlockBounds, TheBoundMakerMakesAPlacedBlock) {
-    InstallBlockBoundMaker();
+    viewHooks views;
+    InstallBlockBoundMaker(views);
     frame placement;
     SetOrigin(placement, {1, 2, 3});
-    std::unique_ptr<shape> bound = MakeBoundShape({4, 5, 6}, placement);
-    SetBoundShapeMaker(nullptr);
+    std::unique_ptr<shape> bound = views.MakeBoundShape({4, 5, 6}, placement);
     auto* box = dynamic_cast<block*>(bound.get());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->a, 4);

@@ -145,24 +145,22 @@ TEST(Dcurve, OpenGLDrawingFollowsTheShownWhenLitRule) {
 
 class DcurvePick : public ::testing::Test {
 protected:
-    void SetUp() override { ResetPickRecord(); }
-    void TearDown() override { ResetPickRecord(); }
     // The cursor at world (x, y) of the linear display.
-    static void Click(int mode, float x, float y) {
-        ResetPickRecord();
-        PickRecord().mode = mode;
-        PickRecord().pixelX = int(10 * x);
-        PickRecord().pixelY = int(100 - 10 * y);
+    void Click(int mode, float x, float y) {
+        pick = pickRecord{};
+        pick.mode = mode;
+        pick.pixelX = int(10 * x);
+        pick.pixelY = int(100 - 10 * y);
     }
     test::linearDisplay d;
+    pickRecord pick;
 };
 
 TEST_F(DcurvePick, SegmentModesRecordTheNearestSegmentAndItsNearestEnd) {
     pwlCurve c({{1, 1, 0}, {5, 1, 0}, {5, 5, 0}});
     for (int mode : {kPickSegment, kPickSurfaceOrSegment}) {
         Click(mode, 4.5f, 2);
-        c.Pick(d);
-        const pickRecord& pick = PickRecord();
+        c.Pick(d, pick);
         EXPECT_EQ(pick.shapeP, &c);
         EXPECT_EQ(pick.kind, 2);
         EXPECT_EQ(pick.segmentIndex, 0);
@@ -173,26 +171,26 @@ TEST_F(DcurvePick, SegmentModesRecordTheNearestSegmentAndItsNearestEnd) {
         EXPECT_FLOAT_EQ(pick.segmentDist, 25.0f);
     }
     Click(kPickSurfaceOrSegment, 4.5f, 2);
-    PickRecord().surfaceHit = true;
-    c.Pick(d);
-    EXPECT_EQ(PickRecord().shapeP, nullptr);
+    pick.surfaceHit = true;
+    c.Pick(d, pick);
+    EXPECT_EQ(pick.shapeP, nullptr);
     Click(3, 4.5f, 2);
-    c.Pick(d);
-    EXPECT_EQ(PickRecord().shapeP, nullptr);
+    c.Pick(d, pick);
+    EXPECT_EQ(pick.shapeP, nullptr);
 }
 
 TEST_F(DcurvePick, VertexModeAndANearerCandidateWin) {
     polyCurve near({{1, 1, 0}, {5, 1, 0}});
     polyCurve far({{1, 3, 0}, {5, 3, 0}});
     Click(kPickVertex, 4.8f, 1.5f);
-    far.Pick(d);
-    near.Pick(d);
-    EXPECT_EQ(PickRecord().shapeP, &near);
-    EXPECT_EQ(PickRecord().index, 1);
+    far.Pick(d, pick);
+    near.Pick(d, pick);
+    EXPECT_EQ(pick.shapeP, &near);
+    EXPECT_EQ(pick.index, 1);
     Click(kPickSegment, 3, 1.5f);
-    near.Pick(d);
-    far.Pick(d);  // farther: the record keeps the first
-    EXPECT_EQ(PickRecord().shapeP, &near);
+    near.Pick(d, pick);
+    far.Pick(d, pick);  // farther: the record keeps the first
+    EXPECT_EQ(pick.shapeP, &near);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(Dpoints, DrawsPixelsAndGLPoints) {
 TEST(Dpoints, PicksVerticesInVertexModeAndBeforeASurfaceHit) {
     dpoints p({{1, 1, 0}, {2, 5, 0}});
     test::linearDisplay d;
+    pickRecord pick;
     struct {
         int mode;
         bool surfaceHit;
@@ -70,18 +71,17 @@ TEST(Dpoints, PicksVerticesInVertexModeAndBeforeASurfaceHit) {
         {kPickSegment, false, false},
     };
     for (const auto& c : cases) {
-        ResetPickRecord();
-        PickRecord().mode = c.mode;
-        PickRecord().surfaceHit = c.surfaceHit;
-        PickRecord().pixelX = 21;
-        PickRecord().pixelY = 52;
-        p.Pick(d);
-        EXPECT_EQ(PickRecord().shapeP == &p, c.picked) << c.mode;
+        pick = pickRecord{};
+        pick.mode = c.mode;
+        pick.surfaceHit = c.surfaceHit;
+        pick.pixelX = 21;
+        pick.pixelY = 52;
+        p.Pick(d, pick);
+        EXPECT_EQ(pick.shapeP == &p, c.picked) << c.mode;
         if (c.picked) {
-            EXPECT_EQ(PickRecord().index, 1);
+            EXPECT_EQ(pick.index, 1);
         }
     }
-    ResetPickRecord();
 }
 
 TEST(Dpoints, ListsItsBodyAndCopiesDeeply) {

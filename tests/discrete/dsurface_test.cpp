@@ -163,56 +163,56 @@ TEST(DsurfaceGdi, OutlineDrawsOneNormalPerFacetFromItsCentroid) {
 class PickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPickRecord();
         box.MakeBody();
         d.direction = {0.1f, 0.1f, -1};  // from above, leaning: the -x and -y sides face too
     }
     void PickAt(int x, int y, int mode, dsurface& s) {
-        PickRecord().pixelX = x;
-        PickRecord().pixelY = y;
-        PickRecord().mode = mode;
-        s.Pick(d);
+        pick.pixelX = x;
+        pick.pixelY = y;
+        pick.mode = mode;
+        s.Pick(d, pick);
     }
     block box{1, 1, 1};
     fakeBodyDisplay d;
+    pickRecord pick;
 };
 
 TEST_F(PickTest, VertexPickTakesOnlyPointsOfFacingFacets) {
     PickAt(102, 301, kPickVertex, box);  // over (1, 1): p2 below is hidden, p6 on top
-    EXPECT_EQ(PickRecord().shapeP, &box);
-    EXPECT_EQ(PickRecord().kind, 4);
-    EXPECT_EQ(PickRecord().index, 6);
-    EXPECT_FLOAT_EQ(PickRecord().vertexDist2, 5);
+    EXPECT_EQ(pick.shapeP, &box);
+    EXPECT_EQ(pick.kind, 4);
+    EXPECT_EQ(pick.index, 6);
+    EXPECT_FLOAT_EQ(pick.vertexDist2, 5);
 }
 
 TEST_F(PickTest, EdgePickTakesTheNearestVisibleEdgeAndItsNearestPoint) {
     PickAt(100, 340, kPickSegment, box);  // on the top edge p5 - p6
-    EXPECT_EQ(PickRecord().shapeP, &box);
-    EXPECT_EQ(PickRecord().segmentSubIndex, 9);
-    EXPECT_FLOAT_EQ(PickRecord().segmentDist, 0);
-    EXPECT_FLOAT_EQ(PickRecord().segmentEnd[0].y, 0);
-    EXPECT_FLOAT_EQ(PickRecord().segmentEnd[1].y, 1);
-    EXPECT_EQ(PickRecord().index, 6);
+    EXPECT_EQ(pick.shapeP, &box);
+    EXPECT_EQ(pick.segmentSubIndex, 9);
+    EXPECT_FLOAT_EQ(pick.segmentDist, 0);
+    EXPECT_FLOAT_EQ(pick.segmentEnd[0].y, 0);
+    EXPECT_FLOAT_EQ(pick.segmentEnd[1].y, 1);
+    EXPECT_EQ(pick.index, 6);
 }
 
 TEST_F(PickTest, FacePickTakesTheNearestFacetUnderTheCursor) {
     block higher(1, 1, 1);
     higher.Translate({0, 0, 2});
     PickAt(50, 350, kPickSurface, box);
-    EXPECT_EQ(PickRecord().shapeP, &box);
-    EXPECT_EQ(PickRecord().faceIndex, 5);
-    EXPECT_TRUE(PickRecord().surfaceHit);
+    EXPECT_EQ(pick.shapeP, &box);
+    EXPECT_EQ(pick.faceIndex, 5);
+    EXPECT_TRUE(pick.surfaceHit);
     PickAt(50, 350, kPickSurfaceOrSegment, higher);
-    EXPECT_EQ(PickRecord().shapeP, &higher);
-    EXPECT_FLOAT_EQ(PickRecord().faceDepth, -3);
+    EXPECT_EQ(pick.shapeP, &higher);
+    EXPECT_FLOAT_EQ(pick.faceDepth, -3);
     PickAt(50, 350, kPickSurface, box);  // farther: stays with the higher block
-    EXPECT_EQ(PickRecord().shapeP, &higher);
+    EXPECT_EQ(pick.shapeP, &higher);
 }
 
 TEST_F(PickTest, FacePickOutsideEveryFacetPicksNothing) {
     PickAt(150, 350, kPickSurface, box);
-    EXPECT_EQ(PickRecord().shapeP, nullptr);
-    EXPECT_FALSE(PickRecord().surfaceHit);
+    EXPECT_EQ(pick.shapeP, nullptr);
+    EXPECT_FALSE(pick.surfaceHit);
 }
 
 TEST_F(PickTest, FacePickAlertsOnVerticesThatCannotBeProjected) {

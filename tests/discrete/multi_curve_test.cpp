@@ -100,21 +100,20 @@ TEST(MultiCurve, ContainsInsideTheFirstPieceOutsideItsHoles) {
 
 class MultiCurvePick : public ::testing::Test {
 protected:
-    void TearDown() override { ResetPickRecord(); }
-    static void Click(int mode, float x, float y) {
-        ResetPickRecord();
-        PickRecord().mode = mode;
-        PickRecord().pixelX = int(10 * x);
-        PickRecord().pixelY = int(100 - 10 * y);
+    void Click(int mode, float x, float y) {
+        pick = pickRecord{};
+        pick.mode = mode;
+        pick.pixelX = int(10 * x);
+        pick.pixelY = int(100 - 10 * y);
     }
+    pickRecord pick;
     test::linearDisplay d;
 };
 
 TEST_F(MultiCurvePick, TheGapBetweenTwoSegmentsStillPicks) {
     multiCurve m = ThreeSegments();
     Click(kPickSegment, 2.4f, 1.5f);
-    m.Pick(d);
-    const pickRecord& pick = PickRecord();
+    m.Pick(d, pick);
     EXPECT_EQ(pick.shapeP, &m);
     EXPECT_EQ(pick.segmentIndex, 0);
     EXPECT_EQ(pick.segmentSubIndex, 2);  // the pair (pindices[1], pindices[2])
@@ -126,8 +125,7 @@ TEST_F(MultiCurvePick, TheGapBetweenTwoSegmentsStillPicks) {
 TEST_F(MultiCurvePick, RecordsThePieceAndThePointsOfThatPiece) {
     multiCurve m(SquareWithHole());
     Click(kPickSegment, 1.5f, 1.2f);  // nearest the hole's lower side
-    m.Pick(d);
-    const pickRecord& pick = PickRecord();
+    m.Pick(d, pick);
     EXPECT_EQ(pick.segmentIndex, 1);
     EXPECT_EQ(pick.segmentSubIndex, 6);
     EXPECT_EQ(pick.index, 5);
@@ -161,13 +159,13 @@ TEST(FrmObj, IsNeverPickedAndCopiesShowTheirOwnFrame) {
     frmObj f(kIdentityFrame, 3);
     f.MakeBody();
     test::linearDisplay d;
+    pickRecord pick;
     for (int mode : {kPickVertex, kPickSegment, kPickSurfaceOrSegment}) {
-        ResetPickRecord();
-        PickRecord().mode = mode;
-        f.Pick(d);
-        EXPECT_EQ(PickRecord().shapeP, nullptr);
+        pick = pickRecord{};
+        pick.mode = mode;
+        f.Pick(d, pick);
+        EXPECT_EQ(pick.shapeP, nullptr);
     }
-    ResetPickRecord();
     const std::unique_ptr<shape> copy = f.Copy();
     auto* c = static_cast<frmObj*>(copy.get());
     EXPECT_EQ(&c->Frame(), &c->frameOf);

@@ -65,6 +65,7 @@ std::unique_ptr<shape> Segment(point3 a, point3 b) {
 }
 
 TEST(PickTies, TheFirstOfEquallyNearPointsWins) {
+    pickRecord pick;
     const tieCase kCases[] = {
         // Polyhedra: the middle of the edge from point 1 to point 2, and of the closing edge
         // from point 3 to point 0 (the lower index wins, not the edge's first end).
@@ -105,23 +106,22 @@ TEST(PickTies, TheFirstOfEquallyNearPointsWins) {
     };
     for (const tieCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        ResetPickRecord();
-        PickRecord().mode = c.mode;
-        PickRecord().pixelX = c.pixelX;
-        PickRecord().pixelY = c.pixelY;
+        pick = pickRecord{};
+        pick.mode = c.mode;
+        pick.pixelX = c.pixelX;
+        pick.pixelY = c.pixelY;
         testing::fakeBodyDisplay bodyDisplay;
         test::linearDisplay curveDisplay;
         display& d = c.where == onDisplay::body ? static_cast<display&>(bodyDisplay)
                                                 : static_cast<display&>(curveDisplay);
         shapeList made = c.make();
         // Each shape in turn, as the world's pick runs over its list.
-        for (auto& s : made) s->Pick(d);
+        for (auto& s : made) s->Pick(d, pick);
         ASSERT_LT(static_cast<size_t>(c.shapeIndex), made.size());
-        EXPECT_EQ(PickRecord().shapeP, made[static_cast<size_t>(c.shapeIndex)].get());
-        EXPECT_EQ(PickRecord().index, c.index);
-        EXPECT_GT(PickRecord().vertexDist2, 0.0f) << "the cursor lies between the points";
+        EXPECT_EQ(pick.shapeP, made[static_cast<size_t>(c.shapeIndex)].get());
+        EXPECT_EQ(pick.index, c.index);
+        EXPECT_GT(pick.vertexDist2, 0.0f) << "the cursor lies between the points";
     }
-    ResetPickRecord();
 }
 
 }  // namespace

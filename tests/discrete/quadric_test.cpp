@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "shapes/discrete/dsphere.h"
 #include "shapes/discrete/quadric_bodies.h"
 #include "shapes/image_io.h"
-#include "shapes/view_hooks.h"
+#include "shapes/world.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace tarn {
@@ -249,16 +250,24 @@ TEST(Quadrics, SetResRefusesSmallValuesAndRebuildsTheBody) {
     }
 }
 
-TEST(Quadrics, SetResGoesThroughTheInstalledRemakeService) {
-    std::vector<shape*> remade;
-    SetResRemakeService([&remade](shape& s) { remade.push_back(&s); });
-    dsphere ball(1, 4);
+TEST(Quadrics, SetResRebuildsAShapeInTheViewsOfItsOwnWorld) {
+    world w;
+    int projections = 0;
+    w.SetViewDisplays([&projections](const std::function<void(display&)>&) { ++projections; });
+    std::unique_ptr<shape> made = std::make_unique<dsphere>(1, 4);
+    auto& ball = static_cast<dsphere&>(*made);
+    ASSERT_EQ(w.AddToWorld(made, "ball"), kAdded);
+    ASSERT_TRUE(ball.HasBody());
     ball.SetRes(4);  // unchanged: nothing to do
+    EXPECT_EQ(projections, 0);
     ball.SetRes(8);
-    SetResRemakeService(nullptr);
-    EXPECT_EQ(remade, std::vector<shape*>{&ball});
+    EXPECT_EQ(projections, 1);
     EXPECT_EQ(ball.GetRes(), 8);
-    EXPECT_FALSE(ball.HasBody());  // a shape without a body gets none from a new resolution
+
+    dsphere alone(1, 4);
+    alone.SetRes(8);
+    EXPECT_EQ(projections, 1);      // a shape in no world reaches no views
+    EXPECT_FALSE(alone.HasBody());  // a shape without a body gets none from a new resolution
 }
 
 TEST(Quadrics, SpherePointTestsUseItsFrame) {

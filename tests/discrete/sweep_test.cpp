@@ -423,15 +423,17 @@ TEST(Revolution, FullTurnsFaceOutwardWhicheverWayTheProfileRuns) {
         // a tube between radii 1 and 2, of length 1.
         {"tube open at x = 0", {{0, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}, 12, 9},
     };
-    const int savedRes = DiscreteRevolveRes();
     for (const solidCase& c : cases) {
-        SetDiscreteRevolveRes(c.res);
         for (bool backwards : {false, true}) {
             std::vector<point3> pts = c.profile;
             if (backwards) std::reverse(pts.begin(), pts.end());
             const polyCurve curve(pts);
+            // The program's own resolution through the curve's revolution; any other through
+            // the polyline revolution it forwards to.
             const std::unique_ptr<shape> bodies[] = {
-                RevolvePolyline(curve, kIdentityFrame, 0, kTwoPi), curve.RevolvedShapeP(0, kTwoPi)};
+                RevolvePolyline(curve, kIdentityFrame, 0, kTwoPi, c.res),
+                c.res == kDiscreteRevolveRes ? curve.RevolvedShapeP(0, kTwoPi)
+                                             : PolylineRevolvedShapeP(curve, 0, kTwoPi, c.res)};
             for (const std::unique_ptr<shape>& s : bodies) {
                 SCOPED_TRACE(std::string(c.name) + (backwards ? ", drawn backwards" : "") +
                              (&s == &bodies[0] ? ", about x" : ", about its own axis"));
@@ -447,7 +449,6 @@ TEST(Revolution, FullTurnsFaceOutwardWhicheverWayTheProfileRuns) {
             }
         }
     }
-    SetDiscreteRevolveRes(savedRes);
 }
 
 // Every polygonal curve kind answers the sweep operations of the shape interface.

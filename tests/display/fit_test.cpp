@@ -20,7 +20,7 @@ class onePoint final : public dummyShape {
 public:
     explicit onePoint(point3 p) : point_(p) {}
     bool HasBody() const override { return true; }
-    void AddToViewBox() override { AddPointsToViewBox(1, &point_, frameOf); }
+    void AddToViewBox(viewBox& box) override { AddPointsToViewBox(box, 1, &point_, frameOf); }
 
 private:
     point3 point_;
@@ -31,8 +31,8 @@ class pointSet final : public dummyShape {
 public:
     explicit pointSet(std::vector<point3> points) : points_(std::move(points)) {}
     bool HasBody() const override { return true; }
-    void AddToViewBox() override {
-        AddPointsToViewBox(static_cast<int>(points_.size()), points_.data(), frameOf);
+    void AddToViewBox(viewBox& box) override {
+        AddPointsToViewBox(box, static_cast<int>(points_.size()), points_.data(), frameOf);
     }
 
 private:
@@ -165,12 +165,13 @@ TEST(ConnectShapesToViews, ShapesSeeTheActiveCameraAndRefreshTheViews) {
     ConnectShapesToViews(f.area);
     f.area.ActivateNextView();
     camera active;
-    ASSERT_TRUE(ActiveCamera(active));
+    viewHooks& views = f.area.world.Views();
+    ASSERT_TRUE(views.ActiveCamera(active));
     EXPECT_EQ(active.view[14], OrthographicCamera().view[14]);
-    RefreshViews();
+    views.Refresh();
     EXPECT_EQ(f.redraws, 1);
-    DisconnectShapesFromViews();
-    EXPECT_FALSE(ActiveCamera(active));
+    DisconnectShapesFromViews(f.area);
+    EXPECT_FALSE(views.ActiveCamera(active));
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ using names = std::vector<std::string>;
 class ImageCommandTest : public imageFolderTest {
 protected:
     ImageCommandTest() : imageFolderTest("tarn_ima_commands_") {}
+    void SetUp() override {
+        imageFolderTest::SetUp();
+        w_.imageDirectory = Folder();
+    }
 
     world w_;
 };
@@ -60,6 +64,7 @@ TEST_F(ImageCommandTest, NamesWithPathSeparatorsRestoreFromTheFileTheyWereSavedI
     for (const std::string name : {"back\\slash", "for/ward", "a/b\\c.d"}) {
         SCOPED_TRACE(name);
         world w;
+        w.imageDirectory = Folder();
         shape* saved = test::Put(w, w.Root(), std::make_unique<block>(1, 2, 3), name);
         ASSERT_NE(saved, nullptr);
         SaveIma(w, *saved, false);
@@ -69,6 +74,7 @@ TEST_F(ImageCommandTest, NamesWithPathSeparatorsRestoreFromTheFileTheyWereSavedI
         EXPECT_EQ(dialogue_.LastStatus(), "File " + PathOf(file + ".ima") + " was written");
 
         world into;
+        into.imageDirectory = Folder();
         RestoreIma(into, name, into.Root());
         EXPECT_EQ(dialogue_.LastStatus(),
                   "All objects from file " + PathOf(file + ".ima") + " have been read");
@@ -82,6 +88,7 @@ TEST_F(ImageCommandTest, NamesWithPathSeparatorsRestoreFromTheFileTheyWereSavedI
 // A name typed as a path into a folder of the image directory still finds its file there.
 TEST_F(ImageCommandTest, TypedPathIntoAFolderStillRestores) {
     world w;
+    w.imageDirectory = Folder();
     shape* saved = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "box");
     SaveIma(w, *saved, false);
     fs::create_directory(dir_ / "sub");

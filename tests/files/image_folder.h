@@ -47,12 +47,10 @@ protected:
                (prefix_ + std::to_string(getpid()) + "_" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        SetImageDirectory(dir_.string() + "/");
     }
-    void TearDown() override {
-        SetImageDirectory("");
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    // The image directory the test's worlds are given.
+    std::string Folder() const { return dir_.string() + "/"; }
     std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
     // The names of the folder's files, sorted.
     std::vector<std::string> Files() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/motion_image.h"
 #include "animation/motions.h"
 #include "animation/paths.h"
 #include "files/world_image.h"
@@ -127,6 +128,7 @@ TEST(ImageWriterRefusals, WhatTheReaderRefusesIsNotWritten) {
         const std::optional<std::string> saved = SaveWorldToBuffer(w);
         ASSERT_TRUE(saved.has_value());
         world back;
+        InstallMotionRecords(back);
         EXPECT_TRUE(RestoreWorldFromBuffer(back, *saved));
     }
 }

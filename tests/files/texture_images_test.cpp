@@ -41,7 +41,6 @@ class TextureImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterEveryRecordKind();
-        InstallTexturePixelRestorer(textures_);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(::testing::TempDir()) /
                ("tarn_texture_images_" + std::to_string(getpid()) + "_" + info->name());
@@ -51,14 +50,13 @@ protected:
         fs::copy_file(TARN_SOURCE_DIR "res/checker.bmp", dir_ / "first" / "res" / "checker.bmp");
         fs::copy_file(TARN_SOURCE_DIR "res/rock.bmp", dir_ / "first" / "res" / "stone.bmp");
         SetTextureDirectory((dir_ / "first" / "res").string() + "/");
-        SetImageDirectory((dir_ / "images").string() + "/");
     }
     void TearDown() override {
-        SetImageDirectory("");
         SetTextureDirectory("res/");
-        SetTexturePixelRestorer(nullptr);
         fs::remove_all(dir_);
     }
+    // The image directory the test's worlds are given.
+    std::string Folder() const { return (dir_ / "images").string() + "/"; }
 
     // Saves w to world.ima, in place of the one there, and gives the file's bytes.
     std::string SaveWorld(world& w) {
@@ -76,6 +74,7 @@ protected:
 
 TEST_F(TextureImageTest, OwnTexturesRestoreAfterTheirFolderHasMoved) {
     world w;
+    w.imageDirectory = Folder();
     shape* crate = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "crate");
     shape* wall = test::Put(w, w.Root(), std::make_unique<block>(2, 1, 1), "wall");
     crate->SetTexture(BuiltinTexture(textures_, 0));
@@ -92,6 +91,8 @@ TEST_F(TextureImageTest, OwnTexturesRestoreAfterTheirFolderHasMoved) {
     fs::rename(dir_ / "first" / "res", dir_ / "second" / "res");
     SetTextureDirectory((dir_ / "second" / "res").string() + "/");
     world other;
+    other.imageDirectory = Folder();
+    InstallTexturePixelRestorer(other, textures_);
     RestoreIma(other, "world", other.Root());
     EXPECT_EQ(
         dialogue_.LastStatus(),
@@ -114,6 +115,7 @@ TEST_F(TextureImageTest, OwnTexturesRestoreAfterTheirFolderHasMoved) {
 // path of a texture folder that has gone: they are found in this program's texture folder.
 TEST_F(TextureImageTest, AbsolutePathOfAGoneTextureFolderFindsTheOwnFolder) {
     world w;
+    w.imageDirectory = Folder();
     shape* crate = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "crate");
     auto t = std::make_unique<texture>();
     t->name = (dir_ / "gone" / "res" / "checker.bmp").string();
@@ -126,6 +128,8 @@ TEST_F(TextureImageTest, AbsolutePathOfAGoneTextureFolderFindsTheOwnFolder) {
               std::string::npos)
         << "a texture of another folder keeps its path";
     world other;
+    other.imageDirectory = Folder();
+    InstallTexturePixelRestorer(other, textures_);
     ASSERT_TRUE(RestoreWorldFromBuffer(other, *bytes));
     ASSERT_NE(other.FindInWorld("crate")->GetTexture()->pixels, nullptr);
 }
@@ -134,12 +138,15 @@ TEST_F(TextureImageTest, AbsolutePathOfAGoneTextureFolderFindsTheOwnFolder) {
 // the world stays as it was.
 TEST_F(TextureImageTest, MissingOwnTextureNamesItsPlaceInTheTextureFolder) {
     world w;
+    w.imageDirectory = Folder();
     shape* crate = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "crate");
     crate->SetTexture(TextureFromFile(TextureDirectory() + "stone.bmp"));
     std::optional<std::string> bytes = SaveWorldToBuffer(w);
     ASSERT_TRUE(bytes.has_value());
     fs::remove(dir_ / "first" / "res" / "stone.bmp");
     world other;
+    other.imageDirectory = Folder();
+    InstallTexturePixelRestorer(other, textures_);
     EXPECT_FALSE(RestoreWorldFromBuffer(other, *bytes));
     EXPECT_EQ(dialogue_.Messages(), (std::vector<std::string>{"File named " + TextureDirectory() +
                                                                   "stone.bmp does not exist!",

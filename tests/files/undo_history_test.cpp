@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/motion_image.h"
 #include "animation/motions.h"
 #include "animation/paths.h"
 #include "display/view_area.h"
@@ -32,7 +33,10 @@ namespace {
 
 class undoTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterEveryRecordKind(); }
+    void SetUp() override {
+        RegisterEveryRecordKind();
+        InstallMotionRecords(area_.world);
+    }
 
     std::string Image() { return SaveWorldToBuffer(area_.world).value_or("none"); }
 

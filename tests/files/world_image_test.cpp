@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "animation/motion_image.h"
+#include "animation/motions.h"
 #include "render/textures.h"
 #include "shapes/discrete/dsphere.h"
 #include "shapes/image_io.h"
@@ -84,6 +86,7 @@ protected:
 
 TEST_F(WorldImageTest, ContainerFieldsStandAtTheirOffsets) {
     world w;
+    w.imageDirectory = Folder();
     test::Put(w, w.Root(), std::make_unique<block>(1, 2, 3), "box");
     const std::string bytes = Saved(w);
     EXPECT_EQ(bytes.substr(0, 21), TextRecord("TRN 1.0:01/01/98"));
@@ -106,6 +109,7 @@ TEST_F(WorldImageTest, ContainerFieldsStandAtTheirOffsets) {
 
 TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
     world original;
+    original.imageDirectory = Folder();
     test::AddAffixedWorld(original);
     dialogue_.Clear();  // a kind sample's body tells of its spline type
     SaveIma(original, original.Root(), true);
@@ -127,6 +131,8 @@ TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
     EXPECT_EQ(test::Word(bytes, section + 16), 2);
 
     world restored;
+    restored.imageDirectory = Folder();
+    InstallMotionRecords(restored);
     RestoreIma(restored, "world", restored.Root());
     EXPECT_EQ(dialogue_.LastStatus(),
               "All objects from file " + PathOf("world.ima") + " have been read");
@@ -149,6 +155,8 @@ TEST_F(WorldImageTest, AffixedWorldWithBoundRestoresEqual) {
 
 TEST_F(WorldImageTest, ObjectImageGoesBelowTheCurrentObjectUnderTheFileName) {
     world w;
+    w.imageDirectory = Folder();
+    InstallMotionRecords(w);
     test::AddEveryKind(w);
     shape* parts = w.FindInWorld("parts");
     const std::string listing = test::TreeListing(w);
@@ -182,6 +190,7 @@ TEST_F(WorldImageTest, ObjectImageGoesBelowTheCurrentObjectUnderTheFileName) {
 
 TEST_F(WorldImageTest, ReplacingAWorldAsksFirst) {
     world w;
+    w.imageDirectory = Folder();
     test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "old");
     WriteFile(PathOf("other.ima"), Chain(2));
     const std::string before = Saved(w);
@@ -200,6 +209,7 @@ TEST_F(WorldImageTest, ReplacingAWorldAsksFirst) {
     EXPECT_EQ(w.FindInWorld("n2")->nodeP->parent->name, "n1");
 
     world empty;
+    empty.imageDirectory = Folder();
     dialogue_.Clear();
     RestoreIma(empty, "other", empty.Root());
     EXPECT_TRUE(dialogue_.Questions().empty()) << "an empty world is replaced without asking";
@@ -208,6 +218,7 @@ TEST_F(WorldImageTest, ReplacingAWorldAsksFirst) {
 TEST_F(WorldImageTest, OldVersionAsksToContinue) {
     WriteFile(PathOf("old.ima"), Header(1, 1, "TRN 0.9") + Node("world", false, false, 7));
     world w;
+    w.imageDirectory = Folder();
     dialogue_.No().Yes();
     RestoreIma(w, "old", w.Root());
     RestoreIma(w, "old", w.Root());
@@ -237,6 +248,7 @@ TEST_F(WorldImageTest, VersionTextEndsAtItsFirstZeroByte) {
         SCOPED_TRACE(c.messages.empty() ? "current" : c.messages.front());
         WriteFile(PathOf("old.ima"), Header(1, 1, c.stored) + Node("world", false, false, 7));
         world w;
+        w.imageDirectory = Folder();
         dialogue_.Clear();
         if (!c.messages.empty()) dialogue_.Yes();
         RestoreIma(w, "old", w.Root());
@@ -248,6 +260,7 @@ TEST_F(WorldImageTest, VersionTextEndsAtItsFirstZeroByte) {
 
 TEST_F(WorldImageTest, MissingFileIsReported) {
     world w;
+    w.imageDirectory = Folder();
     RestoreIma(w, "nothing", w.Root());
     EXPECT_EQ(dialogue_.LastStatus(), "File named " + PathOf("nothing.ima") + " does not exist!");
     EXPECT_TRUE(dialogue_.Messages().empty()) << "a status text, not an alert";
@@ -303,6 +316,7 @@ TEST_F(WorldImageTest, ForgedImagesAreRefusedAndTheWorldIsUnchanged) {
     for (const forgedCase& c : ForgedCases()) {
         SCOPED_TRACE(c.name);
         world w;
+        w.imageDirectory = Folder();
         test::AddAffixedWorld(w);
         const std::string before = Saved(w);
         dialogue_.Clear();
@@ -324,6 +338,7 @@ TEST_F(WorldImageTest, ForgedImagesAreRefusedAndTheWorldIsUnchanged) {
 TEST_F(WorldImageTest, ChainOfAnyDepthIsRead) {
     constexpr int kDepth = 100'000;
     world w;
+    w.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(w, Chain(kDepth)));
     EXPECT_EQ(w.CountShapes(), kDepth);
     const shape* deepest = w.FindInWorld("n100000");
@@ -331,6 +346,7 @@ TEST_F(WorldImageTest, ChainOfAnyDepthIsRead) {
     EXPECT_EQ(deepest->nodeP->parent->name, "n99999");
     const std::string bytes = Saved(w);
     world again;
+    again.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(again, bytes));
     EXPECT_EQ(Saved(again), bytes);
     again.ClearWorld();
@@ -385,6 +401,7 @@ TEST_F(WorldImageTest, HugeClaimsOfSparseFilesAreRefused) {
         WriteFile(PathOf("huge.ima"), c.bytes);
         fs::resize_file(PathOf("huge.ima"), std::uintmax_t{25} << 30);
         world w;
+        w.imageDirectory = Folder();
         dialogue_.Clear();
         RestoreIma(w, "huge", w.Root());
         EXPECT_EQ(dialogue_.Messages(), c.messages);
@@ -397,9 +414,11 @@ TEST_F(WorldImageTest, HugeClaimsOfSparseFilesAreRefused) {
 // A name the reader would refuse is not written either: what the program saves, it restores.
 TEST_F(WorldImageTest, NamesBeyondTheLongestTextAreNotWritten) {
     world w;
+    w.imageDirectory = Folder();
     test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), std::string(kMaxImageTextLength, 'n'));
     const std::string bytes = Saved(w);
     world restored;
+    restored.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(restored, bytes));
     EXPECT_NE(restored.FindInWorld(std::string(kMaxImageTextLength, 'n')), nullptr);
 
@@ -412,21 +431,24 @@ TEST_F(WorldImageTest, NamesBeyondTheLongestTextAreNotWritten) {
 }
 
 // Memory running out inside a record refuses the image with the record's alert and leaves the
-// world as it was.
-std::unique_ptr<shape> ReadNoRoom(imageReader&) { throw std::bad_alloc(); }
+// world as it was: here the motion nested in the first block's record cannot be held.
+std::unique_ptr<motion> ReadNoRoom(int, imageReader&) { throw std::bad_alloc(); }
 
 TEST_F(WorldImageTest, RunningOutOfMemoryRefusesTheImage) {
     world original;
+    original.imageDirectory = Folder();
     test::AddEveryKind(original);
+    shape* moving =
+        test::Put(original, original.Root(), std::make_unique<block>(1, 1, 1), "moving");
+    moving->SetMotion(std::make_unique<frameMotion>(kIdentityFrame));
     const std::string bytes = Saved(original);
     world w;
+    w.imageDirectory = Folder();
+    w.readers.motions = ReadNoRoom;
     test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "kept");
     const std::string before = Saved(w);
-    static const shapeRecordKind noRoom[] = {{kindCode::block, "block", ReadNoRoom}};
-    RegisterRecordKinds(noRoom);
     dialogue_.Clear();
     const bool read = RestoreWorldFromBuffer(w, bytes);
-    RegisterEveryRecordKind();
     EXPECT_FALSE(read);
     ASSERT_FALSE(dialogue_.Messages().empty());
     EXPECT_EQ(dialogue_.Messages().front(), "Error restoring block!");
@@ -441,6 +463,7 @@ TEST_F(WorldImageTest, AffixMembersResolveThroughForeignAddresses) {
                               Node("b", false, false, 0xffff'fff0u) + Le32(1) + Le32(3) +
                               Le32(0xffff'fff0u) + Le32(0x1234u) + Le32(0x00ab'cdefu);
     world w;
+    w.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(w, bytes));
     EXPECT_EQ(dialogue_.Messages(),
               (std::vector<std::string>{"Impossible case in SetToRealAddr!",
@@ -452,6 +475,7 @@ TEST_F(WorldImageTest, AffixMembersResolveThroughForeignAddresses) {
     EXPECT_EQ(w.Root().nodeP->firstChild->name, "a") << "the stored order is kept";
     // Neither the discarded root nor a shape listed twice becomes a member.
     world again;
+    again.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(again, Header(2, 2) + Node("world", false, true, 5) +
                                                   Node("a", false, false, 6) + Le32(1) + Le32(3) +
                                                   Le32(5) + Le32(6) + Le32(6)));
@@ -466,6 +490,7 @@ TEST_F(WorldImageTest, RepeatedAddressesStandForTheNewestShape) {
                              Node("a", true, false, 6) + Node("b", true, false, 6) +
                              Node("c", false, false, 7);
     world w;
+    w.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(w, tree + Le32(1) + Le32(2) + Le32(7) + Le32(6)));
     EXPECT_TRUE(dialogue_.Messages().empty());
     EXPECT_EQ(w.CountShapes(), 3);
@@ -480,6 +505,7 @@ TEST_F(WorldImageTest, RepeatedAddressesStandForTheNewestShape) {
                                   Node("a", true, false, 8) + Node("d", false, false, 9, bounded) +
                                   test::Record(block(2, 2, 2)) + Le32(8);
     world again;
+    again.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(again, withBound + Le32(1) + Le32(2) + Le32(9) + Le32(8)));
     EXPECT_EQ(dialogue_.Messages(),
               (std::vector<std::string>{"Impossible case in SetToRealAddr!",
@@ -497,6 +523,7 @@ TEST_F(WorldImageTest, UnresolvedAffixMembersAreToldOnce) {
     groups += Le32(400);
     for (std::uint32_t address = 100; address < 500; ++address) groups += Le32(address);
     world w;
+    w.imageDirectory = Folder();
     ASSERT_TRUE(RestoreWorldFromBuffer(
         w, Header(2, 2) + Node("world", false, true, 5) + Node("a", false, false, 6) + groups));
     EXPECT_EQ(dialogue_.Messages(),
@@ -511,6 +538,7 @@ TEST_F(WorldImageTest, StoredNamesThatClashAreSettledBeforeTheWorldChanges) {
                               Node("Box", true, false, 2) + Node("box", false, false, 3);
     WriteFile(PathOf("clash.ima"), bytes);
     world w;
+    w.imageDirectory = Folder();
     test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "keep");
     const std::string before = Saved(w);
     dialogue_.Yes().No();
@@ -529,6 +557,7 @@ TEST_F(WorldImageTest, StoredNamesThatClashAreSettledBeforeTheWorldChanges) {
 // out of the image directory.
 TEST_F(WorldImageTest, NamesWithPathSeparatorsStayInTheImageDirectory) {
     world w;
+    w.imageDirectory = Folder();
     shape* up = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "/tmp/up");
     shape* back = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "sub\\box");
     SaveIma(w, *up, false);
@@ -538,6 +567,7 @@ TEST_F(WorldImageTest, NamesWithPathSeparatorsStayInTheImageDirectory) {
 
 TEST_F(WorldImageTest, ExistingFileIsReplacedOrAnotherNameTaken) {
     world w;
+    w.imageDirectory = Folder();
     shape* box = test::Put(w, w.Root(), std::make_unique<block>(1, 1, 1), "box.top");
     WriteFile(PathOf("box.ima"), "earlier");
     dialogue_.No().Answer("other");
@@ -564,7 +594,7 @@ TEST_F(WorldImageTest, ExistingFileIsReplacedOrAnotherNameTaken) {
 
 TEST_F(WorldImageTest, FileThatCannotBeMadeIsReported) {
     world w;
-    SetImageDirectory(PathOf("missing") + "/");
+    w.imageDirectory = PathOf("missing") + "/";
     SaveIma(w, w.Root(), true);
     EXPECT_EQ(dialogue_.LastStatus(), "Could not open " + PathOf("missing/world.ima") + "!");
     EXPECT_TRUE(dialogue_.Messages().empty()) << "a status text, not an alert";
@@ -573,6 +603,7 @@ TEST_F(WorldImageTest, FileThatCannotBeMadeIsReported) {
 // A full disk, simulated by a file size limit: the earlier file stays and nothing else is left.
 TEST_F(WorldImageTest, SaveFailingHalfWayKeepsTheEarlierFile) {
     world w;
+    w.imageDirectory = Folder();
     test::AddEveryKind(w);
     dialogue_.Clear();
     WriteFile(PathOf("world.ima"), "earlier image");
@@ -596,7 +627,6 @@ TEST_F(WorldImageTest, SaveFailingHalfWayKeepsTheEarlierFile) {
 // names no file fails the restore with the file's text, and the world stays as it was.
 TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
     const builtinTextures textures;
-    InstallTexturePixelRestorer(textures);
     fs::create_directories(dir_ / "Res");
     fs::copy_file(TARN_SOURCE_DIR "res/checker.bmp", dir_ / "Res" / "Checker.BMP");
     auto imageWithTexture = [](const std::string& name) {
@@ -608,6 +638,8 @@ TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
         return Saved(w);
     };
     world w;
+    w.imageDirectory = Folder();
+    InstallTexturePixelRestorer(w, textures);
     ASSERT_TRUE(RestoreWorldFromBuffer(w, imageWithTexture(dir_.string() + "\\res\\CHECKER.bmp")));
     texture* restored = w.FindInWorld("box")->GetTexture();
     ASSERT_NE(restored, nullptr);
@@ -622,7 +654,6 @@ TEST_F(WorldImageTest, TextureNamesStoredElsewhereFindTheirFiles) {
               (std::vector<std::string>{"File named " + PathOf("none.bmp") + " does not exist!",
                                         "Error restoring body in block!"}));
     EXPECT_EQ(Saved(w), before);
-    SetTexturePixelRestorer(nullptr);
 }
 
 // A stream that takes limit bytes and then fails.
@@ -650,6 +681,7 @@ private:
 
 TEST_F(WorldImageTest, WriteFailuresNameTheFailingPart) {
     world w;
+    w.imageDirectory = Folder();
     shape* box = test::Put(w, w.Root(), std::make_unique<block>(1, 2, 3), "box");
     box->SetBound(new block(2, 3, 4));
     w.AffixTo(*box, *test::Put(w, w.Root(), std::make_unique<dsphere>(1.0f, 4), "ball"));

@@ -104,11 +104,14 @@ TEST_F(WorldImageWorldsTest, EveryBuiltWorldRestoresToTheSameBytes) {
     for (const builtWorld& built : worlds) {
         SCOPED_TRACE(built.name);
         world original;
+        original.imageDirectory = Folder();
         built.build(original);
         ASSERT_EQ(original.CountShapes(), built.shapes);
         const std::string bytes = Saved(original);
 
         world fromBuffer;
+        fromBuffer.imageDirectory = Folder();
+        InstallMotionRecords(fromBuffer);
         dialogue_.Clear();
         ASSERT_TRUE(RestoreWorldFromBuffer(fromBuffer, bytes));
         EXPECT_EQ(fromBuffer.CountShapes(), built.shapes);
@@ -118,6 +121,8 @@ TEST_F(WorldImageWorldsTest, EveryBuiltWorldRestoresToTheSameBytes) {
         SaveIma(original, original.Root(), true);
         EXPECT_EQ(FileBytes(dir_ / "world.ima"), bytes);
         world fromFile;
+        fromFile.imageDirectory = Folder();
+        InstallMotionRecords(fromFile);
         RestoreIma(fromFile, "world", fromFile.Root());
         EXPECT_EQ(dialogue_.LastStatus(),
                   "All objects from file " + (dir_ / "world.ima").string() + " have been read");

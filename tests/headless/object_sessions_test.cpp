@@ -224,9 +224,6 @@ TEST_P(ShippedSessionTest, RunsAndEndsWithItsPicture) {
     for (const char* sub : {"data", "res"})
         fs::create_directory_symlink(fs::path(TARN_SOURCE_DIR) / sub, dir / sub);
     fs::current_path(dir);
-    // A program starts with no image directory; a session before this one ("Ima Dir") may have
-    // left one in this process.
-    SetImageDirectory("");
     std::ostringstream errors;
     const int status = RunHeadlessSession(TARN_SOURCE_DIR "sessions/" + name + ".tarn", errors);
     sessionRun run;

@@ -90,13 +90,13 @@ TEST_F(sessionWiringTest, TeardownTakesBackEveryHookItInstalled) {
     camera cam;
     {
         auto session = std::make_unique<sessionWiring>(tree, area, sessionPorts{});
-        EXPECT_TRUE(ActiveCamera(cam));
+        EXPECT_TRUE(area.world.Views().ActiveCamera(cam));
         // EDIT refuses an empty world.
         EXPECT_FALSE(edit->enter());
         EXPECT_EQ(dialogue.Statuses().back(), "No objects in world to edit!");
         session.reset();
     }
-    EXPECT_FALSE(ActiveCamera(cam));
+    EXPECT_FALSE(area.world.Views().ActiveCamera(cam));
     EXPECT_TRUE(edit->enter());
     // The commands it bound reach its states and go with it; the fixed texts stay.
     EXPECT_FALSE(tree.IsBound(tree.FindButtonByPath("MAIN/Create/Block").Button().command));

@@ -13,6 +13,7 @@
 
 #include "animation/paths.h"
 #include "robots/robot.h"
+#include "shapes/view_box.h"
 #include "shell/headless/record_kinds.h"
 #include "tests/support/image_round_trip.h"
 #include "tests/support/scripted_dialogue.h"
@@ -127,7 +128,8 @@ TEST_F(RobotRecord, DrawingFindsTheLinksUpToDate) {
         changes[i](*r);
         const std::string bytes = test::Record(*r);
         r->UpdateLinks();
-        r->AddToViewBox();
+        viewBox box;
+        r->AddToViewBox(box);
         EXPECT_EQ(FirstDifference(test::Record(*r), bytes), kSame);
         std::unique_ptr<shape> copy = r->Copy();
         const std::string copied = test::Record(*copy);

@@ -165,10 +165,10 @@ TEST(WalkStepper, AWalkRunAtOnceRedrawsTheViewsOnce) {
     dialogue.Answer("walker").Answer("4");
     CreateRobot(robots, w);
     int refreshes = 0;
-    SetRefreshViewsHook([&] { ++refreshes; });
+    w.Views().SetRefresh([&] { ++refreshes; });
     dialogue.Answer("5");
     WalkRobot(robots, w);
-    SetRefreshViewsHook(nullptr);
+    w.Views().SetRefresh(nullptr);
     EXPECT_EQ(refreshes, 1);
     ASSERT_NE(SelectedRobot(robots, w), nullptr);
     EXPECT_EQ(Pose(*SelectedRobot(robots, w)), WalkedPose(5));

@@ -11,6 +11,7 @@
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/motion.h"
+#include "shapes/record_readers.h"
 #include "shapes/shape_node.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -51,9 +52,10 @@ bytes Written(const shape& s) {
 }
 
 // Reads a record back the way the world image reader does: code byte, then the kind's reader.
-std::unique_ptr<shape> ReadBack(const bytes& record) {
+std::unique_ptr<shape> ReadBack(const bytes& record, const imageRecordReaders* readers = nullptr) {
     std::istringstream in(std::string(record.begin(), record.end()));
     imageReader reader(in);
+    reader.SetRecordReaders(readers);
     std::uint8_t code = 0;
     EXPECT_TRUE(reader.U8(code));
     EXPECT_EQ(code, static_cast<std::uint8_t>(kindCode::dummyShape));
@@ -185,7 +187,7 @@ protected:
     void Move(shape&) override {}
 };
 
-TEST(DummyShapeRecord, MotionRecordNeedsTheInstalledReader) {
+TEST(DummyShapeRecord, MotionRecordNeedsAMotionReader) {
     scriptedDialogue dialogue;
     dummyShape s;
     s.SetMotion(std::make_unique<tinyMotion>());
@@ -197,15 +199,16 @@ TEST(DummyShapeRecord, MotionRecordNeedsTheInstalledReader) {
     EXPECT_EQ(dialogue.Messages(),
               std::vector<std::string>{"Error restoring body in dummy shape!"});
 
-    SetMotionReader([](int code, imageReader& in) -> std::unique_ptr<motion> {
+    imageRecordReaders readers;
+    EXPECT_EQ(ReadBack(record, &readers), nullptr);  // readers without a motion reader
+    readers.motions = [](int code, imageReader& in) -> std::unique_ptr<motion> {
         std::uint8_t active = 0;
         if (code != 180 || !in.U8(active)) return nullptr;
         auto m = std::make_unique<tinyMotion>();
         m->active = active != 0;
         return m;
-    });
-    auto restored = ReadBack(record);
-    SetMotionReader(nullptr);
+    };
+    auto restored = ReadBack(record, &readers);
     ASSERT_NE(restored, nullptr);
     ASSERT_NE(restored->motionP, nullptr);
     EXPECT_TRUE(restored->motionP->active);

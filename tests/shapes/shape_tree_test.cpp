@@ -10,6 +10,7 @@
 
 #include "shapes/shape_node.h"
 #include "shapes/view_hooks.h"
+#include "shapes/world.h"
 #include "tests/shapes/test_shapes.h"
 #include "tests/support/scripted_dialogue.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 using testing::testSurface;
 
-// A hand-built world fragment:  root -> a, b;  b -> c.  Children are linked in sibling order.
+// A hand-built world fragment:  root -> a, b;  b -> c.  Children are linked in sibling order;
+// the shapes count as in the world home, whose views count the refreshes.
 class smallTree : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,17 +31,18 @@ protected:
         rootNode.firstChild = &aNode;
         aNode.nextSibling = &bNode;
         bNode.firstChild = &cNode;
-        SetRefreshViewsHook([this] { ++refreshes; });
+        home.Views().SetRefresh([this] { ++refreshes; });
     }
-    void TearDown() override { SetRefreshViewsHook(nullptr); }
 
-    static void Link(shapeNode& node, shape& s, shapeNode* parent) {
+    void Link(shapeNode& node, shape& s, shapeNode* parent) {
         node.shape = &s;
         node.parent = parent;
         s.nodeP = &node;
         s.flags = kInWorldFlag;
+        s.homeP = &home;
     }
 
+    world home;
     testSurface root, a, b, c;
     shapeNode rootNode{"root"}, aNode{"a"}, bNode{"b"}, cNode{"c"};
     int refreshes = 0;

@@ -35,7 +35,7 @@ class onePointShape : public dummyShape {
 public:
     explicit onePointShape(point3 p) : point_(p) {}
     bool HasBody() const override { return true; }
-    void AddToViewBox() override { AddPointsToViewBox(1, &point_, frameOf); }
+    void AddToViewBox(viewBox& box) override { AddPointsToViewBox(box, 1, &point_, frameOf); }
 
 private:
     point3 point_;

@@ -27,7 +27,8 @@ TEST(FitView, ShapeWithoutBodyLeavesTheCamera) {
     camera cam;
     cam.view[12] = 4;
     cam.focal = 2.5f;
-    EXPECT_FALSE(s.FitView(cam));
+    viewBox box;
+    EXPECT_FALSE(s.FitView(box, cam));
     EXPECT_EQ(cam.view[12], 4);
     EXPECT_EQ(cam.focal, 2.5f);
 }
@@ -40,7 +41,8 @@ TEST(FitView, SinglePointEndsUpJustInFrontOfTheEye) {
         onePointShape s({1, 2, 3});
         s.Translate({0, 0, 1});  // the point is (1, 2, 4) in the world
         camera cam{view, 3.0f};
-        ASSERT_TRUE(s.FitView(cam));
+        viewBox box;
+        ASSERT_TRUE(s.FitView(box, cam));
         EXPECT_EQ(cam.focal, 1.0f);
         // Same orientation, eye 0.45 behind the point along the viewing direction (-z).
         for (int i : {0, 1, 2, 4, 5, 6, 8, 9, 10}) EXPECT_NEAR(cam.view[i], view[i], 1e-5) << i;
@@ -65,7 +67,8 @@ protected:
 
 TEST_F(twoPoints, TreeViewFitsTheLargestExtent) {
     camera cam;
-    ASSERT_TRUE(root.FitTreeView(cam));
+    viewBox box;
+    ASSERT_TRUE(root.FitTreeView(box, cam));
     // Extents 2, 1, 3 along -x, y, -z; the eye is (3 + 0.5) * 0.9 before the box centre.
     ExpectPointNear(ApplyToPoint(cam.view, {1, 0.5f, 1.5f}), {0, 0, -3.15f});
 }
@@ -73,21 +76,23 @@ TEST_F(twoPoints, TreeViewFitsTheLargestExtent) {
 TEST_F(twoPoints, MakeBoundLaysABoxOnTheViewBoxAxes) {
     vector3 lengths;
     frame placement;
-    SetActiveCameraHook([](camera& cam) {
+    viewHooks views;
+    root.MakeBound(views);
+    EXPECT_EQ(root.boundP, nullptr);  // no active camera
+
+    views.SetActiveCamera([](camera& cam) {
         cam = camera{};
         return true;
     });
-    root.MakeBound();
+    root.MakeBound(views);
     EXPECT_EQ(root.boundP, nullptr);  // no maker installed yet
 
-    SetBoundShapeMaker([&](const vector3& l, const frame& f) -> std::unique_ptr<shape> {
+    views.SetBoundShapeMaker([&](const vector3& l, const frame& f) -> std::unique_ptr<shape> {
         lengths = l;
         placement = f;
         return std::make_unique<testSurface>();
     });
-    root.MakeBound();
-    SetBoundShapeMaker(nullptr);
-    SetActiveCameraHook(nullptr);
+    root.MakeBound(views);
 
     ASSERT_NE(root.boundP, nullptr);
     ExpectPointNear(lengths, {2, 1, 3});
@@ -97,8 +102,7 @@ TEST_F(twoPoints, MakeBoundLaysABoxOnTheViewBoxAxes) {
 }
 
 TEST(PickVertex, NearestAcceptedPointOnScreenWins) {
-    ResetPickRecord();
-    pickRecord& pick = PickRecord();
+    pickRecord pick;
     pick.pixelX = 60;  // the fake display puts world (1, 1) at pixel (64, 432)
     pick.pixelY = 430;
     fakeDisplay d;  // 640 x 480
@@ -109,7 +113,7 @@ TEST(PickVertex, NearestAcceptedPointOnScreenWins) {
         {0, 1, 0},                // world (1, 1, 0), pixel (64, 432)
         {-0.0625f, 1.0417f, -1},  // right under the cursor, but rejected by the display
     };
-    s.PickVertex(d, 3, local);
+    s.PickVertex(d, pick, 3, local);
     EXPECT_EQ(pick.shapeP, &s);
     EXPECT_EQ(pick.kind, 4);
     EXPECT_EQ(pick.index, 1);
@@ -118,10 +122,10 @@ TEST(PickVertex, NearestAcceptedPointOnScreenWins) {
 
     testSurface farther;
     const point3 far[] = {{9, 9, 0}};
-    farther.PickVertex(d, 1, far);
+    farther.PickVertex(d, pick, 1, far);
     EXPECT_EQ(pick.shapeP, &s);
 
-    ResetPickRecord();
+    pick = pickRecord{};
     EXPECT_EQ(pick.shapeP, nullptr);
     EXPECT_EQ(pick.vertexDist2, 1000000.0f);
 }

@@ -82,10 +82,9 @@ public:
 class worldTest : public ::testing::Test {
 protected:
     worldTest() {
-        SetRefreshViewsHook([this] { ++refreshes; });
+        w.Views().SetRefresh([this] { ++refreshes; });
         w.SetCurrentObjectField([this](const std::string& name) { field = name; });
     }
-    ~worldTest() override { SetRefreshViewsHook(nullptr); }
 
     // Adds a new probe under parent (the current object when null); the probe, or null.
     probeShape* Add(const std::string& name, shape* parent = nullptr, bool labelSet = false) {
@@ -330,17 +329,17 @@ TEST_F(indexedLookupTest, ListsOfAnotherTreeAreWalked) {
 // a batch in which nothing asked refreshes nothing.
 TEST_F(worldTest, BatchedChangesRefreshTheViewsOnce) {
     {
-        const refreshBatch outer;
+        const refreshBatch outer(w.Views());
         Add("a");
         {
-            const refreshBatch inner;
+            const refreshBatch inner(w.Views());
             Add("b");
         }
         Add("c");
         EXPECT_EQ(refreshes, 0);
     }
     EXPECT_EQ(refreshes, 1);
-    { const refreshBatch idle; }
+    { const refreshBatch idle(w.Views()); }
     EXPECT_EQ(refreshes, 1);
     Add("d");
     EXPECT_EQ(refreshes, 2);
@@ -361,13 +360,7 @@ TEST_F(worldTest, EnteringGivesBodiesFlagsAndLabelLists) {
     EXPECT_EQ(label->bodiesMade, 1);
     EXPECT_EQ(label->prepared, 0);
     EXPECT_EQ(w.labelSets, std::vector<shape*>{label});
-
-    SetNoOpenGL(true);
-    probeShape* flat = Add("flat");
-    SetNoOpenGL(false);
-    EXPECT_EQ(flat->prepared, 1);
-    EXPECT_TRUE(flat->reproject);
-    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(worldTest, RefusedAddsLeaveTheShapeWithTheCaller) {

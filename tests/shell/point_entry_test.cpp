@@ -16,23 +16,24 @@ class PointEntryTest : public InteractionTest {
 protected:
     void Finish() { in_.RightDown(0, 0, 0, true); }
     void Cancel() { in_.RightDown(0, 0, 0, false); }
+    pickRecord pick;
 };
 
 TEST_F(PointEntryTest, PickPointStoresThePixelAndItsViewPlanePoint) {
     int calls = 0;
-    PickPoint(in_, -1, [&] { ++calls; });
+    PickPoint(in_, pick, -1, [&] { ++calls; });
     EXPECT_EQ(pointer_.log, (texts{"centre 0", "capture 0"}));
     dummyShape stale;
-    PickRecord().shapeP = &stale;  // the pick resets the record
+    pick.shapeP = &stale;  // the pick resets the record
     Click(352, 208);
     ASSERT_EQ(calls, 1);
     int x = 0, y = 0;
-    EXPECT_TRUE(PickedPixel(x, y));
+    EXPECT_TRUE(PickedPixel(pick, x, y));
     EXPECT_EQ(Pixel(x, y), "352,208");
-    EXPECT_FLOAT_EQ(PickRecord().planeX, 1.0f);
-    EXPECT_FLOAT_EQ(PickRecord().planeY, 1.0f);
-    EXPECT_FLOAT_EQ(PickRecord().planeZ, 0.0f);
-    EXPECT_EQ(PickRecord().shapeP, nullptr);
+    EXPECT_FLOAT_EQ(pick.planeX, 1.0f);
+    EXPECT_FLOAT_EQ(pick.planeY, 1.0f);
+    EXPECT_FLOAT_EQ(pick.planeZ, 0.0f);
+    EXPECT_EQ(pick.shapeP, nullptr);
     EXPECT_FALSE(in_.InMode(0));
     EXPECT_EQ(pointer_.log.back(), "release");
 }
@@ -58,16 +59,17 @@ TEST(PerspectivePointEntryTest, PickedPointsLieOnTheViewPlane) {
     fakeList list;
     fakeInput input;
     interaction in(views, &pointer, &list, &input);
+    pickRecord pick;
     auto click = [&in](int x, int y) {
         in.LeftDown(0, x, y);
         in.LeftUp(0, x, y);
     };
 
-    PickPoint(in, -1, [] {});
+    PickPoint(in, pick, -1, [] {});
     click(480, 120);
-    EXPECT_FLOAT_EQ(PickRecord().planeX, 0.5f);
-    EXPECT_FLOAT_EQ(PickRecord().planeY, 0.375f);
-    EXPECT_FLOAT_EQ(PickRecord().planeZ, -2.0f);
+    EXPECT_FLOAT_EQ(pick.planeX, 0.5f);
+    EXPECT_FLOAT_EQ(pick.planeY, 0.375f);
+    EXPECT_FLOAT_EQ(pick.planeZ, -2.0f);
 
     PickPoints(in, 2, false, -1, [] {});
     click(480, 120);
@@ -85,11 +87,11 @@ TEST(PerspectivePointEntryTest, PickedPointsLieOnTheViewPlane) {
 
 TEST_F(PointEntryTest, PickPointCancelled) {
     int calls = 0;
-    PickPoint(in_, -1, [&] { ++calls; });
+    PickPoint(in_, pick, -1, [&] { ++calls; });
     in_.Key(0, kKeyEscape);
     EXPECT_EQ(calls, 1);
     int x = 0, y = 0;
-    EXPECT_FALSE(PickedPixel(x, y));
+    EXPECT_FALSE(PickedPixel(pick, x, y));
     EXPECT_FALSE(in_.InMode(0));
     EXPECT_EQ(pointer_.log.back(), "release");
 }

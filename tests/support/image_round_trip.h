@@ -15,6 +15,7 @@
 #include "shapes/image_io.h"
 #include "shapes/kind_codes.h"
 #include "shapes/record_kinds.h"
+#include "shapes/record_readers.h"
 #include "shapes/shape.h"
 
 namespace tarn::test {
@@ -29,10 +30,13 @@ inline std::string Record(const shape& s) {
 
 using recordReader = std::function<std::unique_ptr<shape>(imageReader&)>;
 
-// Reads a record after its code byte with the kind's reader.
-inline std::unique_ptr<shape> Restore(const std::string& record, const recordReader& read) {
+// Reads a record after its code byte with the kind's reader; the records nested in it are read
+// through readers (none when null).
+inline std::unique_ptr<shape> Restore(const std::string& record, const recordReader& read,
+                                      const imageRecordReaders* readers = nullptr) {
     std::istringstream in(record.substr(1));
     imageReader r(in);
+    r.SetRecordReaders(readers);
     return read(r);
 }
 

@@ -70,13 +70,27 @@ void ExpectNear(const vector3& got, const vector3& want, float tol, const char* 
     ASSERT_NEAR(got.z, want.z, tol) << what << " " << k;
 }
 
-// The body's points and normals against Eval and NormalAt at the grid's parameters (its points
-// and its cell centres, as the grid walks them).
-void ExpectGridOfTheEvaluators(psurface& s, int ures, int vres, bool reversed) {
+// Walks the grid of s (a spline or a B-spline surface) at its domain and resolution with the
+// copy isa into the arrays given.
+void WalkGrid(const psurface& s, int ures, int vres, gridIsa isa, point3* points,
+              vector3* vertexNormals, vector3* facetNormals) {
+    if (const auto* b = dynamic_cast<const rbsurf*>(&s)) {
+        RbsurfGrid(b->View(), b->u0, b->u1, b->v0, b->v1, ures, vres, points, vertexNormals,
+                   facetNormals, isa);
+    } else if (const auto* p = dynamic_cast<const pmsurf*>(&s)) {
+        PmsurfGrid(p->View(), p->u0, p->u1, p->v0, p->v1, ures, vres, points, vertexNormals,
+                   facetNormals, isa);
+    }
+}
+
+// The body's points and normals, walked again by the copy isa, against Eval and NormalAt at
+// the grid's parameters (its points and its cell centres, as the grid walks them).
+void ExpectGridOfTheEvaluators(psurface& s, int ures, int vres, bool reversed, gridIsa isa) {
     if (reversed) s.SetDomain2d(s.u1, s.u0, s.v0, s.v1);
     s.SetRes2d(ures, vres);
     s.MakeBody();
-    const psfBody& b = *s.bodyP;
+    psfBody& b = *s.bodyP;
+    WalkGrid(s, ures, vres, isa, b.points.data(), b.vertexNormals.data(), b.facetNormals.data());
     std::vector<float> us(ures + 1), vs(vres + 1);
     for (int pass = 0; pass < 2; ++pass) {
         const int cols = pass == 0 ? ures + 1 : ures, rows = pass == 0 ? vres + 1 : vres;
@@ -128,7 +142,7 @@ TEST(GridKernels, EveryCopyGivesTheSinglePointValuesAtTheGridParameters) {
     } sizes[] = {{1, 1, false}, {13, 7, false}, {13, 7, true}, {333, 3, false}, {1000, 2, true}};
     int copies = 0;
     for (gridIsa isa : {gridIsa::baseline, gridIsa::avx2}) {
-        if (!grid::SetGridRowIsa(isa)) continue;
+        if (!grid::GridIsaSupported(isa)) continue;
         ++copies;
         for (const gridCase& c : cases) {
             for (const auto& size : sizes) {
@@ -137,11 +151,10 @@ TEST(GridKernels, EveryCopyGivesTheSinglePointValuesAtTheGridParameters) {
                              (size.reversed ? " reversed" : ""));
                 std::unique_ptr<psurface> s = c.make();
                 ASSERT_NE(s, nullptr);
-                ExpectGridOfTheEvaluators(*s, size.ures, size.vres, size.reversed);
+                ExpectGridOfTheEvaluators(*s, size.ures, size.vres, size.reversed, isa);
             }
         }
     }
-    grid::SetGridRowIsa(grid::GridIsaSupported(gridIsa::avx2) ? gridIsa::avx2 : gridIsa::baseline);
     EXPECT_GE(copies, 1);
     EXPECT_TRUE(dialogue.Messages().empty());
 }
@@ -177,13 +190,8 @@ TEST(GridKernels, GridsWalkedAtTheSameTimeEachGiveTheirOwnValues) {
     surfaces.push_back(Patches(3, 4, 3));
     surfaces.push_back(Patches(2, 3, 2));
     auto walk = [](const psurface& s, gridArrays& out) {
-        if (const auto* b = dynamic_cast<const rbsurf*>(&s)) {
-            RbsurfGrid(b->View(), b->u0, b->u1, b->v0, b->v1, kUres, kVres, out.points.data(),
-                       out.vertexNormals.data(), out.facetNormals.data());
-        } else if (const auto* p = dynamic_cast<const pmsurf*>(&s)) {
-            PmsurfGrid(p->View(), p->u0, p->u1, p->v0, p->v1, kUres, kVres, out.points.data(),
-                       out.vertexNormals.data(), out.facetNormals.data());
-        }
+        WalkGrid(s, kUres, kVres, grid::GridRowIsa(), out.points.data(), out.vertexNormals.data(),
+                 out.facetNormals.data());
     };
     std::vector<gridArrays> alone;
     for (const auto& s : surfaces) {
@@ -206,13 +214,21 @@ TEST(GridKernels, GridsWalkedAtTheSameTimeEachGiveTheirOwnValues) {
     }
 }
 
-TEST(GridKernels, TheBaselineCopyIsAlwaysThereAndAnUnsupportedOneIsRefused) {
-    const gridIsa before = grid::GridRowIsa();
+// The baseline copy is always there and the program's copy is one the processor runs; a walk
+// asked for a copy the processor cannot run runs the program's, so every copy asked for gives
+// the same bits.
+TEST(GridKernels, TheBaselineCopyIsAlwaysThereAndAnUnsupportedOneFallsBack) {
     EXPECT_TRUE(grid::GridIsaSupported(gridIsa::baseline));
-    EXPECT_TRUE(grid::SetGridRowIsa(gridIsa::baseline));
-    EXPECT_EQ(grid::GridRowIsa(), gridIsa::baseline);
-    EXPECT_EQ(grid::SetGridRowIsa(gridIsa::avx2), grid::GridIsaSupported(gridIsa::avx2));
-    grid::SetGridRowIsa(before);
+    EXPECT_TRUE(grid::GridIsaSupported(grid::GridRowIsa()));
+    constexpr int kUres = 37, kVres = 5;
+    for (const auto& s : {Net(7, 5, 3, 3, true), Patches(3, 4, 3)}) {
+        gridArrays baseline(kUres, kVres), avx2(kUres, kVres);
+        WalkGrid(*s, kUres, kVres, gridIsa::baseline, baseline.points.data(),
+                 baseline.vertexNormals.data(), baseline.facetNormals.data());
+        WalkGrid(*s, kUres, kVres, gridIsa::avx2, avx2.points.data(), avx2.vertexNormals.data(),
+                 avx2.facetNormals.data());
+        EXPECT_TRUE(baseline == avx2);
+    }
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ TEST(GridBody, PerspectiveViewUsesTheEyeInTheSurfacesOwnCoordinates) {
 
 TEST(GridBody, BackFacingSurfaceDrawsNoWireframeAndCannotBePickedByFace) {
     scriptedDialogue dialogue;
+    pickRecord pick;
     auto s = test::FoldSurface(1);  // one cell facing +z
     s->MakeBody();
     fakeDisplay d;
@@ -162,12 +163,12 @@ TEST(GridBody, BackFacingSurfaceDrawsNoWireframeAndCannotBePickedByFace) {
     d.clipped.clear();
     s->DrawGdi(device, d);
     EXPECT_TRUE(d.clipped.empty());
-    ResetPickRecord();
-    PickRecord().mode = kPickSurface;
-    PickRecord().pixelX = 2;
-    PickRecord().pixelY = 477;
-    s->Pick(d);
-    EXPECT_EQ(PickRecord().shapeP, nullptr);
+    pick = pickRecord{};
+    pick.mode = kPickSurface;
+    pick.pixelX = 2;
+    pick.pixelY = 477;
+    s->Pick(d, pick);
+    EXPECT_EQ(pick.shapeP, nullptr);
 }
 
 // The wireframe: rows then columns, each a move to its first point and a line or a move per
@@ -199,34 +200,33 @@ TEST(GridBody, PicksTheFacingCellUnderTheCursorAndItsNearestDrawnPoint) {
         return f;
     }());
     fakeDisplay d;
-    pickRecord& pick = PickRecord();
-    ResetPickRecord();
+    pickRecord pick;
     pick.mode = kPickSurface;
     // Cell 0 spans world x 1..2, y 1..2 at v = 1 shrinking to a point at u = 1 (x = 2).
     pick.pixelX = 80;   // x = 1.25
     pick.pixelY = 408;  // y = 1.5
-    s->Pick(d);
+    s->Pick(d, pick);
     EXPECT_EQ(pick.shapeP, s.get());
     EXPECT_EQ(pick.kind, 5);
     EXPECT_EQ(pick.cellRow, 0);
     EXPECT_EQ(pick.cellCol, 0);
     EXPECT_TRUE(pick.surfaceHit);
 
-    ResetPickRecord();
+    pick = pickRecord{};
     pick.mode = kPickVertex;
     pick.pixelX = 192;  // world (3, 1): point (0, 2) of the back cell only, not drawn
     pick.pixelY = 432;
-    s->Pick(d);
+    s->Pick(d, pick);
     ASSERT_EQ(pick.shapeP, s.get());
     EXPECT_EQ(pick.vertexRow, 0);  // the drawn point (0, 1) at world (2, 1)
     EXPECT_EQ(pick.vertexCol, 1);
     EXPECT_EQ(pick.worldPoint.x, 2.0f);
 
-    ResetPickRecord();
+    pick = pickRecord{};
     pick.mode = kPickSegment;
     pick.pixelX = 64;  // world (1, 1.5): on the edge of column 0
     pick.pixelY = 408;
-    s->Pick(d);
+    s->Pick(d, pick);
     ASSERT_EQ(pick.shapeP, s.get());
     EXPECT_EQ(pick.edgeCol[0], 0);
     EXPECT_EQ(pick.edgeCol[1], 0);
@@ -254,13 +254,13 @@ TEST(GridBody, PicksOnlyPointsAndEdgesInTheView) {
                       }},
                      -0.4f, 5.6f, 2, 6, 3, 2);
     fakeDisplay d;
-    pickRecord& pick = PickRecord();
+    pickRecord pick;
     auto pickAtCursor = [&](int mode) {
-        ResetPickRecord();
+        pick = pickRecord{};
         pick.mode = mode;
         pick.pixelX = 0;
         pick.pixelY = 288;
-        plane.Pick(d);
+        plane.Pick(d, pick);
     };
     pickAtCursor(kPickVertex);
     ASSERT_EQ(pick.shapeP, &plane);
@@ -314,6 +314,7 @@ TEST(Psurface, ResolutionChangesAreBoundedAndReplaceTheBody) {
 
 TEST(Psurface, DomainChangeRefillsTheBodyUnlessTrimmed) {
     scriptedDialogue dialogue;
+    pickRecord pick;
     mapSurface s(test::Paraboloid(), 0.0f, 1.0f, 0.0f, 1.0f, 2, 2);
     s.MakeBody();
     s.SetDomain2d(0, 2, 0, 4);
@@ -327,8 +328,8 @@ TEST(Psurface, DomainChangeRefillsTheBodyUnlessTrimmed) {
     test::recordingDevice device;
     fakeDisplay d;
     s.ShowGdi(device, d);
-    ResetPickRecord();
-    s.Pick(d);
+    pick = pickRecord{};
+    s.Pick(d, pick);
     EXPECT_EQ(dialogue.Messages(),
               (std::vector<std::string>{"Cannot change the domain of a trimmed surface!",
                                         "Cannot SHOW trimmed surfaces yet!",
