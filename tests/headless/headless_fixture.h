@@ -18,6 +18,17 @@ namespace tarn {
 // caught mid-start by the leak checker at exit.
 inline void UseOneRasteriserThread() { setenv("LP_NUM_THREADS", "0", 0); }
 
+// Pixels of the rows [top, bottom) that are not the black background.
+inline int LitPixels(const rgbImage& image, int top, int bottom) {
+    int lit = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* p = ImagePixel(image, x, y);
+            if (p[0] + p[1] + p[2] > 0) ++lit;
+        }
+    return lit;
+}
+
 class headlessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,17 +41,6 @@ protected:
     int Run(const std::string& script) {
         std::istringstream in(script);
         return runner.RunScript(in);
-    }
-
-    // Pixels of the rows [top, bottom) that are not the black background.
-    static int LitPixels(const rgbImage& image, int top, int bottom) {
-        int lit = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                const unsigned char* p = ImagePixel(image, x, y);
-                if (p[0] + p[1] + p[2] > 0) ++lit;
-            }
-        return lit;
     }
 
     // Questions outside a run would reach this port: none may.

@@ -172,17 +172,6 @@ TEST_F(headlessTest, QuitAsksOnlyWhenTheWorldHoldsObjects) {
 // two views take the rows [0, 240) and [240, 480) (view 0: 479 / 2 + 1 rows, view 1: the
 // 479 - 479 / 2 below), each drawing below its own bar, and a world point is found on the
 // view's drawing.
-// Pixels of the rows [top, bottom) that are not the black background.
-int LitRows(const rgbImage& image, int top, int bottom) {
-    int lit = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const unsigned char* p = ImagePixel(image, x, y);
-            if (p[0] + p[1] + p[2] > 0) ++lit;
-        }
-    return lit;
-}
-
 TEST(headlessCaptionsTest, ViewsDrawBelowTheirCaptionBars) {
     UseOneRasteriserThread();
     scriptedDialogue outside;
@@ -197,8 +186,8 @@ TEST(headlessCaptionsTest, ViewsDrawBelowTheirCaptionBars) {
     rgbImage picture = host.Picture();
     ASSERT_EQ(picture.width, 640);
     ASSERT_EQ(picture.height, 480);
-    EXPECT_EQ(LitRows(picture, 0, 20), 0);
-    EXPECT_GT(LitRows(picture, 20, 480), 1000);
+    EXPECT_EQ(LitPixels(picture, 0, 20), 0);
+    EXPECT_GT(LitPixels(picture, 20, 480), 1000);
     EXPECT_EQ(host.Area().View(0).Display().height, 460);
 
     std::istringstream two(
@@ -211,9 +200,9 @@ TEST(headlessCaptionsTest, ViewsDrawBelowTheirCaptionBars) {
     EXPECT_EQ(host.ViewWindow(1).Y(), 260);
     EXPECT_EQ(host.ViewWindow(1).Height(), 220);
     picture = host.Picture();
-    EXPECT_EQ(LitRows(picture, 0, 20), 0);
-    EXPECT_EQ(LitRows(picture, 240, 260), 0);
-    EXPECT_GT(LitRows(picture, 260, 480), 200) << "the x-y view shows the box";
+    EXPECT_EQ(LitPixels(picture, 0, 20), 0);
+    EXPECT_EQ(LitPixels(picture, 240, 260), 0);
+    EXPECT_GT(LitPixels(picture, 260, 480), 200) << "the x-y view shows the box";
     EXPECT_EQ(host.Area().View(1).Display().height, 220);
 }
 

@@ -136,12 +136,18 @@ TEST(WalkDriver, NestedTurnsDoNotStepAndAStopWaitsForTheHalfStride) {
 }
 
 // "Walk" takes from 0 to kMaxWalkSteps half strides and says so to a number beyond them.
-TEST(WalkStepper, WalkTakesABoundedNumberOfSteps) {
+// A world with the ROBOTS panel's state, its mouse modes on views that show nothing.
+struct robotsBench {
     scriptedDialogue dialogue;
     world w;
     fakeViews views;
-    interaction modes(views);
-    robotState robots(modes);
+    interaction modes{views};
+    robotState robots{modes};
+};
+
+TEST(WalkStepper, WalkTakesABoundedNumberOfSteps) {
+    robotsBench b;
+    auto& [dialogue, w, views, modes, robots] = b;
     dialogue.Answer("walker").Answer("4");
     CreateRobot(robots, w);
     robot* r = SelectedRobot(robots, w);
@@ -157,11 +163,8 @@ TEST(WalkStepper, WalkTakesABoundedNumberOfSteps) {
 // Nobody sees the views between the half strides of a walk run at once: a robot in the world
 // that walks draws them once, at the end, not at each of its increments.
 TEST(WalkStepper, AWalkRunAtOnceRedrawsTheViewsOnce) {
-    scriptedDialogue dialogue;
-    world w;
-    fakeViews views;
-    interaction modes(views);
-    robotState robots(modes);
+    robotsBench b;
+    auto& [dialogue, w, views, modes, robots] = b;
     dialogue.Answer("walker").Answer("4");
     CreateRobot(robots, w);
     int refreshes = 0;
