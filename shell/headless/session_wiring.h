@@ -4,7 +4,8 @@
 // line, the views' overlays and redraw, the current-frame field, the walk runner, the About
 // box), it registers every image record kind, installs the host's redraw of the views, makes
 // its mouse modes and the states of its commands (which it owns and hands to the commands it
-// binds), installs the choosers' list, the renderer's seams and the shapes' view hooks, binds
+// binds), installs the choosers' list, the renderer's seams, the world's view hooks and the
+// readers its images' records are lent (motions, texture pixels from its own table), binds
 // the commands of the panels, of the fixed controls that need no widget ("V", "N", "StdVw") and
 // of the About box, installs the panels' enter and leave actions with their selection checks,
 // and starts the undo history watching the commands. It takes all of it back in the reverse
