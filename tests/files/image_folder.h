@@ -27,6 +27,13 @@ inline std::string Saved(world& w) {
     return bytes.value_or("");
 }
 
+// A text record as images hold it: its length in four bytes, little-endian, the text and a zero.
+inline std::string TextRecord(const std::string& text) {
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((text.size() >> (8 * i)) & 0xffu);
+    return bytes + text + std::string(1, '\0');
+}
+
 inline std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

@@ -2,49 +2,29 @@
 // and found in the reading program's texture folder, so an image restores after that folder has
 // moved; other textures keep their paths.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "files/world_image.h"
 #include "render/textures.h"
 #include "shapes/discrete/block.h"
-#include "shell/headless/record_kinds.h"
 #include "tests/files/image_fixtures.h"
-#include "tests/support/scripted_dialogue.h"
+#include "tests/files/image_folder.h"
 
 namespace tarn {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string TextRecord(const std::string& text) {
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((text.size() >> (8 * i)) & 0xffu);
-    return bytes + text + std::string(1, '\0');
-}
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // A machine of its own: a folder "first/res" with the checker and a bitmap of the user's, made
 // the texture folder, and the folder the images go to.
-class TextureImageTest : public ::testing::Test {
+class TextureImageTest : public imageFolderTest {
 protected:
+    TextureImageTest() : imageFolderTest("tarn_texture_images_") {}
     void SetUp() override {
-        RegisterEveryRecordKind();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("tarn_texture_images_" + std::to_string(getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
+        imageFolderTest::SetUp();
         fs::create_directories(dir_ / "first" / "res");
         fs::create_directories(dir_ / "images");
         fs::copy_file(TARN_SOURCE_DIR "res/checker.bmp", dir_ / "first" / "res" / "checker.bmp");
@@ -53,7 +33,7 @@ protected:
     }
     void TearDown() override {
         SetTextureDirectory("res/");
-        fs::remove_all(dir_);
+        imageFolderTest::TearDown();
     }
     // The image directory the test's worlds are given.
     std::string Folder() const { return (dir_ / "images").string() + "/"; }
@@ -67,8 +47,6 @@ protected:
         return FileBytes(dir_ / "images" / "world.ima");
     }
 
-    scriptedDialogue dialogue_;
-    fs::path dir_;
     builtinTextures textures_;  // the test session's own table
 };
 

@@ -40,10 +40,6 @@ std::string Le32(std::uint32_t v) {
     return bytes;
 }
 
-std::string TextRecord(const std::string& text) {
-    return Le32(static_cast<std::uint32_t>(text.size())) + text + std::string(1, '\0');
-}
-
 std::string Header(std::int32_t allFlag, std::int32_t count,
                    const std::string& version = "TRN 1.0:01/01/98") {
     return TextRecord(version) + Le32(static_cast<std::uint32_t>(allFlag)) +
